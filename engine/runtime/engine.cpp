@@ -1,0 +1,236 @@
+#include "engine/runtime/engine.h"
+
+#include "engine/anim/animator.h"
+#include "engine/scene/scene_builder.h"
+
+namespace bm {
+
+namespace {
+class NullLog : public Log {
+public:
+    void line(const std::string&) override {}
+};
+class NullUrl : public UrlOpener {
+public:
+    void open(const std::string&) override {}
+};
+NullLog gNullLog;
+NullUrl gNullUrl;
+} // namespace
+
+Engine::Engine(const Registry& registry, const Content& content, EngineServices services)
+    : registry_(registry), content_(content), services_(std::move(services)) {
+    if (!services_.audio) services_.audio = &nullAudio_;
+    if (!services_.log) services_.log = &gNullLog;
+    if (!services_.url) services_.url = &gNullUrl;
+}
+
+Engine::~Engine() {
+    if (scene_) scene_->scheduler().clear();
+    scene_.reset();
+}
+
+Status Engine::loadScene(const std::string& name) {
+    auto nodes = content_.sceneNodes(name);
+    if (!nodes) return nodes.error();
+    auto fresh = std::make_unique<Scene>(*this, name);
+    {
+        SceneBuilder b(*this, *fresh, content_, registry_);
+        if (auto st = b.buildChildren(*nodes, fresh->root(), content_.sceneFile(name)); !st) return st;
+        if (auto st = b.resolve(); !st) return st;
+    }
+    // The scene left: its sounds stop and its steps end with it.
+    if (scene_) {
+        for (SceneObject* o : scene_->sounds) audio().stop(o->sound->channel);
+        scene_->scheduler().clear();
+        scene_.reset();
+    }
+    pending_.reset();
+    scene_ = std::move(fresh);
+    Scene& s = *scene_;
+    s.registerTree(s.root());
+    s.rebuildOrder();
+    std::vector<Behaviour*> order = s.order_;
+    for (Behaviour* b : order)
+        if (!b->object().destroyed()) b->awake();
+    for (SceneObject* o : s.sounds)
+        if (o->sound->playOnShow && o->visible())
+            audio().play(o->sound->channel, o->sound->clip, clip(o->sound->clip), o->sound->loop,
+                         o->sound->volume);
+    for (SceneObject* o : s.animated)
+        if (o->visible() && !o->animator->defaultState.empty())
+            o->animator->play(o->animator->defaultState);
+    startsDue_ = true;
+    runStartsIfDue();
+    s.markDirty();
+    if (onSceneLoaded) onSceneLoaded(name);
+    return {};
+}
+
+void Engine::requestScene(const std::string& name, bool async) {
+    pending_ = SceneRequest{name, async};
+    pendingFrames_ = async ? 1 : 0;
+    if (onSceneRequest) onSceneRequest(*pending_);
+}
+
+void Engine::applyPendingLoad() {
+    if (!pending_ || pending_->async) return;
+    SceneRequest r = *pending_;
+    pending_.reset();
+    if (auto st = loadScene(r.name); !st) log().line("scene load failed: " + st.error().message);
+}
+
+void Engine::runStartsIfDue() {
+    if (!scene_ || !startsDue_) return;
+    startsDue_ = false;
+    scene_->runPendingStarts();
+}
+
+void Engine::settle() {
+    runStartsIfDue();
+    applyPendingLoad();
+}
+
+void Engine::frame(double dt) {
+    if (!scene_) return;
+    time_ += dt;
+    scene_->time_ += dt;
+    if (pending_ && pending_->async) {
+        if (pendingFrames_-- <= 0) {
+            pending_->async = false;
+            applyPendingLoad();
+            return;
+        }
+    }
+    Scene* s = scene_.get();
+    runStartsIfDue();
+    if (!s->updaters_.empty()) {
+        std::vector<Behaviour*> ups = s->updaters_;
+        for (Behaviour* b : ups)
+            if (b->started() && !b->object().destroyed() && b->object().visible()) b->update(dt);
+    }
+    if (!s->animated.empty()) {
+        std::vector<SceneObject*> anims = s->animated;
+        for (SceneObject* o : anims)
+            if (!o->destroyed() && o->animator->playing() && o->visible())
+                o->animator->advance(*this, dt);
+    }
+    s->scheduler().runDue(s->time(), [&](Scheduler::Entry& e) {
+        if (scene_.get() != s) return;
+        Behaviour* b = e.owner;
+        if (!b || b->object().destroyed()) return;
+        if (e.routine) {
+            if (!b->object().visible()) return;
+            auto wait = e.routine();
+            if (wait) s->scheduler().scheduleRoutine(s->time() + *wait, b, std::move(e.routine));
+            return;
+        }
+        const OpInfo* op = b->classInfo().findOp(e.op);
+        if (!op || op->arg != ArgKind::None) {
+            log().line("delayed step: " + b->classInfo().name + " has no operation '" + e.op + "'");
+            return;
+        }
+        call(*b, *op, OpArg::none());
+    });
+    settle();
+}
+
+Engine::TapResult Engine::tap(double x, double y) {
+    TapResult r;
+    if (!scene_) return r;
+    settle();
+    const DrawList& dl = drawList();
+    r.hit = hitTest(dl, x, y);
+    SceneObject* o = r.hit;
+    while (o && !o->button) o = o->parent();
+    if (o && o->button && o->button->interactable && !o->button->bindings.empty()) {
+        Scene* s = scene_.get();
+        std::vector<Binding> bindings = o->button->bindings;
+        for (auto& b : bindings) {
+            if (scene_.get() != s) break;
+            runBinding(b);
+        }
+        r.ran = true;
+    }
+    settle();
+    return r;
+}
+
+json Engine::call(Behaviour& b, const OpInfo& op, const OpArg& arg) {
+    if (b.object().destroyed()) return json();
+    return op.call(b, arg);
+}
+
+json Engine::runBinding(const Binding& b) {
+    if (b.op && b.behaviour) return call(*b.behaviour, *b.op, b.arg);
+    if (b.opName == "SetActive" && b.target && !b.target->destroyed())
+        b.target->setShown(b.arg.i != 0);
+    return json();
+}
+
+void Engine::callInstance(const std::string& className, const std::string& op) {
+    Behaviour* b = instance(className);
+    if (!b) return;
+    const OpInfo* info = b->classInfo().findOp(op);
+    if (info && info->arg == ArgKind::None) call(*b, *info, OpArg::none());
+}
+
+Expected<std::unique_ptr<SceneObject>> Engine::buildTemplate(const std::string& templateName) {
+    if (!scene_) return Error{"no scene is loaded"};
+    const Content::Template* t = content_.findTemplate(templateName);
+    if (!t) return Error{"no template named '" + templateName + "'"};
+    SceneBuilder b(*this, *scene_, content_, registry_);
+    auto tree = b.buildDetached(t->node, t->file);
+    if (!tree) return tree.error();
+    if (auto st = b.resolve(); !st) return st.error();
+    return tree;
+}
+
+Expected<SceneObject*> Engine::instantiate(const std::string& templateName, SceneObject* parent) {
+    auto tree = buildTemplate(templateName);
+    if (!tree) return tree.error();
+    return scene_->adopt(std::move(*tree), parent ? *parent : scene_->root());
+}
+
+void Engine::destroy(SceneObject* o) {
+    if (o && scene_) scene_->destroy(*o);
+}
+
+const DrawList& Engine::drawList() {
+    if (scene_ && drawList_.version != scene_->version()) {
+        buildDrawList(scene_->root(), drawList_);
+        drawList_.version = scene_->version();
+    }
+    return drawList_;
+}
+
+bool Engine::drawListChanged(std::uint64_t& seenVersion) {
+    if (!scene_) return false;
+    if (scene_->version() == seenVersion) return false;
+    seenVersion = scene_->version();
+    return true;
+}
+
+bool Engine::idle() const {
+    if (!scene_) return true;
+    if (pending_ || startsDue_) return false;
+    if (!scene_->scheduler().empty()) return false;
+    for (SceneObject* o : scene_->animated)
+        if (o->animator->playing() && o->visible()) return false;
+    for (Behaviour* b : scene_->updaters_)
+        if (b->object().visible()) return false;
+    return true;
+}
+
+double Engine::nextDueIn() const {
+    if (!scene_ || scene_->scheduler().empty()) return -1;
+    double d = scene_->scheduler().nextDue() - scene_->time();
+    return d < 0 ? 0 : d;
+}
+
+double Engine::wallClock() const {
+    double base = services_.wallClock ? services_.wallClock() : 0;
+    return base + wallOffset_;
+}
+
+} // namespace bm

@@ -1,0 +1,131 @@
+#pragma once
+// The main loop of the game: the current scene, the clock, scene switching, taps, and the
+// outside world the role classes use. One engine, one thread.
+#include "engine/audio/audio_backend.h"
+#include "engine/core/expected.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/content.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/services/device.h"
+#include "engine/services/log.h"
+#include "engine/services/settings.h"
+#include "engine/services/store.h"
+#include "engine/services/url_opener.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace bm {
+
+struct EngineServices {
+    KeyValueStore* store = nullptr;
+    AudioBackend* audio = nullptr;
+    Log* log = nullptr;
+    UrlOpener* url = nullptr;
+    DeviceFacts device;
+    Settings settings;
+    // Seconds since 1970 (UTC) by the system's clock.
+    std::function<double()> wallClock;
+};
+
+// Where a load of a scene was asked for, as front ends and the driver report it.
+struct SceneRequest {
+    std::string name;
+    bool async = false;
+};
+
+class Engine {
+public:
+    Engine(const Registry& registry, const Content& content, EngineServices services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Loads a scene now: all objects, creation steps, start steps. On error the current
+    // scene stays as it was.
+    Status loadScene(const std::string& name);
+    // A load asked for by the game: done at the end of the current step (immediate) or
+    // after the next frame (in the background).
+    void requestScene(const std::string& name, bool async);
+
+    // One frame of dt seconds: pending starts, per-frame steps, animations, due steps.
+    void frame(double dt);
+    // Applies what a step left pending: start steps of newly visible objects, scene loads.
+    void settle();
+
+    struct TapResult {
+        bool ran = false;
+        SceneObject* hit = nullptr;
+    };
+    // A tap at a point of the reference screen (x right, y down).
+    TapResult tap(double x, double y);
+
+    Scene* scene() { return scene_.get(); }
+    const Scene* scene() const { return scene_.get(); }
+    double time() const { return time_; }
+    double sceneTime() const { return scene_ ? scene_->time() : 0; }
+
+    template <class T> T* instance() const {
+        return scene_ ? static_cast<T*>(scene_->instance(T::kClass)) : nullptr;
+    }
+    Behaviour* instance(const std::string& className) const {
+        return scene_ ? scene_->instance(className) : nullptr;
+    }
+    // Runs a registered operation of the live instance of a class, if there is one.
+    void callInstance(const std::string& className, const std::string& op);
+
+    json runBinding(const Binding& b);
+    json call(Behaviour& b, const OpInfo& op, const OpArg& arg);
+
+    // A copy of a template, placed under parent, with its creation steps run.
+    Expected<SceneObject*> instantiate(const std::string& templateName, SceneObject* parent);
+    // Builds a template without placing it (the copy is owned by the caller).
+    Expected<std::unique_ptr<SceneObject>> buildTemplate(const std::string& templateName);
+    void destroy(SceneObject* o);
+
+    const DrawList& drawList();
+    bool drawListChanged(std::uint64_t& seenVersion);
+
+    // True when a frame would do nothing but move the clock.
+    bool idle() const;
+    // Seconds until the next scheduled step, or a negative number when none.
+    double nextDueIn() const;
+
+    const Registry& registry() const { return registry_; }
+    const Content& content() const { return content_; }
+    KeyValueStore& store() { return *services_.store; }
+    AudioBackend& audio() { return *services_.audio; }
+    Log& log() { return *services_.log; }
+    UrlOpener& url() { return *services_.url; }
+    const DeviceFacts& device() const { return services_.device; }
+    const Settings& settings() const { return services_.settings; }
+    double wallClock() const;
+    void advanceWallClock(double seconds) { wallOffset_ += seconds; }
+    const AudioClip* clip(const std::string& name) const { return content_.clip(name); }
+
+    std::function<void(const SceneRequest&)> onSceneRequest;
+    std::function<void(const std::string&)> onSceneLoaded;
+
+    void noteStartsDue() { startsDue_ = true; }
+
+private:
+    void runStartsIfDue();
+    void applyPendingLoad();
+    const Registry& registry_;
+    const Content& content_;
+    EngineServices services_;
+    NullAudio nullAudio_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<SceneRequest> pending_;
+    int pendingFrames_ = 0;
+    double time_ = 0;
+    double wallOffset_ = 0;
+    bool startsDue_ = false;
+    bool inStep_ = false;
+    DrawList drawList_;
+};
+
+} // namespace bm

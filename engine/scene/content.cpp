@@ -1,0 +1,141 @@
+#include "engine/scene/content.h"
+
+namespace bm {
+
+namespace {
+Expected<json> readJson(const ContentSource& src, const std::string& file) {
+    auto text = src.read(file);
+    if (!text) return text.error();
+    return parseJson(*text, file);
+}
+
+Status readNameMap(const json& m, const char* member, std::map<std::string, std::string>& out) {
+    if (!m.contains(member)) return {};
+    const json& v = m[member];
+    if (!v.is_object()) return Error{std::string("manifest.json: ") + member + ": expected an object"};
+    for (auto& [k, f] : v.items()) {
+        auto s = asString(f);
+        if (!s) return Error{std::string("manifest.json: ") + member + "." + k + ": expected a file name"};
+        out[k] = *s;
+    }
+    return {};
+}
+} // namespace
+
+Expected<std::unique_ptr<Content>> Content::load(const ContentSource& source) {
+    std::unique_ptr<Content> c(new Content(source));
+    auto m = readJson(source, "manifest.json");
+    if (!m) return m.error();
+    if (!m->is_object()) return Error{"manifest.json: expected an object"};
+    if (auto st = readNameMap(*m, "scenes", c->scenes_); !st) return st.error();
+    if (auto st = readNameMap(*m, "assets", c->assets_); !st) return st.error();
+
+    if (m->contains("templates")) {
+        const json& list = (*m)["templates"];
+        if (!list.is_array()) return Error{"manifest.json: templates: expected a list of files"};
+        for (auto& f : list) {
+            auto file = asString(f);
+            if (!file) return Error{"manifest.json: templates: expected file names"};
+            auto t = readJson(source, *file);
+            if (!t) return t.error();
+            if (!t->is_object()) return Error{*file + ": expected an object of templates"};
+            for (auto& [name, node] : t->items()) {
+                if (c->templates_.count(name)) return Error{*file + ": template '" + name + "' is defined twice"};
+                json one = json::array({node});
+                if (auto st = c->expandIncludes(one, *file, 0); !st) return st.error();
+                c->templates_[name] = Template{one[0], *file};
+            }
+        }
+    }
+    if (m->contains("sounds")) {
+        auto file = asString((*m)["sounds"]);
+        if (!file) return Error{"manifest.json: sounds: expected a file name"};
+        auto r = readJson(source, *file);
+        if (!r) return r.error();
+        auto clips = synthesizeClips(*r, *file);
+        if (!clips) return clips.error();
+        c->clips_ = std::move(*clips);
+    }
+    if (m->contains("pictures")) {
+        auto file = asString((*m)["pictures"]);
+        if (!file) return Error{"manifest.json: pictures: expected a file name"};
+        auto p = readJson(source, *file);
+        if (!p) return p.error();
+        if (!p->is_object()) return Error{*file + ": expected an object of pictures"};
+        c->pictures_ = std::move(*p);
+    }
+    c->settingsFile_ = "settings.json";
+    if (m->contains("settings")) {
+        auto file = asString((*m)["settings"]);
+        if (!file) return Error{"manifest.json: settings: expected a file name"};
+        c->settingsFile_ = *file;
+    }
+    auto st = source.read(c->settingsFile_);
+    if (!st) return st.error();
+    c->settingsText_ = *st;
+    return c;
+}
+
+std::string Content::sceneFile(const std::string& name) const {
+    auto it = scenes_.find(name);
+    return it == scenes_.end() ? "" : it->second;
+}
+
+Status Content::expandIncludes(json& nodes, const std::string& file, int depth) const {
+    if (depth > 16) return Error{file + ": includes nest deeper than 16 files"};
+    if (!nodes.is_array()) return Error{file + ": expected a list of objects"};
+    for (auto& n : nodes) {
+        if (!n.is_object()) continue; // reported by the builder with its place
+        if (!n.contains("$file")) n["$file"] = file;
+        std::string here = asString(n["$file"]).value_or(file);
+        if (n.contains("include")) {
+            auto inc = asString(n["include"]);
+            if (!inc) return Error{here + ": " + asString(n.value("name", json("?"))).value_or("?") + ": include: expected a file name"};
+            auto sub = readJson(source_, *inc);
+            if (!sub) return sub.error();
+            json list = sub->is_object() && sub->contains("objects") ? (*sub)["objects"] : *sub;
+            if (!list.is_array()) return Error{*inc + ": expected a list of objects"};
+            for (auto& s : list)
+                if (s.is_object()) s["$file"] = *inc;
+            if (auto st = expandIncludes(list, *inc, depth + 1); !st) return st;
+            if (!n.contains("children")) n["children"] = json::array();
+            if (!n["children"].is_array()) return Error{here + ": children: expected a list"};
+            for (auto& s : list) n["children"].push_back(s);
+            n.erase("include");
+        }
+        if (n.contains("children") && n["children"].is_array()) {
+            if (auto st = expandIncludes(n["children"], here, depth); !st) return st;
+        }
+    }
+    return {};
+}
+
+Expected<json> Content::sceneNodes(const std::string& sceneName) const {
+    auto it = scenes_.find(sceneName);
+    if (it == scenes_.end()) return Error{"no scene named '" + sceneName + "' in manifest.json"};
+    auto s = readJson(source_, it->second);
+    if (!s) return s.error();
+    if (!s->is_object() || !s->contains("objects") || !(*s)["objects"].is_array())
+        return Error{it->second + ": expected an object with a list 'objects'"};
+    json nodes = (*s)["objects"];
+    if (auto st = expandIncludes(nodes, it->second, 0); !st) return st.error();
+    return nodes;
+}
+
+const Content::Template* Content::findTemplate(const std::string& name) const {
+    auto it = templates_.find(name);
+    return it == templates_.end() ? nullptr : &it->second;
+}
+
+Expected<json> Content::asset(const std::string& name) const {
+    auto it = assets_.find(name);
+    if (it == assets_.end()) return Error{"no asset named '" + name + "' in manifest.json"};
+    return readJson(source_, it->second);
+}
+
+const AudioClip* Content::clip(const std::string& name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : &it->second;
+}
+
+} // namespace bm

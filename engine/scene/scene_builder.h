@@ -1,0 +1,50 @@
+#pragma once
+// Makes scene objects from their JSON description: components, role classes with their
+// fields, buttons and animators. References are resolved once the whole tree exists.
+// Every error names the file, the object's path and the member.
+#include "engine/core/expected.h"
+#include "engine/core/json.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bm {
+
+class Engine;
+class Scene;
+class SceneObject;
+class Content;
+class Registry;
+
+class SceneBuilder {
+public:
+    SceneBuilder(Engine& engine, Scene& scene, const Content& content, const Registry& registry);
+    ~SceneBuilder();
+
+    // Builds the nodes as children of parent (already in the scene's tree).
+    Status buildChildren(const json& nodes, SceneObject& parent, const std::string& file);
+    // Builds one detached tree (a template copy); scope for "#name" is the copy first.
+    Expected<std::unique_ptr<SceneObject>> buildDetached(const json& node, const std::string& file);
+    // Second pass: fields, button targets and animation targets.
+    Status resolve();
+
+private:
+    struct Pending;
+    Expected<SceneObject*> buildNode(const json& node, SceneObject& parent, const std::string& file);
+    Status fillNode(SceneObject& o, const json& node, const std::string& file);
+    Engine& engine_;
+    Scene& scene_;
+    const Content& content_;
+    const Registry& registry_;
+    std::vector<std::unique_ptr<Pending>> pending_;
+    SceneObject* scope_ = nullptr;
+    int depth_ = 0;
+};
+
+// Resolves a reference from an object: "/a/b" from the scene root, "#name" a unique name
+// (first within scope, then the scene), else a path relative to base ("..", "child/x").
+Expected<SceneObject*> resolveRef(Scene& scene, SceneObject* scope, SceneObject& base,
+                                  const std::string& ref);
+
+} // namespace bm
