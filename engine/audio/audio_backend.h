@@ -18,6 +18,8 @@ public:
     // Stops everything the channel plays, one-shots included.
     virtual void stop(const std::string& channel) = 0;
     virtual void setVolume(const std::string& channel, double volume) = 0;
+    // Everything stops: the scene that played it is gone.
+    virtual void stopAll() = 0;
 };
 
 class NullAudio : public AudioBackend {
@@ -27,6 +29,7 @@ public:
     void play(const std::string&, const std::string&, const AudioClip*, bool, double) override {}
     void stop(const std::string&) override {}
     void setVolume(const std::string&, double) override {}
+    void stopAll() override {}
 };
 
 } // namespace bm

@@ -67,6 +67,12 @@ std::string jsonTypeName(const json& v) {
     }
 }
 
+json jsonNumber(double v) {
+    double r = std::round(v * 1e6) / 1e6;
+    if (std::fabs(r) < 1e15 && r == std::round(r)) return json(static_cast<long long>(std::llround(r)));
+    return json(r);
+}
+
 std::optional<double> asNumber(const json& v) {
     if (!v.is_number()) return std::nullopt;
     return v.get<double>();

@@ -17,6 +17,10 @@ Expected<json> parseJson(const std::string& text, const std::string& where);
 // A short name of a JSON value's type, for error messages.
 std::string jsonTypeName(const json& v);
 
+// A number as reports write it: integral values without a fraction ("3", not "3.0"),
+// others rounded to six decimals.
+json jsonNumber(double v);
+
 // Typed reads that never throw.
 std::optional<double> asNumber(const json& v);
 std::optional<int> asInt(const json& v);

@@ -37,11 +37,12 @@ Status Engine::loadScene(const std::string& name) {
     {
         SceneBuilder b(*this, *fresh, content_, registry_);
         if (auto st = b.buildChildren(*nodes, fresh->root(), content_.sceneFile(name)); !st) return st;
+        if (auto st = b.buildDeferred(); !st) return st;
         if (auto st = b.resolve(); !st) return st;
     }
     // The scene left: its sounds stop and its steps end with it.
     if (scene_) {
-        for (SceneObject* o : scene_->sounds) audio().stop(o->sound->channel);
+        audio().stopAll();
         scene_->scheduler().clear();
         scene_.reset();
     }
@@ -140,8 +141,12 @@ Engine::TapResult Engine::tap(double x, double y) {
     if (!scene_) return r;
     settle();
     const DrawList& dl = drawList();
-    r.hit = hitTest(dl, x, y);
-    SceneObject* o = r.hit;
+    SceneObject* hit = hitTest(dl, x, y);
+    if (hit) {
+        r.hitSomething = true;
+        r.hitName = hit->name();
+    }
+    SceneObject* o = hit;
     while (o && !o->button) o = o->parent();
     if (o && o->button && o->button->interactable && !o->button->bindings.empty()) {
         Scene* s = scene_.get();
@@ -151,6 +156,7 @@ Engine::TapResult Engine::tap(double x, double y) {
             runBinding(b);
         }
         r.ran = true;
+        r.button = o;
     }
     settle();
     return r;

@@ -58,7 +58,10 @@ public:
 
     struct TapResult {
         bool ran = false;
-        SceneObject* hit = nullptr;
+        std::string hitName;          // the object that took the tap
+        bool hitSomething = false;
+        const SceneObject* button = nullptr; // the button that ran; compare only, the
+                                             // scene it belonged to may be gone
     };
     // A tap at a point of the reference screen (x right, y down).
     TapResult tap(double x, double y);

@@ -79,6 +79,7 @@ public:
     virtual Expected<SceneObject*> resolve(const std::string& ref) = 0;
     virtual Expected<json> asset(const std::string& name) = 0;
     virtual bool hasTemplate(const std::string& name) const = 0;
+    virtual bool hasClip(const std::string& name) const = 0;
 };
 
 Status checkNeed(SceneObject* o, Need need, const std::string& ref);
@@ -109,6 +110,13 @@ public:
     ClassBuilder& op(const std::string& name, void (T::*fn)(E), const EnumDef& def) {
         return add(name, ArgKind::Enum, &def, false, [fn](Behaviour& b, const OpArg& a) {
             (static_cast<T&>(b).*fn)(static_cast<E>(a.i));
+            return json();
+        });
+    }
+    // An operation with no argument given as a function of the object.
+    ClassBuilder& action(const std::string& name, std::function<void(T&)> fn) {
+        return add(name, ArgKind::None, nullptr, false, [fn](Behaviour& b, const OpArg&) {
+            fn(static_cast<T&>(b));
             return json();
         });
     }

@@ -177,9 +177,30 @@ Status SceneBuilder::buildChildren(const json& nodes, SceneObject& parent, const
         if (n.is_object() && n.contains("$file") && n["$file"].is_string()) f = n["$file"].get<std::string>();
         if (!n.is_object())
             return Error{at(f, parent, "children[" + std::to_string(i) + "]") + ": expected an object, got " + jsonTypeName(n)};
+        if (n.contains("parent") && !buildingDeferred_) {
+            auto ref = asString(n["parent"]);
+            if (!ref) return Error{at(f, parent, "children[" + std::to_string(i) + "].parent") + ": expected an object reference"};
+            deferred_.push_back(Deferred{n, f, *ref});
+            continue;
+        }
         auto o = buildNode(n, parent, f);
         if (!o) return o.error();
     }
+    return {};
+}
+
+Status SceneBuilder::buildDeferred() {
+    for (std::size_t i = 0; i < deferred_.size(); ++i) {
+        Deferred d = deferred_[i];
+        auto p = resolveRef(scene_, &scene_.root(), scene_.root(), d.parent);
+        std::string name = asString(d.node.value("name", json("?"))).value_or("?");
+        if (!p) return Error{d.file + ": " + name + ": parent: " + p.error().message};
+        buildingDeferred_ = true;
+        auto o = buildNode(d.node, **p, d.file);
+        buildingDeferred_ = false;
+        if (!o) return o.error();
+    }
+    deferred_.clear();
     return {};
 }
 
@@ -221,7 +242,7 @@ Expected<SceneObject*> SceneBuilder::buildNode(const json& node, SceneObject& pa
 }
 
 Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& file) {
-    if (auto st = onlyMembers(n, {"name", "shown", "rect", "image", "text", "input", "opacity", "canvas", "button", "sound", "animator", "roles", "children", "$file", "template", "note"}, at(file, o, "")); !st)
+    if (auto st = onlyMembers(n, {"name", "shown", "rect", "image", "text", "input", "opacity", "canvas", "button", "sound", "animator", "roles", "children", "$file", "template", "note", "parent"}, at(file, o, "")); !st)
         return st;
     if (n.contains("shown")) {
         auto b = asBool(n["shown"]);
@@ -539,6 +560,7 @@ Status SceneBuilder::resolve() {
         bool hasTemplate(const std::string& name) const override {
             return b->content_.findTemplate(name) != nullptr;
         }
+        bool hasClip(const std::string& name) const override { return b->content_.clip(name) != nullptr; }
     } ctx;
     ctx.b = this;
     for (auto& p : pending_) {

@@ -26,6 +26,9 @@ public:
     Status buildChildren(const json& nodes, SceneObject& parent, const std::string& file);
     // Builds one detached tree (a template copy); scope for "#name" is the copy first.
     Expected<std::unique_ptr<SceneObject>> buildDetached(const json& node, const std::string& file);
+    // Objects that name their own parent ("parent": "#Panel22") are built once the rest of
+    // the tree exists, under that parent, in the order they were met.
+    Status buildDeferred();
     // Second pass: fields, button targets and animation targets.
     Status resolve();
 
@@ -38,6 +41,13 @@ private:
     const Content& content_;
     const Registry& registry_;
     std::vector<std::unique_ptr<Pending>> pending_;
+    struct Deferred {
+        json node;
+        std::string file;
+        std::string parent;
+    };
+    std::vector<Deferred> deferred_;
+    bool buildingDeferred_ = false;
     SceneObject* scope_ = nullptr;
     int depth_ = 0;
 };

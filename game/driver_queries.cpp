@@ -1,0 +1,22 @@
+#include "game/driver_queries.h"
+
+namespace bm::game {
+
+const DriverQueries& driverQueries() {
+    static const DriverQueries q = [] {
+        DriverQueries m;
+        addProgressQueries(m);
+        addInventoryQueries(m);
+        addNavigationQueries(m);
+        addBoardQueries(m);
+        addSpotQueries(m);
+        addHintQueries(m);
+        addStoryQueries(m);
+        addSoundQueries(m);
+        addServiceQueries(m);
+        return m;
+    }();
+    return q;
+}
+
+} // namespace bm::game

@@ -1,0 +1,5 @@
+#include "game/folder_classes.h"
+
+namespace bm::game {
+void registerHintClasses(Registry&) {}
+} // namespace bm::game

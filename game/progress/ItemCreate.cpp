@@ -1,0 +1,43 @@
+#include "game/progress/ItemCreate.h"
+
+#include "engine/runtime/engine.h"
+
+namespace bm::game {
+
+void ItemCreate::awake() { object().scene().setInstance(kClass, this); }
+
+std::optional<Item> ItemCreate::Spawn(ItemType type) const {
+    if (const Item* i = database.find(type)) return Item::copyOf(*i);
+    return std::nullopt;
+}
+
+std::unique_ptr<SceneObject> ItemCreate::CreateZoomItem(ItemType itemType) const {
+    const Item* i = database.find(itemType);
+    if (!i || i->zoomPrefab.empty()) return nullptr;
+    auto tree = engine().buildTemplate(i->zoomPrefab);
+    if (!tree) {
+        engine().log().line("zoom view of " + itemTypeEnum().nameOf(static_cast<int>(itemType)) + ": " + tree.error().message);
+        return nullptr;
+    }
+    return std::move(*tree);
+}
+
+void registerItemCreate(Registry& r) {
+    registerClass<ItemCreate>(r, ItemCreate::kClass)
+        .custom(
+            "ItemDataBase",
+            [](ItemCreate& c, const json& v, LoadContext& ctx) -> Status {
+                auto name = asString(v);
+                if (!name) return Error{"expected the name of a data asset"};
+                auto asset = ctx.asset(*name);
+                if (!asset) return asset.error();
+                auto db = readItemDataBase(*asset, *name, [&](const std::string& t) { return ctx.hasTemplate(t); });
+                if (!db) return db.error();
+                c.database = std::move(*db);
+                c.databaseName = *name;
+                return {};
+            },
+            [](const ItemCreate& c) { return json(c.databaseName); });
+}
+
+} // namespace bm::game

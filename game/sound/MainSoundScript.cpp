@@ -1,0 +1,93 @@
+#include "game/sound/MainSoundScript.h"
+
+#include "engine/runtime/engine.h"
+#include "game/sound/AUDIO.h"
+
+namespace bm::game {
+
+void MainSoundScript::awake() { object().scene().setInstance(kClass, this); }
+
+void MainSoundScript::start() {
+    hide(otonarubutton2);
+    hide(otokierubutton2);
+    show(otonarubutton);
+    hide(otokierubutton);
+}
+
+void MainSoundScript::fetchAndPlay() {
+    fetched_ = true;
+    buttonclick1();
+}
+
+void MainSoundScript::buttonclick1() {
+    SoundComp* s = object().sound ? &*object().sound : nullptr;
+    if (!fetched_ || !s) return;
+    engine().audio().play(s->channel, s->clip, engine().clip(s->clip), s->loop, s->volume);
+}
+
+void MainSoundScript::stopVoice() {
+    if (object().sound) engine().audio().stop(object().sound->channel);
+}
+
+void MainSoundScript::soundEffect2() {
+    if (auto* a = engine().instance<AUDIO>()) a->effect(2);
+}
+
+void MainSoundScript::Startonsei() {
+    if (isShown(otonarubutton2)) {
+        fetchAndPlay();
+        show(otonarubutton);
+        hide(otokierubutton);
+    } else {
+        hide(otonarubutton);
+        show(otokierubutton);
+    }
+    hide(otonarubutton2);
+    hide(otokierubutton2);
+}
+
+void MainSoundScript::secondonsei2() {
+    show(otonarubutton);
+    hide(otokierubutton);
+}
+
+void MainSoundScript::otonaru() {
+    hide(otonarubutton);
+    show(otokierubutton);
+    soundEffect2();
+    stopVoice();
+}
+
+void MainSoundScript::otonaru2() {
+    soundEffect2();
+    stopVoice();
+}
+
+void MainSoundScript::otokieru() {
+    show(otonarubutton);
+    hide(otokierubutton);
+    soundEffect2();
+    fetchAndPlay();
+}
+
+void registerMainSoundScript(Registry& r) {
+    registerClass<MainSoundScript>(r, MainSoundScript::kClass)
+        .op("Startonsei", &MainSoundScript::Startonsei)
+        .op("haimarinoonsei", &MainSoundScript::haimarinoonsei)
+        .op("onseikieru", &MainSoundScript::onseikieru)
+        .op("secondonsei2", &MainSoundScript::secondonsei2)
+        .op("otonaru", &MainSoundScript::otonaru)
+        .op("otonaru2", &MainSoundScript::otonaru2)
+        .op("otonaru3", &MainSoundScript::otonaru3)
+        .op("otokieru", &MainSoundScript::otokieru)
+        .op("otokieru2", &MainSoundScript::otokieru2)
+        .op("buttonclick1", &MainSoundScript::buttonclick1)
+        .field("otonarubutton", &MainSoundScript::otonarubutton)
+        .field("otokierubutton", &MainSoundScript::otokierubutton)
+        .field("otonarubutton2", &MainSoundScript::otonarubutton2)
+        .field("otokierubutton2", &MainSoundScript::otokierubutton2)
+        .field("bgm", &MainSoundScript::bgm)
+        .field("audioSource2", &MainSoundScript::audioSource2);
+}
+
+} // namespace bm::game

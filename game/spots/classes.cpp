@@ -1,0 +1,5 @@
+#include "game/folder_classes.h"
+
+namespace bm::game {
+void registerSpotClasses(Registry&) {}
+} // namespace bm::game

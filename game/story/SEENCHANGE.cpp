@@ -1,0 +1,33 @@
+#include "game/story/SEENCHANGE.h"
+
+#include "engine/runtime/engine.h"
+#include "game/progress/savemanage.h"
+#include "game/story/SceneNames.h"
+
+namespace bm::game {
+
+void SEENCHANGE::awake() { object().scene().setInstance(kClass, this); }
+
+void SEENCHANGE::NextScene() { invoke("DelayMethod", 0.5); }
+
+void SEENCHANGE::saisyokara() {
+    if (auto* store = engine().instance<savemanage>()) store->CreateNewData();
+    invoke("DelayMethod", 0.5);
+}
+
+void SEENCHANGE::GAmecrea() { engine().requestScene(scenes::End, false); }
+
+void SEENCHANGE::TitelScene() { engine().requestScene(scenes::Title, false); }
+
+void SEENCHANGE::DelayMethod() { engine().requestScene(scenes::SampleScene, false); }
+
+void registerSEENCHANGE(Registry& r) {
+    registerClass<SEENCHANGE>(r, SEENCHANGE::kClass)
+        .op("NextScene", &SEENCHANGE::NextScene)
+        .op("saisyokara", &SEENCHANGE::saisyokara)
+        .op("GAmecrea", &SEENCHANGE::GAmecrea)
+        .op("TitelScene", &SEENCHANGE::TitelScene)
+        .op("DelayMethod", &SEENCHANGE::DelayMethod);
+}
+
+} // namespace bm::game

@@ -1,0 +1,114 @@
+#include "game/story/hazimekaratuzukikara.h"
+
+#include "engine/runtime/engine.h"
+#include "game/progress/savemanage.h"
+#include "game/sound/Audiotitle.h"
+#include "game/story/SceneNames.h"
+
+namespace bm::game {
+
+void hazimekaratuzukikara::awake() { object().scene().setInstance(kClass, this); }
+
+void hazimekaratuzukikara::start() {
+    hide(Title);
+    hide(tracckingmenu);
+    hide(kakuninPanel);
+    hide(startButton);
+    hide(osirase);
+    hide(continueButton);
+    hide(Taptostart_text);
+    auto* store = engine().instance<savemanage>();
+    if (store && store->HasSaveData()) {
+        show(Title);
+        invoke("DelayMethod2", 2.0);
+    } else {
+        hide(titlemenu);
+        show(Taptostart_text);
+        show(Title);
+        invoke("DelayMethod5", 6.0);
+    }
+}
+
+void hazimekaratuzukikara::DelayMethod2() {
+    show(osirase);
+    show(continueButton);
+    show(startButton);
+}
+
+void hazimekaratuzukikara::DelayMethod5() { show(titlemenu); }
+
+void hazimekaratuzukikara::titleSound(int n) {
+    if (auto* a = engine().instance<Audiotitle>()) a->effect(n);
+}
+
+void hazimekaratuzukikara::freshStart() {
+    if (auto* store = engine().instance<savemanage>()) {
+        store->CreateNewData();
+        store->SetGimmickFlag(Flag::TracckingSave);
+    }
+}
+
+void hazimekaratuzukikara::OnStartButton() {
+    auto* store = engine().instance<savemanage>();
+    if (store && store->HasSaveData()) {
+        show(kakuninPanel);
+        titleSound(1);
+        return;
+    }
+    freshStart();
+    titleSound(1);
+    engine().requestScene(scenes::SampleScene, false);
+}
+
+void hazimekaratuzukikara::OnStartButton2() {
+    titleSound(1);
+    freshStart();
+    engine().requestScene(scenes::SampleScene, false);
+}
+
+void hazimekaratuzukikara::CancelButton() {
+    titleSound(2);
+    hide(kakuninPanel);
+}
+
+void hazimekaratuzukikara::OnContinuButton() {
+    if (auto* store = engine().instance<savemanage>()) store->Load();
+    engine().requestScene(scenes::SampleScene, false);
+}
+
+void hazimekaratuzukikara::Dateoffstart() {
+    show(Title);
+    hide(tracckingmenu);
+    show(Taptostart_text);
+    invoke("DelayMethod5", 6.0);
+}
+
+void hazimekaratuzukikara::LineButton() { engine().url().open(engine().settings().get("link.line")); }
+
+void hazimekaratuzukikara::anothergameButton() {
+    engine().url().open(engine().settings().get("link.otherGames"));
+}
+
+void registerHazimekaratuzukikara(Registry& r) {
+    using H = hazimekaratuzukikara;
+    registerClass<H>(r, H::kClass)
+        .op("OnStartButton", &H::OnStartButton)
+        .op("OnStartButton2", &H::OnStartButton2)
+        .op("CancelButton", &H::CancelButton)
+        .op("OnContinuButton", &H::OnContinuButton)
+        .op("Dateoffstart", &H::Dateoffstart)
+        .op("LineButton", &H::LineButton)
+        .op("anothergameButton", &H::anothergameButton)
+        .op("DelayMethod2", &H::DelayMethod2)
+        .op("DelayMethod5", &H::DelayMethod5)
+        .field("startButton", &H::startButton)
+        .field("continueButton", &H::continueButton)
+        .field("osirase", &H::osirase)
+        .field("kakuninPanel", &H::kakuninPanel)
+        .field("titlemenu", &H::titlemenu)
+        .field("tracckingmenu", &H::tracckingmenu)
+        .field("Title", &H::Title)
+        .field("Taptostart_text", &H::Taptostart_text);
+}
+
+} // namespace bm::game

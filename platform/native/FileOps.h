@@ -1,0 +1,25 @@
+#pragma once
+// The file operations the native store writes through, so that tests can make any of
+// them fail.
+#include <cstddef>
+#include <string>
+
+namespace bm::native {
+
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+    // Each returns false (or -1) on failure, as the system call would.
+    virtual int openForWrite(const std::string& path) = 0;
+    virtual bool writeAll(int fd, const char* data, std::size_t size) = 0;
+    virtual bool flush(int fd) = 0;
+    virtual bool close(int fd) = 0;
+    virtual bool rename(const std::string& from, const std::string& to) = 0;
+    virtual bool flushDirectory(const std::string& dir) = 0;
+    virtual void remove(const std::string& path) = 0;
+};
+
+// The real ones (POSIX).
+FileOps& systemFileOps();
+
+} // namespace bm::native

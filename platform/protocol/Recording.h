@@ -1,0 +1,86 @@
+#pragma once
+// What the driver reports as events: wrappers around the outside world that note every
+// sound, log line, store write, opened link and scene load, with its scene time.
+#include "engine/audio/audio_backend.h"
+#include "engine/core/json.h"
+#include "engine/services/log.h"
+#include "engine/services/store.h"
+#include "engine/services/url_opener.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace bm::protocol {
+
+class EventLog {
+public:
+    std::function<double()> now; // seconds since the scene load
+    void add(json event);
+    json take(); // everything since the last take, in order
+    std::size_t size() const { return events_.size(); }
+
+private:
+    std::vector<json> events_;
+};
+
+// A number as the protocol writes it: integral values without a fraction.
+json number(double v);
+
+class RecordingAudio : public AudioBackend {
+public:
+    RecordingAudio(EventLog& log, AudioBackend* inner) : log_(log), inner_(inner) {}
+    void playOneShot(const std::string& channel, const std::string& clipName, const AudioClip* clip,
+                     double volumeScale, double volume) override;
+    void play(const std::string& channel, const std::string& clipName, const AudioClip* clip,
+              bool loop, double volume) override;
+    void stop(const std::string& channel) override;
+    void setVolume(const std::string& channel, double volume) override;
+    void stopAll() override;
+    double volume(const std::string& channel) const;
+    bool knows(const std::string& channel) const { return volumes_.count(channel) != 0; }
+
+private:
+    EventLog& log_;
+    AudioBackend* inner_;
+    std::map<std::string, double> volumes_;
+};
+
+class RecordingLog : public Log {
+public:
+    RecordingLog(EventLog& log, Log* inner) : log_(log), inner_(inner) {}
+    void line(const std::string& text) override;
+
+private:
+    EventLog& log_;
+    Log* inner_;
+};
+
+class RecordingStore : public KeyValueStore {
+public:
+    RecordingStore(EventLog& log, KeyValueStore& inner) : log_(log), inner_(inner) {}
+    bool has(const std::string& key) const override { return inner_.has(key); }
+    std::optional<std::string> get(const std::string& key) const override { return inner_.get(key); }
+    void set(const std::string& key, const std::string& value) override;
+    void remove(const std::string& key) override;
+    bool flush() override;
+    std::vector<std::string> keys() const override { return inner_.keys(); }
+    bool writable() const override { return inner_.writable(); }
+    KeyValueStore& inner() { return inner_; }
+
+private:
+    EventLog& log_;
+    KeyValueStore& inner_;
+};
+
+class RecordingUrl : public UrlOpener {
+public:
+    RecordingUrl(EventLog& log, UrlOpener* inner) : log_(log), inner_(inner) {}
+    void open(const std::string& url) override;
+
+private:
+    EventLog& log_;
+    UrlOpener* inner_;
+};
+
+} // namespace bm::protocol

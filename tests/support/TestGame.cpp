@@ -1,0 +1,81 @@
+#include "tests/support/TestGame.h"
+
+#include "game/classes.h"
+#include "platform/native/DirectoryContent.h"
+
+#include <gtest/gtest.h>
+
+#ifndef BM_CONTENT_DIR
+#define BM_CONTENT_DIR "content"
+#endif
+
+namespace bm::test {
+
+std::string contentDir() { return BM_CONTENT_DIR; }
+
+TestGame::TestGame() {
+    ownSource_ = std::make_unique<native::DirectoryContent>(contentDir());
+    init(*ownSource_);
+}
+
+TestGame::TestGame(const ContentSource& source) { init(source); }
+
+TestGame::~TestGame() = default;
+
+void TestGame::init(const ContentSource& source) {
+    auto c = Content::load(source);
+    if (!c) {
+        ADD_FAILURE() << "content: " << c.error().message;
+        return;
+    }
+    content_ = std::move(*c);
+    auto settings = Settings::load(content_->settingsText(), content_->settingsFile(), std::nullopt, "");
+    EXPECT_TRUE(settings.ok()) << (settings ? "" : settings.error().message);
+    audio_ = std::make_unique<protocol::RecordingAudio>(events_, nullptr);
+    log_ = std::make_unique<protocol::RecordingLog>(events_, nullptr);
+    recStore_ = std::make_unique<protocol::RecordingStore>(events_, store_);
+    url_ = std::make_unique<protocol::RecordingUrl>(events_, nullptr);
+    EngineServices s;
+    s.store = recStore_.get();
+    s.audio = audio_.get();
+    s.log = log_.get();
+    s.url = url_.get();
+    s.device = DeviceFacts{"TestPhone", "TestOS 1.0", "1.0.0", "Japanese", false, false};
+    if (settings) s.settings = *settings;
+    s.wallClock = [] { return 1.8e9; };
+    engine_ = std::make_unique<Engine>(game::classRegistry(), *content_, std::move(s));
+    events_.now = [this] { return engine_->sceneTime(); };
+    engine_->onSceneRequest = [this](const SceneRequest& r) {
+        json e = json::object();
+        e["type"] = "scene";
+        e["name"] = r.name;
+        e["async"] = r.async;
+        events_.add(std::move(e));
+    };
+    session_ = std::make_unique<protocol::DriverSession>(*engine_, events_, *audio_, store_);
+}
+
+json TestGame::cmd(const std::string& line) {
+    if (!session_) return json();
+    std::string answer = session_->handle(line);
+    auto parsed = parseJson(answer, "answer");
+    EXPECT_TRUE(parsed.ok()) << line << " -> " << answer;
+    return parsed ? *parsed : json();
+}
+
+json TestGame::ok(const std::string& line) {
+    json r = cmd(line);
+    EXPECT_EQ(r.value("ok", false), true) << line << " -> " << r.dump();
+    return r;
+}
+
+json TestGame::take(const std::string& type) {
+    json all = events_.take();
+    if (type.empty()) return all;
+    json out = json::array();
+    for (auto& e : all)
+        if (e.value("type", "") == type) out.push_back(e);
+    return out;
+}
+
+} // namespace bm::test

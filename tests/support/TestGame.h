@@ -1,0 +1,49 @@
+#pragma once
+// The game on a virtual clock for tests: real classes, a store in memory, recorded events,
+// and the driver protocol for commands.
+#include "engine/runtime/engine.h"
+#include "engine/services/memory_store.h"
+#include "platform/protocol/DriverSession.h"
+#include "platform/protocol/Recording.h"
+
+#include <memory>
+#include <string>
+
+namespace bm::test {
+
+// The content directory of the source tree.
+std::string contentDir();
+
+class TestGame {
+public:
+    // With the game's own content, or with a content source of the test's.
+    TestGame();
+    explicit TestGame(const ContentSource& source);
+    ~TestGame();
+
+    // One driver command; the answer parsed. Fails the test when the answer is not JSON.
+    json cmd(const std::string& line);
+    // A command that must answer ok:true.
+    json ok(const std::string& line);
+
+    Engine& engine() { return *engine_; }
+    MemoryStore& store() { return store_; }
+    protocol::EventLog& events() { return events_; }
+    // Events of one type taken since the last call (all others are dropped).
+    json take(const std::string& type = "");
+
+private:
+    void init(const ContentSource& source);
+    std::unique_ptr<ContentSource> ownSource_;
+    std::unique_ptr<Content> content_;
+    MemoryStore store_;
+    protocol::EventLog events_;
+    std::unique_ptr<protocol::RecordingAudio> audio_;
+    std::unique_ptr<protocol::RecordingLog> log_;
+    std::unique_ptr<protocol::RecordingStore> recStore_;
+    std::unique_ptr<protocol::RecordingUrl> url_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<protocol::DriverSession> session_;
+};
+
+} // namespace bm::test
