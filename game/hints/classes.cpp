@@ -1,5 +1,11 @@
 #include "game/folder_classes.h"
 
 namespace bm::game {
-void registerHintClasses(Registry&) {}
+void registerHintPanelClasses(Registry& r);  // hints/panel_classes.cpp
+void registerRewardedClasses(Registry& r);   // hints/rewarded_classes.cpp
+
+void registerHintClasses(Registry& r) {
+    registerHintPanelClasses(r);
+    registerRewardedClasses(r);
+}
 } // namespace bm::game

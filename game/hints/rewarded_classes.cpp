@@ -1,0 +1,5 @@
+#include "engine/scene/registry.h"
+
+namespace bm::game {
+void registerRewardedClasses(Registry&) {}
+} // namespace bm::game
