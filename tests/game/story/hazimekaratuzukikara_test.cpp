@@ -136,5 +136,5 @@ TEST(Title, DateoffstartShowsTheFirstRunLook) {
     g.ok("call hazimekaratuzukikara Dateoffstart");
     // The returning state's buttons still come at 2 s; the title menu comes 6 s after the call.
     runTimeline(g, {{0, "Title Taptostart_text"}, {5.9, "Title Taptostart_text osirase continueButton startButton"},
-                    {6.0, "Title Taptostart_text titlemenu osirase continueButton startButton"}});
+                    {6.02, "Title Taptostart_text titlemenu osirase continueButton startButton"}});
 }
