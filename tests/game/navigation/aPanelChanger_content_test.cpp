@@ -154,3 +154,27 @@ TEST(MessageStrip, TappingTheStripItselfClosesIt) {
     EXPECT_TRUE(g.ok("tap #messageStrip")["ran"].get<bool>());
     EXPECT_FALSE(shown(g, "#messagePanel"));
 }
+
+TEST(NavigationButtons, EachDoorLockIsTheSecondCoverOfWhatOpensTheDoor) {
+    struct Row {
+        const char* opener;
+        const char* view;
+        const char* lock;
+    };
+    const Row rows[] = {
+        {"IM_menu", "Panel11", "KitchenDoorLock"},
+        {"senkyakubanrai_set", "Panel26", "NextRoomDoorLock"},
+        {"saigonokagi_set", "Panel31", "ExitDoorLock"},
+    };
+    test::TestGame g;
+    g.ok("scene SampleScene");
+    int checked = 0;
+    for (auto& r : rows) {
+        // A board or spot not yet in the rooms has nothing to check.
+        if (!g.cmd(std::string("shown ") + r.opener)["ok"].get<bool>()) continue;
+        ++checked;
+        g.ok(std::string("goto ") + r.view);
+        EXPECT_EQ(g.ok(std::string("tap ") + r.opener + ".Close2")["hit"], r.lock) << r.opener;
+    }
+    if (checked == 0) GTEST_SKIP() << "none of the door openers is in the scene yet";
+}
