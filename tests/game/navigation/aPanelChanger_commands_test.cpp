@@ -47,7 +47,9 @@ TEST(NavigationCommands, EveryCommandOnceAndEachAnOperation) {
     for (auto& c : all) EXPECT_TRUE(names.insert(c.name).second) << c.name << " twice";
     // A view name the enumeration lacks would fall back to the first view, Panel6.
     for (auto& c : all) {
-        if (c.target == Panel::Panel6) EXPECT_EQ(c.name, "Start6");
+        if (c.target == Panel::Panel6) {
+            EXPECT_EQ(c.name, "Start6");
+        }
     }
     // Edges of every run and the odd ones out.
     for (const char* n : {"panel0move0", "panel0move20", "panel1move1", "panel1move18", "panel2move9", "panel2move92",
