@@ -4,6 +4,7 @@
 #include "game/progress/SaveData.h"
 #include "tests/game/hints/ExpectedHintPath.h"
 
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -78,6 +79,21 @@ inline NamedFlags allPathNames() {
     NamedFlags all;
     for (const ExpectedHintStep& s : expectedHintPath()) addCondition(all, s.condition);
     return all;
+}
+
+// A random set of flags: run by run from almost none to almost all of the names the path
+// uses, every other run also holding the whole condition of a random step.
+inline NamedFlags randomFlags(std::mt19937& rng, int run) {
+    static const NamedFlags names = allPathNames();
+    static const double density[] = {0.0, 0.03, 0.1, 0.25, 0.5, 0.9};
+    const auto& path = expectedHintPath();
+    NamedFlags f;
+    std::bernoulli_distribution pick(density[run % 6]);
+    if (run % 2) addCondition(f, path[std::uniform_int_distribution<std::size_t>(0, path.size() - 1)(rng)].condition);
+    for (auto& n : names.got) if (pick(rng)) f.got.insert(n);
+    for (auto& n : names.used) if (pick(rng)) f.used.insert(n);
+    for (auto& n : names.flags) if (pick(rng)) f.flags.insert(n);
+    return f;
 }
 
 } // namespace bm::test

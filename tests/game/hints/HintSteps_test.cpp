@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 using namespace bm;
 using namespace bm::game;
@@ -66,20 +65,10 @@ TEST(HintSteps, GameTableHoldsEveryStepAsDesigned) {
 TEST(HintSteps, RandomFlagsGiveTheFirstMatchingStep) {
     HintSteps t = gameTable();
     ASSERT_FALSE(t.steps.empty());
-    test::NamedFlags names = test::allPathNames();
-    std::vector<std::string> got(names.got.begin(), names.got.end()), used(names.used.begin(), names.used.end()),
-        flags(names.flags.begin(), names.flags.end());
-    const auto& path = test::expectedHintPath();
     std::mt19937 rng(20261222);
-    const double density[] = {0.0, 0.03, 0.1, 0.25, 0.5, 0.9};
     std::set<int> seen;
     for (int run = 0; run < 3000; ++run) {
-        test::NamedFlags f;
-        std::bernoulli_distribution pick(density[run % 6]);
-        if (run % 2) test::addCondition(f, path[std::uniform_int_distribution<std::size_t>(0, path.size() - 1)(rng)].condition);
-        for (auto& n : got) if (pick(rng)) f.got.insert(n);
-        for (auto& n : used) if (pick(rng)) f.used.insert(n);
-        for (auto& n : flags) if (pick(rng)) f.flags.insert(n);
+        test::NamedFlags f = test::randomFlags(rng, run);
         int want = test::expectedStep(f);
         const HintStep* s = t.current(flagsOf(f));
         ASSERT_NE(s, nullptr);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+
 using namespace bm;
 using namespace bm::game;
 
@@ -115,6 +118,27 @@ TEST(Messagepanel, SameStepTwiceShowsTheSameHintAndSavesAgain) {
     EXPECT_EQ(first, test::expectedRow(63).hint);
     EXPECT_EQ(g.take("store").size(), 2u) << "the record is written again";
     EXPECT_TRUE(stepFlag(g, 63));
+}
+
+// Random stored records: the hint shown and the flag set are those of the first step, from
+// 140 down, whose condition the record meets.
+TEST(Messagepanel, RandomRecordsShowTheFirstMatchingStep) {
+    std::mt19937 rng(7140);
+    for (int run = 0; run < 24; ++run) {
+        test::NamedFlags f = test::randomFlags(rng, run);
+        int want = test::expectedStep(f);
+        SCOPED_TRACE("run " + std::to_string(run) + ", step " + std::to_string(want));
+        test::TestGame g;
+        loadWith(g, f);
+        auto before = g.ok("flags")["gimmick"];
+        g.ok("call Messagepanel ShowPanel");
+        EXPECT_EQ(text(g, "messageText"), test::expectedRow(want).hint);
+        auto after = g.ok("flags")["gimmick"];
+        for (int s = 0; s < 160; ++s) {
+            auto i = static_cast<std::size_t>(s);
+            EXPECT_EQ(after[i].get<bool>(), before[i].get<bool>() || s == want) << "flag " << s;
+        }
+    }
 }
 
 // A walk along the path: setting each step's flags in turn, the current step never goes
