@@ -43,8 +43,8 @@ std::vector<test::ExpectedHintStep> pathUpwards() {
 
 void openHintMenu(test::TestGame& g) {
     g.ok("call MenuManager CLOSEALLMENU");
-    g.ok("press MenuManager MENU");
-    g.ok("press MenuManager Hint");
+    EXPECT_EQ(g.ok("press MenuManager MENU")["ran"], true);
+    EXPECT_EQ(g.ok("press MenuManager Hint")["ran"], true);
 }
 
 } // namespace
@@ -54,7 +54,7 @@ TEST(Messagepanel, FreshRecordShowsStep61AndSavesItsFlag) {
     g.ok("scene SampleScene");
     openHintMenu(g);
     g.take();
-    EXPECT_EQ(g.ok("press Messagepanel ShowPanel")["ran"], true);
+    g.ok("call Messagepanel ShowPanel"); // as the hint's rewarded advertisement does
     EXPECT_EQ(text(g, "messageText"), "シュウマイをよく見てみよう。\n\nグリーンピースの位置が怪しいが…？");
     EXPECT_TRUE(visible(g, "Messagepanel.secondhinto"));
     EXPECT_FALSE(shown(g, "Messagepanel.hintomenue"));
@@ -231,17 +231,29 @@ TEST(Messagepanel, AnswerButtonUnlocksOnReopeningAfterTheStepsHint) {
         bool usable;
     } timeline[] = {
         {"fresh game, hint menu opened", [&] { openHintMenu(g); }, false},
-        {"hint of step 61 shown", [&] { g.ok("press Messagepanel ShowPanel"); }, false},
+        {"hint of step 61 shown", [&] { g.ok("call Messagepanel ShowPanel"); }, false},
         {"hint panel closed back to the hint menu", [&] { g.ok("press Messagepanel SecondHintPanelHide"); }, true},
         {"menu closed and the hint menu opened again", [&] { openHintMenu(g); }, true},
         {"moved on to step 63, hint menu opened", [&] { reach(g, "got panda_ponpon"); openHintMenu(g); }, false},
-        {"hint of step 63 shown and the hint menu opened", [&] { g.ok("call Messagepanel ShowPanel"); openHintMenu(g); }, true},
+        {"hint of step 63 shown and the hint menu opened", [&] {
+             g.ok("call Messagepanel ShowPanel");
+             g.ok("call Messagepanel SecondHintPanelHide");
+             openHintMenu(g);
+         },
+         true},
     };
     for (auto& row : timeline) {
         row.act();
         EXPECT_EQ(answerUsable(), row.usable) << row.what;
     }
-    EXPECT_EQ(g.ok("press Messagepanel answerpanel")["ran"], true) << "the usable face is a live button";
+    EXPECT_EQ(g.ok("tap Messagepanel.answerbuttonON")["ran"], true) << "the usable face is a live button";
+    EXPECT_TRUE(shown(g, "Messagepanel.secondhinto2"));
+    g.ok("call Messagepanel SecondHintPanelHide");
+    reach(g, "got panda_tyontyon");
+    openHintMenu(g);
+    auto locked = g.ok("tap Messagepanel.answerbuttonOFF");
+    EXPECT_EQ(locked["hit"], "answerbuttonOFF");
+    EXPECT_EQ(locked["ran"], false) << "the locked face does nothing";
 }
 
 TEST(Messagepanel, LastKeyStepLockedThoughTheStepBeforeWasShown) {
@@ -249,6 +261,7 @@ TEST(Messagepanel, LastKeyStepLockedThoughTheStepBeforeWasShown) {
     loadWith(g, {{}, {}, {"word_last_goukaku"}});
     g.ok("call Messagepanel ShowPanel");
     ASSERT_TRUE(stepFlag(g, 138));
+    g.ok("call Messagepanel SecondHintPanelHide");
     reach(g, "got saigonokagi");
     openHintMenu(g);
     EXPECT_FALSE(shown(g, "Messagepanel.answerbuttonON"));
