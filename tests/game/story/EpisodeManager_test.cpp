@@ -22,29 +22,10 @@ const std::vector<std::string> kHiddenAtStart = {
     "tyutoriaruStart", "whitegoal2", "tyutoriaruPanel", "bgm2", "bgm3", "Blackbord"};
 
 std::map<std::string, std::string> directorScene() {
-    json stage = json::array();
-    json role = json::object();
-    for (auto& f : kFields) {
-        json o = {{"name", f}};
-        if (f.rfind("GOAL", 0) == 0 && f.size() <= 5) o["shown"] = false; // the escape's boxes
-        if (f == "Buttongard") o["shown"] = false;
-        stage.push_back(o);
-        role[f] = "#" + f;
-    }
-    stage.push_back(json::parse(R"({"name": "animoppening", "animator": {"states": [
-        {"name": "suzumehukihuki", "length": 30, "tracks": []}]}})"));
-    role["animoppening"] = "#animoppening";
-    stage.push_back({{"name", "Director"}, {"roles", {{"EpisodeManager", role}}}});
-    json scene = {{"objects", json::array({
-        {{"name", "savemanage"}, {"roles", {{"savemanage", json::object()}}}},
-        {{"name", "GoogleMobileAdsDemoScript"}, {"roles", {{"GoogleMobileAdsDemoScript", json::object()}}}},
-        audioBoardNode(),
-        {{"name", "Rooms"}, {"canvas", {{"mode", "camera"}}},
-         {"children", {{{"name", "RoomCanvas"}, {"roles", {{"aPanelChanger", json::object()}}}}}}},
-        {{"name", "Stage"}, {"canvas", {{"mode", "overlay"}}}, {"children", stage}}})}};
-    return {{"manifest.json", fixtureManifest({"Story", "End"})},
-            {"scenes/Story.json", scene.dump()},
-            {"scenes/End.json", R"({"objects": [{"name": "EndMark"}]})"}};
+    std::vector<std::string> hidden = {"Buttongard"};
+    for (int k = 1; k <= 9; ++k) hidden.push_back("GOAL" + std::to_string(k)); // the escape's boxes
+    return stageScene("EpisodeManager", kFields, hidden, json::parse(R"([{"name": "animoppening", "animator":
+        {"states": [{"name": "suzumehukihuki", "length": 30, "tracks": []}]}}])"));
 }
 
 // The director's scene, on a first entry or after play has begun.

@@ -4,6 +4,7 @@
 #include "game/classes.h"
 #include "game/services/GoogleMobileAdsDemoScript.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace bm::test {
@@ -129,6 +130,36 @@ json audioBoardNode() {
     node["roles"] = json::object();
     node["roles"]["AUDIO"] = roles;
     return node;
+}
+
+std::map<std::string, std::string> stageScene(const std::string& cls, const std::vector<std::string>& fields,
+                                              const std::vector<std::string>& hidden, json extra, json refs) {
+    json stage = json::array();
+    json role = json::object();
+    for (auto& f : fields) {
+        json o = {{"name", f}};
+        if (std::find(hidden.begin(), hidden.end(), f) != hidden.end()) o["shown"] = false;
+        stage.push_back(o);
+        role[f] = "#" + f;
+    }
+    for (auto& o : extra) {
+        stage.push_back(o);
+        role[o["name"].get<std::string>()] = "#" + o["name"].get<std::string>();
+    }
+    for (auto& [k, v] : refs.items()) role[k] = v;
+    json roles = json::object();
+    roles[cls] = role;
+    stage.push_back({{"name", "Director"}, {"roles", roles}});
+    json scene = {{"objects", json::array({
+        {{"name", "savemanage"}, {"roles", {{"savemanage", json::object()}}}},
+        {{"name", "GoogleMobileAdsDemoScript"}, {"roles", {{"GoogleMobileAdsDemoScript", json::object()}}}},
+        audioBoardNode(),
+        {{"name", "Rooms"}, {"canvas", {{"mode", "camera"}}},
+         {"children", {{{"name", "RoomCanvas"}, {"roles", {{"aPanelChanger", json::object()}}}}}}},
+        {{"name", "Stage"}, {"canvas", {{"mode", "overlay"}}}, {"children", stage}}})}};
+    return {{"manifest.json", fixtureManifest({"Story", "End"})},
+            {"scenes/Story.json", scene.dump()},
+            {"scenes/End.json", R"({"objects": [{"name": "EndMark"}]})"}};
 }
 
 std::string fixtureManifest(const std::vector<std::string>& scenes) {
