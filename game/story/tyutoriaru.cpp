@@ -50,8 +50,12 @@ void tyutoriaru::close2() { invoke("DelayMethod", 1); }
 
 void tyutoriaru::DelayMethod() { close(); }
 
+// Opened from the menu, with its close button. A page kept by offtouch stays the only page
+// shown; page 1 is shown only when no page is, so two pages never lie on each other.
 void tyutoriaru::tyutoopenmunue() {
     show(closebutton);
+    for (SceneObject* p : pages())
+        if (isShown(p)) return;
     show(iti);
 }
 

@@ -109,3 +109,15 @@ TEST(tyutoriaru, OpeningFromTheMenuShowsTheCloseButtonAndPageOne) {
     EXPECT_TRUE(g.shown(tu("closebutton")));
     EXPECT_EQ(pagesShown(g), std::vector<int>{1});
 }
+
+TEST(tyutoriaru, ReopeningFromTheMenuAfterOfftouchKeepsOnlyTheOpenPage) {
+    auto game = tutorialGame();
+    StoryGame& g = *game;
+    for (int k = 0; k < 3; ++k) g.ok("call tyutoriaru righttouch");
+    g.ok("call tyutoriaru offtouch");
+    g.ok("setshown " + tu("Panelon") + " true");
+    g.ok("call tyutoriaru tyutoopenmunue");
+    expectState(g, {{4}, true, true}, "reopened from the menu");
+    g.ok("call tyutoriaru righttouch");
+    expectState(g, {{5}, true, true}, "paging on");
+}
