@@ -86,7 +86,7 @@ TUTORIAL = "#Tutorial"
 # Starting play through the director also switches the tutorial buttons and the music.
 PLAY_AFTER_OPENING = [call(EM, "Start6gamestart"), call(OP, "Start_gamestart")]
 PLAY_QUICK = [call(EM, "StartOppening2"), call(OP, "Start_gamestart"), call(TUTORIAL, "close2")]
-SKIP_FROM_PANEL = [call(EM, "Exitstart"), call(OP, "Skip_oppeninig")]
+SKIP_FROM_PANEL = [call(EM, "Exitstart"), call(OP, "Skip_oppeninig"), call("#tyutoriaruPanel", "SetActive", False)]
 SKIP_IN_OPENING = [call(EM, "Exitstart2"), call(OP, "Skip_oppeninig")]
 SKIP_ESCAPE = [call(EM, "Goalskip")]
 
