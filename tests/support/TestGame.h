@@ -2,9 +2,11 @@
 // The game on a virtual clock for tests: real classes, a store in memory, recorded events,
 // and the driver protocol for commands.
 #include "engine/runtime/engine.h"
+#include "engine/services/ads_simulated.h"
 #include "engine/services/memory_store.h"
 #include "platform/protocol/DriverSession.h"
 #include "platform/protocol/Recording.h"
+#include "platform/protocol/RecordingHttp.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +30,8 @@ public:
 
     Engine& engine() { return *engine_; }
     MemoryStore& store() { return store_; }
+    // The simulated advertising network the game talks to.
+    SimulatedAdNetwork& ads() { return *ads_; }
     protocol::EventLog& events() { return events_; }
     // Events of one type taken since the last call (all others are dropped).
     json take(const std::string& type = "");
@@ -42,6 +46,9 @@ private:
     std::unique_ptr<protocol::RecordingLog> log_;
     std::unique_ptr<protocol::RecordingStore> recStore_;
     std::unique_ptr<protocol::RecordingUrl> url_;
+    std::unique_ptr<SimulatedAdNetwork> ads_;
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<protocol::RecordingHttp> recHttp_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<protocol::DriverSession> session_;
 };
