@@ -120,6 +120,11 @@ public:
             return json();
         });
     }
+    // An operation with no argument whose result is given as JSON by a function.
+    ClassBuilder& result(const std::string& name, std::function<json(T&)> fn) {
+        return add(name, ArgKind::None, nullptr, true,
+                   [fn](Behaviour& b, const OpArg&) { return fn(static_cast<T&>(b)); });
+    }
     template <class R>
     ClassBuilder& query(const std::string& name, R (T::*fn)()) {
         return add(name, ArgKind::None, nullptr, true,

@@ -1,0 +1,196 @@
+#include "game/inventory/ItemBox.h"
+
+#include "engine/runtime/engine.h"
+#include "game/inventory/ItemPAnel.h"
+#include "game/progress/ItemCreate.h"
+#include "game/progress/savemanage.h"
+
+namespace bm::game {
+
+void ItemBox::awake() { object().scene().setInstance(kClass, this); }
+
+int ItemBox::indexOf(const Slot* s) const {
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (slots[i] == s) return static_cast<int>(i);
+    return -1;
+}
+
+void ItemBox::SetItem(const Item& item) {
+    for (Slot* s : slots) {
+        if (s && s->IsEmpty()) {
+            s->Set(item);
+            return;
+        }
+    }
+    // All eight are full: the item is not kept.
+}
+
+void ItemBox::OnSlotClick(int position) {
+    if (position < 0 || position >= static_cast<int>(slots.size())) return;
+    for (Slot* s : slots)
+        if (s) s->HideBackPanel();
+    Slot* s = slots[static_cast<std::size_t>(position)];
+    if (!s) return;
+    s->OnSelect();
+    selectSlot = s;
+}
+
+bool ItemBox::CheckSelectItem(ItemType useItemType) {
+    bool anyMark = false;
+    for (SceneObject* b : backpanel)
+        if (isShown(b)) anyMark = true;
+    return anyMark && selectSlot && selectSlot->item && selectSlot->item->type == useItemType;
+}
+
+bool ItemBox::CheckShowItem(ItemType useItemType) {
+    return showSlot && showSlot->item && showSlot->item->type == useItemType;
+}
+
+void ItemBox::UseSelectItem() {
+    if (!selectSlot) return;
+    selectSlot->RemoveItem();
+    selectSlot = nullptr;
+}
+
+void ItemBox::UseShowItem() {
+    if (!showSlot) return;
+    showSlot->RemoveItem();
+    selectSlot = nullptr;
+}
+
+void ItemBox::UseSelectItem2() { selectSlot = nullptr; }
+
+void ItemBox::clearSlot(int index) {
+    if (index >= static_cast<int>(slots.size()) || !slots[static_cast<std::size_t>(index)]) return;
+    Slot* s = slots[static_cast<std::size_t>(index)];
+    s->OnSelect();
+    selectSlot = s;
+    s->RemoveItem();
+    selectSlot = nullptr;
+}
+
+void ItemBox::removeByPicture(ItemType kind, const std::string& picture, bool logMatch) {
+    if (auto* store = engine().instance<savemanage>()) store->SetUseItemFlag(kind);
+    // Only slots 1 to 6 are searched, by the picture each shows.
+    for (int i = 0; i < 6; ++i) {
+        SceneObject* img = slotimage[static_cast<std::size_t>(i)];
+        if (!img || !img->image || img->image->picture != picture) continue;
+        if (logMatch && i == 0) engine().log().line("OK1");
+        if (logMatch && i == 1) engine().log().line("OK2");
+        Slot* s = i < static_cast<int>(slots.size()) ? slots[static_cast<std::size_t>(i)] : nullptr;
+        if (!s) return;
+        s->OnSelect2();
+        selectSlot = s;
+        s->RemoveItem();
+        selectSlot = nullptr;
+        return;
+    }
+}
+
+void ItemBox::UseSelectokami() { removeByPicture(ItemType::kami_hinto, sprite[0], true); }
+void ItemBox::UseSelectosumaho2() { removeByPicture(ItemType::sumaho2, sprite[1], false); }
+void ItemBox::UseSelectmakimono() { removeByPicture(ItemType::makimono, sprite[2], false); }
+void ItemBox::UseSelectokakugen() { removeByPicture(ItemType::syuuzi, sprite[3], false); }
+
+std::optional<Item> ItemBox::GetSelectItem() {
+    if (!selectSlot || !selectSlot->item) return std::nullopt;
+    return selectSlot->item;
+}
+
+void ItemBox::SetShowSlot() { showSlot = selectSlot; }
+
+void ItemBox::Fusion(ItemType item0, ItemType item1, ItemType spawnItem) {
+    bool match = (CheckShowItem(item0) && CheckSelectItem(item1)) || (CheckShowItem(item1) && CheckSelectItem(item0));
+    if (!match) return;
+    UseSelectItem();
+    UseShowItem();
+    auto* factory = engine().instance<ItemCreate>();
+    std::optional<Item> made = factory ? factory->Spawn(spawnItem) : std::nullopt;
+    if (!made) return;
+    SetItem(*made);
+    if (auto* panel = engine().instance<ItemPAnel>()) panel->ShowItem(*made);
+}
+
+void registerItemBox(Registry& r) {
+    auto b = registerClass<ItemBox>(r, ItemBox::kClass);
+    b.op("OnSlotClick", &ItemBox::OnSlotClick)
+        .op("OnSlotClick2", &ItemBox::OnSlotClick2)
+        .query("CheckSelectItem", &ItemBox::CheckSelectItem, itemTypeEnum())
+        .query("CheckShowItem", &ItemBox::CheckShowItem, itemTypeEnum())
+        .op("UseSelectItem", &ItemBox::UseSelectItem)
+        .op("UseShowItem", &ItemBox::UseShowItem)
+        .op("UseSelectItem2", &ItemBox::UseSelectItem2)
+        .op("UseSelectItem3", &ItemBox::UseSelectItem3)
+        .op("UseSelectItem4", &ItemBox::UseSelectItem4)
+        .op("UseSelectItem5", &ItemBox::UseSelectItem5)
+        .op("UseSelectItem6", &ItemBox::UseSelectItem6)
+        .op("UseSelectItem7", &ItemBox::UseSelectItem7)
+        .op("UseSelectokami", &ItemBox::UseSelectokami)
+        .op("UseSelectosumaho2", &ItemBox::UseSelectosumaho2)
+        .op("UseSelectmakimono", &ItemBox::UseSelectmakimono)
+        .op("UseSelectokakugen", &ItemBox::UseSelectokakugen)
+        .op("SetShowSlot", &ItemBox::SetShowSlot)
+        .result("GetSelectItem", [](ItemBox& box) {
+            auto it = box.GetSelectItem();
+            return it ? json(itemTypeEnum().nameOf(static_cast<int>(it->type))) : json(nullptr);
+        });
+    b.custom(
+        "slots",
+        [](ItemBox& box, const json& v, LoadContext& ctx) -> Status {
+            if (!v.is_array() || v.size() != 8) return Error{"expected a list of the eight slot objects"};
+            box.slots.clear();
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                auto ref = asString(v[i]);
+                if (!ref) return Error{"element " + std::to_string(i) + ": expected an object reference"};
+                auto o = ctx.resolve(*ref);
+                if (!o) return Error{"element " + std::to_string(i) + ": " + o.error().message};
+                auto* s = static_cast<Slot*>((*o)->behaviour(Slot::kClass));
+                if (!s) return Error{"element " + std::to_string(i) + ": " + (*o)->path() + " has no Slot"};
+                box.slots.push_back(s);
+            }
+            return {};
+        },
+        [](const ItemBox& box) {
+            json out = json::array();
+            for (Slot* s : box.slots) out.push_back(s ? json(s->object().path()) : json(nullptr));
+            return out;
+        });
+    for (int i = 1; i <= 8; ++i) {
+        auto idx = static_cast<std::size_t>(i - 1);
+        b.custom(
+            "backpanel" + std::to_string(i),
+            [idx](ItemBox& box, const json& v, LoadContext& ctx) -> Status {
+                auto ref = asString(v);
+                if (!ref) return Error{"expected an object reference"};
+                auto o = ctx.resolve(*ref);
+                if (!o) return o.error();
+                box.backpanel[idx] = *o;
+                return {};
+            });
+        b.custom(
+            "slotimage" + std::to_string(i),
+            [idx](ItemBox& box, const json& v, LoadContext& ctx) -> Status {
+                auto ref = asString(v);
+                if (!ref) return Error{"expected an object reference"};
+                auto o = ctx.resolve(*ref);
+                if (!o) return o.error();
+                if (auto st = checkNeed(*o, Need::Image, *ref); !st) return st;
+                box.slotimage[idx] = *o;
+                return {};
+            });
+    }
+    for (int i = 1; i <= 4; ++i) {
+        auto idx = static_cast<std::size_t>(i - 1);
+        b.custom(
+            "sprite" + std::to_string(i),
+            [idx](ItemBox& box, const json& v, LoadContext&) -> Status {
+                auto s = asString(v);
+                if (!s) return Error{"expected a picture name"};
+                box.sprite[idx] = *s;
+                return {};
+            },
+            [idx](const ItemBox& box) { return json(box.sprite[idx]); });
+    }
+}
+
+} // namespace bm::game

@@ -1,0 +1,22 @@
+#pragma once
+// ItemImageoff: switches one canvas to draw over everything while the zoom panel is open.
+#include "engine/scene/behaviour.h"
+
+namespace bm {
+class Registry;
+}
+
+namespace bm::game {
+
+class ItemImageoff : public Behaviour {
+public:
+    static constexpr const char* kClass = "ItemImageoff";
+    void awake() override;
+    void Itemoff();
+    void Itemon();
+    SceneObject* renderCamera = nullptr;
+};
+
+void registerItemImageoff(Registry& r);
+
+} // namespace bm::game

@@ -1,0 +1,38 @@
+#pragma once
+// Slot: one of the eight places of the inventory bar.
+#include "engine/scene/behaviour.h"
+#include "game/progress/Item.h"
+
+#include <optional>
+
+namespace bm {
+class Registry;
+}
+
+namespace bm::game {
+
+class Slot : public Behaviour {
+public:
+    static constexpr const char* kClass = "Slot";
+    void start() override;
+
+    void Set(const Item& item);
+    void RemoveItem();
+    void HideBackPanel();
+    void OnSelect();
+    void OnSelect2();
+    const std::optional<Item>& GetItem() const { return item; }
+    bool IsEmpty() const { return !item.has_value(); }
+    // The picture the slot shows now.
+    std::string shownPicture() const;
+
+    SceneObject* backpanel = nullptr;
+    SceneObject* buttonpanel = nullptr;
+    SceneObject* image = nullptr; // the object whose image shows the item
+    std::optional<Item> item;
+    std::string haikei;
+};
+
+void registerSlot(Registry& r);
+
+} // namespace bm::game
