@@ -54,7 +54,14 @@ TEST(Title, FreshStartWritesTheRecordWithOnlyTrackingSetAndOpensPanel6) {
     EXPECT_EQ(g.store().get("SaveData"), game::toJson(expected));
     json ev = g.take();
     std::vector<std::string> kinds;
-    for (auto& e : ev) kinds.push_back(e["type"].get<std::string>() + (e.contains("op") ? ":" + e["op"].get<std::string>() : ""));
+    for (auto& e : ev) {
+        std::string kind = e["type"].get<std::string>();
+        if (e.contains("op")) {
+            kind += ':';
+            kind += e["op"].get<std::string>();
+        }
+        kinds.push_back(kind);
+    }
     ASSERT_GE(kinds.size(), 5u);
     EXPECT_EQ(kinds[0], "store:delete");
     EXPECT_EQ(kinds[1], "store:set");
