@@ -21,6 +21,8 @@ TestGame::TestGame() {
 
 TestGame::TestGame(const ContentSource& source) { init(source); }
 
+TestGame::TestGame(const ContentSource& source, const DeviceFacts& device) : device_(device) { init(source); }
+
 TestGame::~TestGame() = default;
 
 void TestGame::init(const ContentSource& source) {
@@ -49,7 +51,7 @@ void TestGame::init(const ContentSource& source) {
     s.url = url_.get();
     s.ads = ads_.get();
     s.http = recHttp_.get();
-    s.device = DeviceFacts{"TestPhone", "TestOS 1.0", "1.0.0", "Japanese", false, false};
+    s.device = device_;
     if (settings) s.settings = *settings;
     s.wallClock = [] { return 1.8e9; };
     engine_ = std::make_unique<Engine>(game::classRegistry(), *content_, std::move(s));

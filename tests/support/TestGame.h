@@ -21,6 +21,9 @@ public:
     // With the game's own content, or with a content source of the test's.
     TestGame();
     explicit TestGame(const ContentSource& source);
+    // With the device facts the game is to see (the default is a test phone that is
+    // neither Android nor iPhone).
+    TestGame(const ContentSource& source, const DeviceFacts& device);
     ~TestGame();
 
     // One driver command; the answer parsed. Fails the test when the answer is not JSON.
@@ -38,6 +41,7 @@ public:
 
 private:
     void init(const ContentSource& source);
+    DeviceFacts device_{"TestPhone", "TestOS 1.0", "1.0.0", "Japanese", false, false};
     std::unique_ptr<ContentSource> ownSource_;
     std::unique_ptr<Content> content_;
     MemoryStore store_;
