@@ -5,6 +5,8 @@
 #include <httplib.h>
 #include <zlib.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -38,6 +40,14 @@ std::optional<std::string> gzip(const std::string& data) {
     return out;
 }
 
+// The body's declared length; 0 when none is declared (chunked), the most when unreadable.
+std::size_t declaredLength(const httplib::Request& req) {
+    std::string v = req.get_header_value("Content-Length");
+    if (v.empty()) return 0;
+    if (v.size() > 12 || v.find_first_not_of("0123456789") != std::string::npos) return SIZE_MAX;
+    return static_cast<std::size_t>(std::strtoull(v.c_str(), nullptr, 10));
+}
+
 void plain(httplib::Response& res, int status, const std::string& text) {
     res.status = status;
     res.set_content(text + "\n", "text/plain; charset=utf-8");
@@ -50,16 +60,33 @@ ReceiverServer::ReceiverServer(ReceiverOptions options, ReportStore& store)
     s.set_payload_max_length(options_.maxBody);
     s.set_read_timeout(10, 0);
     s.set_write_timeout(10, 0);
-    s.Post(options_.path, [this](const httplib::Request& req, httplib::Response& res) {
+    // The body is read here rather than by the library, whose own form reading stops at
+    // 8 KiB; the library still refuses a body over the limit with 413.
+    s.Post(options_.path, [this](const httplib::Request& req, httplib::Response& res,
+                                 const httplib::ContentReader& reader) {
         if (!isForm(req.get_header_value("Content-Type"))) {
             plain(res, 415, "expected application/x-www-form-urlencoded");
             return;
         }
-        if (req.body.size() > options_.maxBody) {
+        if (declaredLength(req) > options_.maxBody) {
             plain(res, 413, "the report is too long");
             return;
         }
-        auto text = formField(req.body, options_.field);
+        std::string body;
+        bool tooLong = false;
+        reader([&](const char* data, std::size_t len) {
+            if (body.size() + len > options_.maxBody) {
+                tooLong = true;
+                return false;
+            }
+            body.append(data, len);
+            return true;
+        });
+        if (tooLong) {
+            plain(res, 413, "the report is too long");
+            return;
+        }
+        auto text = formField(body, options_.field);
         if (!text) {
             plain(res, 400, "missing field " + options_.field);
             return;
