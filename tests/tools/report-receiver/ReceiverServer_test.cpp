@@ -85,6 +85,20 @@ TEST(ReceiverServer, RefusesWhatIsNotAReportAndStoresNothing) {
         {"entry.1000000=x", form, "/elsewhere", 404},
     };
     for (auto& c : cases) EXPECT_EQ(postStatus(rx, c.body, c.type, c.path), c.status) << c.type << " " << c.path;
+    // A body without a declared length is cut off at the limit as well.
+    auto chunked = rx.client().Post(
+        "/report",
+        [&](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= big.size()) {
+                sink.done();
+                return true;
+            }
+            sink.write(big.data() + offset, std::min<std::size_t>(4096, big.size() - offset));
+            return true;
+        },
+        form.c_str());
+    ASSERT_TRUE(chunked);
+    EXPECT_EQ(chunked->status, 413);
     EXPECT_EQ(rx.stored(), 0u);
     // Exactly at the limit is still a report.
     std::string edge = "entry.1000000=" + std::string(64 * 1024 - 14, 'b');
