@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the web bundle: installs Emscripten (and node) from Debian if missing, compiles the
 # game to WebAssembly for size, and packs the page into OUT (default build/web/bundle).
-#   tools/web/build.sh [OUT]
+#   tools/web/build.sh [OUT]        (BM_WEB_BUILD_DIR: where the code is compiled)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="${1:-$root/build/web/bundle}"
-code="$root/build/web"
+code="${BM_WEB_BUILD_DIR:-$root/build/web}"
 
 need=()
 command -v emcc >/dev/null 2>&1 || need+=(emscripten)

@@ -1,0 +1,183 @@
+// The game in Debian's chromium on a phone's screen: the title, a new game, an arrow, a reload
+// with continue, a still page, and a second tab that must not write.
+import { describe, test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import {
+  missing, launch, PHONE, startServer, watch, driver, waitForTitle, waitForScene, tapObject, settle,
+  pixel, savedInIndexedDb, artifact,
+} from './phone.mjs';
+
+const why = await missing();
+
+// The opening holds the first view; its skip button leads into the rooms. Where the opening is
+// not in the build yet, the driver's shortcut opens the first room view instead.
+async function leaveOpening(page) {
+  if ((await driver(page, 'shown op_manager')).ok) {
+    await page.waitForFunction(() => JSON.parse(window.brackenmoor.driver('press op_manager Skip_oppeninig')).ok,
+      null, { polling: 250, timeout: 20000 });
+  } else {
+    assert.equal((await driver(page, 'goto Panel0')).ok, true);
+  }
+  await settle(page);
+}
+if (why) console.log(`# skipped: ${why}`);
+
+describe('the game on a phone', { skip: why || false }, () => {
+  let browser, server, url, context, page;
+  const errors = [];
+
+  before(async () => {
+    ({ server, url } = await startServer(process.env.BM_WEB_BUNDLE));
+    browser = await launch();
+    context = await browser.newContext(PHONE);
+    page = await context.newPage();
+    watch(page, errors);
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (server) server.close();
+  });
+
+  test('the title appears, letterboxed and sharp at the device pixel ratio', async () => {
+    await page.goto(url);
+    await waitForTitle(page);
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('screen');
+      const r = c.getBoundingClientRect();
+      return { w: c.width, h: c.height, cssW: r.width, cssH: r.height, top: r.top };
+    });
+    assert.equal(canvas.cssW, 390);
+    assert.equal(canvas.cssH, 585);
+    assert.equal(canvas.w, 1170);
+    assert.equal(canvas.h, 1755);
+    assert.ok(canvas.top > 100, 'the screen is centred in the taller viewport');
+    // The title's red fill is on the canvas, the bars outside it are black.
+    assert.deepEqual(await pixel(page, 20, 200), [0x7a, 0x1f, 0x1f]);
+    assert.deepEqual(await pixel(page, 195, 20), [0, 0, 0]);
+    assert.equal((await driver(page, 'shown #Title')).visible, true);
+    assert.equal(await page.evaluate(() => document.getElementById('loading').hidden), true);
+    await page.screenshot({ path: artifact('web-title.png') });
+  });
+
+  test('a tap starts a new game, saved to IndexedDB', async () => {
+    assert.equal(await savedInIndexedDb(page, 'SaveData'), null);
+    await tapObject(page, '#Taptostart_text');
+    await waitForScene(page, 'SampleScene');
+    await page.waitForFunction(() => window.brackenmoor.stats.commits > 0);
+    const saved = JSON.parse(await savedInIndexedDb(page, 'SaveData'));
+    assert.deepEqual(Object.keys(saved), ['getItems', 'useItem', 'gimmick']);
+    assert.equal(saved.gimmick.length, 160);
+    assert.equal(await page.evaluate(() => window.brackenmoor.storage()), 'indexeddb');
+  });
+
+  test('an arrow tap changes the view', async () => {
+    await leaveOpening(page);
+    const before = await driver(page, 'view');
+    await tapObject(page, '#RightArrow');
+    await page.waitForFunction((p) => JSON.parse(window.brackenmoor.driver('view')).panel !== p, before.panel);
+    const afterTap = await driver(page, 'view');
+    assert.notEqual(afterTap.panel, before.panel);
+    await settle(page);
+    await page.screenshot({ path: artifact('web-room.png') });
+  });
+
+  test('the page draws nothing and runs no frame while nothing moves', async () => {
+    await settle(page);
+    const s0 = await page.evaluate(() => ({ ...window.brackenmoor.stats }));
+    await page.waitForTimeout(1500);
+    const s1 = await page.evaluate(() => ({ ...window.brackenmoor.stats }));
+    assert.equal(s1.draws, s0.draws);
+    assert.equal(s1.frames, s0.frames);
+    // A tap wakes it: the next view is drawn.
+    await tapObject(page, '#LeftArrow');
+    await page.waitForFunction((d) => window.brackenmoor.stats.draws > d, s1.draws);
+  });
+
+  test('an item picked up is back in the bar after a reload and continue', async (t) => {
+    const pick = await driver(page, 'locate Pickupobj#0');
+    if (!pick.ok) { t.skip('no pick-up in the rooms yet'); return; }
+    await driver(page, `goto ${pick.panel}`);
+    await tapObject(page, 'Pickupobj#0');
+    await page.waitForFunction(() => JSON.parse(window.brackenmoor.driver('slots')).slots[0].item !== null);
+    const item = (await driver(page, 'slots')).slots[0].item;
+    await page.reload();
+    await waitForTitle(page);
+    await tapObject(page, '#continueButton');
+    await waitForScene(page, 'SampleScene');
+    assert.equal((await driver(page, 'slots')).slots[0].item, item);
+  });
+
+  test('after a reload, continue brings the saved game back', async () => {
+    const flagsBefore = await driver(page, 'flags');
+    await page.reload();
+    await waitForTitle(page);
+    await tapObject(page, '#continueButton');
+    await waitForScene(page, 'SampleScene');
+    const flagsAfter = await driver(page, 'flags');
+    assert.deepEqual(flagsAfter, flagsBefore);
+    assert.equal(flagsAfter.gimmick.at(-1), true, 'the fresh start\'s mark survived the reload');
+  });
+
+  test('a second tab is told the game is open elsewhere and never writes', async () => {
+    const saved = await savedInIndexedDb(page, 'SaveData');
+    const second = await context.newPage();
+    watch(second, errors);
+    await second.goto(url);
+    await waitForTitle(second);
+    assert.equal(await second.evaluate(() => document.getElementById('notice').hidden), false);
+    assert.match(await second.evaluate(() => document.getElementById('notice').textContent), /別のタブ/);
+    assert.equal((await driver(second, 'call savemanage CreateNewData')).ok, true);
+    await second.waitForTimeout(300);
+    assert.equal(await second.evaluate(() => window.brackenmoor.stats.commits), 0);
+    assert.equal(await savedInIndexedDb(page, 'SaveData'), saved);
+    await second.close();
+  });
+
+  test('with the network cut after a visit, a reload still starts the game', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(async () => (await caches.keys()).some((k) => k.startsWith('brackenmoor-')));
+    await page.reload();
+    await waitForTitle(page);
+    assert.ok(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the page is served by its worker');
+    server.closeAllConnections();
+    await new Promise((resolve) => server.close(resolve));
+    const offline = await context.newPage();
+    watch(offline, []);
+    await offline.goto(url);
+    await waitForTitle(offline);
+    await tapObject(offline, '#continueButton');
+    await waitForScene(offline, 'SampleScene');
+    server = null;
+    await offline.close();
+  });
+
+  test('no page errors', () => {
+    assert.deepEqual(errors, []);
+  });
+});
+
+describe('the store without IndexedDB', { skip: why || false }, () => {
+  test('falls back to localStorage under the same keys', async () => {
+    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
+    const browser = await launch();
+    try {
+      const context = await browser.newContext(PHONE);
+      await context.addInitScript(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
+      const page = await context.newPage();
+      await page.goto(url);
+      await waitForTitle(page);
+      assert.equal(await page.evaluate(() => window.brackenmoor.storage()), 'localstorage');
+      await tapObject(page, '#Taptostart_text');
+      await waitForScene(page, 'SampleScene');
+      const saved = await page.evaluate(() => localStorage.getItem('SaveData'));
+      assert.ok(saved && JSON.parse(saved).gimmick.at(-1) === true);
+      await page.reload();
+      await waitForTitle(page);
+      assert.equal((await driver(page, 'store get SaveData')).value, saved);
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+});
