@@ -3,6 +3,8 @@
 import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import {
   missing, launch, PHONE, startServer, watch, driver, waitForTitle, waitForScene, tapObject, settle,
   pixel, savedInIndexedDb, artifact,
@@ -57,6 +59,7 @@ describe('the game on a phone', { skip: why || false }, () => {
     assert.deepEqual(await pixel(page, 195, 20), [0, 0, 0]);
     assert.equal((await driver(page, 'shown #Title')).visible, true);
     assert.equal(await page.evaluate(() => document.getElementById('loading').hidden), true);
+    assert.equal((await page.evaluate(() => window.brackenmoor.audio())).state, 'suspended', 'no sound before a tap');
     await page.screenshot({ path: artifact('web-title.png') });
   });
 
@@ -69,6 +72,29 @@ describe('the game on a phone', { skip: why || false }, () => {
     assert.deepEqual(Object.keys(saved), ['getItems', 'useItem', 'gimmick']);
     assert.equal(saved.gimmick.length, 160);
     assert.equal(await page.evaluate(() => window.brackenmoor.storage()), 'indexeddb');
+  });
+
+  test('the first tap turns the sound on and hands the clips to WebAudio', async () => {
+    const audio = await page.evaluate(() => window.brackenmoor.audio());
+    assert.equal(audio.state, 'running');
+    assert.ok(audio.clips > 0, 'the start tap\'s sound reached WebAudio');
+  });
+
+  test('going to the background writes the store once more', async () => {
+    assert.equal((await driver(page, 'store set webcheck kept')).ok, true);
+    await page.waitForFunction(() => window.brackenmoor.stats.commits >= 2);
+    const commits = await page.evaluate(() => window.brackenmoor.stats.commits);
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.waitForFunction((c) => window.brackenmoor.stats.commits > c, commits);
+    assert.equal(await savedInIndexedDb(page, 'webcheck'), 'kept');
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: false, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    assert.equal((await driver(page, 'store delete webcheck')).ok, true);
   });
 
   test('an arrow tap changes the view', async () => {
@@ -154,6 +180,36 @@ describe('the game on a phone', { skip: why || false }, () => {
 
   test('no page errors', () => {
     assert.deepEqual(errors, []);
+  });
+});
+
+describe('a new version of the bundle', { skip: why || false }, () => {
+  test('replaces the offline cache whole', async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'bm-bundle-'));
+    fs.cpSync(process.env.BM_WEB_BUNDLE, dir, { recursive: true });
+    const { server, url } = await startServer(dir);
+    const browser = await launch();
+    try {
+      const page = await (await browser.newContext(PHONE)).newPage();
+      await page.goto(url);
+      await waitForTitle(page);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const first = await page.evaluate(() => caches.keys());
+      assert.equal(first.length, 1);
+      const sw = path.join(dir, 'sw.js');
+      const text = fs.readFileSync(sw, 'utf8');
+      const version = /const VERSION = '([^']+)'/.exec(text)[1];
+      fs.writeFileSync(sw, text.replace(`'${version}'`, `'${version}next'`));
+      await page.reload();
+      await page.waitForFunction((v) => caches.keys().then((k) => k.length === 1 && k[0] === 'brackenmoor-' + v),
+        version + 'next', { timeout: 20000, polling: 200 });
+      const cached = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys()).length);
+      assert.ok(cached >= 10, 'the new cache holds the whole bundle');
+    } finally {
+      await browser.close();
+      server.close();
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
   });
 });
 

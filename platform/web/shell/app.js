@@ -243,6 +243,7 @@ window.brackenmoor = {
     });
   },
   storage: () => (storage ? storage.kind : null),
+  audio: () => ({ state: sound.ctx ? sound.ctx.state : 'none', clips: sound.buffers.size }),
   postForm,
   version: BUNDLE.version,
 };
