@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the repetitive placeholder content: the 179 views of the room canvas, the zoom
-view templates and catalog of item kinds 0 to 33, and the sound recipes.
+"""Writes the repetitive content: the 179 view shells of the room canvas and the sound
+recipes. (The zoom templates and the item catalog started here and are kept by hand now.)
 
 Run from the repository root: python3 tools/gen_placeholder_content.py
 It overwrites only the files it owns (listed at the bottom)."""
@@ -10,7 +10,6 @@ import re
 HEADER = open("game/navigation/Panel.h").read()
 PANELS = re.findall(r"X\((\w+)\)", HEADER.split("#define BM_PANELS(X)")[1].split("enum class")[0])
 assert len(PANELS) == 179, len(PANELS)
-ITEMS = re.findall(r"X\((\w+)\)", open("game/progress/ItemType.h").read().split("#define BM_ITEM_TYPES(X)")[1].split("enum class")[0])[:34]
 
 WALLS = {"Panel6": (-6000, 0), "Panel7": (-6000, 1500), "Panel71": (-6000, 3000), "Panel0": (0, 0),
          "Panel1": (-1000, 0), "Panel2": (-2000, 0), "Panel3": (-3000, 0), "next0": (1000, 0),
@@ -57,23 +56,11 @@ for name in PANELS:
     })
 json.dump({"objects": views}, open("content/scenes/sample/views.json", "w"), ensure_ascii=False, indent=1)
 
-templates = {}
-items = []
-for i, item in enumerate(ITEMS):
-    templates["zoom_" + item] = {
-        "name": "zoom_" + item, "rect": [0, 100, 800, 800],
-        "image": {"picture": "zoom_" + item, "color": "#fffaf0"},
-        "children": [{"name": "caption", "rect": [0, -340, 700, 80], "text": {"text": item, "size": 44}}],
-    }
-    items.append({"type": item, "sprite": "item_" + item, "zoomPrefab": "zoom_" + item})
-json.dump(templates, open("content/templates/zoom.json", "w"), ensure_ascii=False, indent=1)
-json.dump({"items": items}, open("content/assets/ItemDataBase.json", "w"), ensure_ascii=False, indent=1)
-
 # Sound recipes: each effect a short figure of its own; notes are [Hz, s] or [from, to, s].
 waves = ["square", "triangle", "sine", "saw"]
 clips = {}
 for n in range(1, 33):
-    base = 220 * 2 ** ((n % 12) / 12.0) * (2 if n > 16 else 1)
+    base = 196 * 2 ** (n / 12.0)  # each effect a semitone above the last
     notes = [[round(base, 1), 0.06], [round(base * (1.25 + 0.05 * (n % 3)), 1), 0.06 + 0.01 * (n % 4)]]
     if n % 5 == 0:
         notes.append([round(base * 1.5, 1), round(base * 2, 1), 0.08])
@@ -92,4 +79,4 @@ melody2 = [294, 349, 392, 440, 392, 349, 330, 262]
 clips["bgm1"] = {"wave": "triangle", "volume": 0.25, "notes": [[f, 0.25] for f in melody1]}
 clips["bgm2"] = {"wave": "sine", "volume": 0.25, "notes": [[f, 0.3] for f in melody2]}
 json.dump({"sampleRate": 22050, "clips": clips}, open("content/sounds.json", "w"), indent=1)
-print("wrote views, zoom templates, the item catalog and sound recipes")
+print("wrote the views and the sound recipes")

@@ -5,6 +5,10 @@
 
 namespace bm {
 
+namespace {
+constexpr double kEpsilon = 1e-9; // frame times summed in floating point
+} // namespace
+
 bool Animator::play(const std::string& state) {
     for (std::size_t i = 0; i < states.size(); ++i) {
         if (states[i].name == state) {
@@ -28,7 +32,7 @@ void Animator::apply(double t) {
         if (!tr.target || tr.keys.empty()) continue;
         // The last key at or before t, and the next one.
         std::size_t k = 0;
-        while (k + 1 < tr.keys.size() && tr.keys[k + 1].t <= t) ++k;
+        while (k + 1 < tr.keys.size() && tr.keys[k + 1].t <= t + kEpsilon) ++k;
         const AnimKey& a = tr.keys[k];
         double v = a.number;
         if (k + 1 < tr.keys.size() && t > a.t) {
@@ -64,7 +68,7 @@ void Animator::advance(Engine& engine, double dt) {
     firstFrame_ = false;
     // Events in (from, to]; an event at 0 fires on the first frame.
     for (auto& e : s.events) {
-        bool due = (e.t > from && e.t <= to + 1e-9) || (first && e.t <= 0 && from == 0);
+        bool due = (e.t > from + kEpsilon && e.t <= to + kEpsilon) || (first && e.t <= kEpsilon && from == 0);
         if (due) {
             engine.runBinding(e.binding);
             if (current_ != state) return; // an event started another state
@@ -72,7 +76,7 @@ void Animator::advance(Engine& engine, double dt) {
     }
     if (s.loop && s.length > 0) {
         while (to >= s.length) to -= s.length;
-    } else if (to >= s.length) {
+    } else if (to >= s.length - kEpsilon) {
         time_ = s.length;
         apply(s.length);
         current_ = -1;
