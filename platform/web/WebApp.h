@@ -19,6 +19,7 @@ public:
     WebContent& content() { return source_; }
     WebStore& store() { return store_; }
     DeviceFacts& device() { return device_; }
+    Engine* engine() { return engine_.get(); }
 
     // Loads the content and the first scene; false (with the reason logged) on error.
     bool start(const std::string& firstScene);
