@@ -145,6 +145,31 @@ describe('the game on a phone', { skip: why || false }, () => {
     assert.equal(flagsAfter.gimmick.at(-1), true, 'the fresh start\'s mark survived the reload');
   });
 
+  test('a link opens in a new window without access to the game', async () => {
+    await page.reload();
+    await waitForTitle(page);
+    await page.evaluate(() => {
+      window.__opened = [];
+      window.open = (...args) => { window.__opened.push(args); return null; };
+    });
+    await tapObject(page, '#LineLink');
+    const opened = await page.evaluate(() => window.__opened);
+    assert.equal(opened.length, 1);
+    assert.equal(opened[0][0], 'https://example.invalid/brackenmoor/line');
+    assert.equal(opened[0][1], '_blank');
+    assert.match(opened[0][2], /noopener/);
+  });
+
+  test('the device facts name the language in English', async () => {
+    const names = await page.evaluate(async () => {
+      const m = await import('./device.js');
+      return [m.languageName('ja-JP'), m.languageName('en-GB'), m.languageName('fr'), m.deviceFacts('1.0').language];
+    });
+    assert.deepEqual(names.slice(0, 3), ['Japanese', 'English', 'French']);
+    assert.equal(typeof names[3], 'string');
+    assert.ok(names[3].length > 0);
+  });
+
   test('a second tab is told the game is open elsewhere and never writes', async () => {
     const saved = await savedInIndexedDb(page, 'SaveData');
     const second = await context.newPage();
