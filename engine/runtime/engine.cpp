@@ -217,16 +217,17 @@ bool Engine::drawListChanged(std::uint64_t& seenVersion) {
     return true;
 }
 
-bool Engine::idle() const {
-    if (!scene_) return true;
-    if (pending_ || startsDue_) return false;
-    if (!scene_->scheduler().empty()) return false;
+bool Engine::animating() const {
+    if (!scene_) return false;
+    if (pending_ || startsDue_) return true;
     for (SceneObject* o : scene_->animated)
-        if (o->animator->playing() && o->visible()) return false;
+        if (o->animator->playing() && o->visible()) return true;
     for (Behaviour* b : scene_->updaters_)
-        if (b->object().visible()) return false;
-    return true;
+        if (b->object().visible()) return true;
+    return false;
 }
+
+bool Engine::idle() const { return !animating() && (!scene_ || scene_->scheduler().empty()); }
 
 double Engine::nextDueIn() const {
     if (!scene_ || scene_->scheduler().empty()) return -1;

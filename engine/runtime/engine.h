@@ -94,6 +94,9 @@ public:
 
     // True when a frame would do nothing but move the clock.
     bool idle() const;
+    // True while frames must come steadily: animations, per-frame steps, pending work.
+    // Otherwise only the next scheduled step (nextDueIn) needs a frame.
+    bool animating() const;
     // Seconds until the next scheduled step, or a negative number when none.
     double nextDueIn() const;
 

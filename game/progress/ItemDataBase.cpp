@@ -18,6 +18,8 @@ Expected<ItemDataBase> readItemDataBase(const json& asset, const std::string& wh
         std::string at = where + ": items[" + std::to_string(i) + "]";
         const json& e = items[i];
         if (!e.is_object()) return Error{at + ": expected an object"};
+        for (auto& [key, value] : e.items())
+            if (key != "type" && key != "sprite" && key != "zoomPrefab") return Error{at + ": unknown member '" + key + "'"};
         auto type = asString(e.value("type", json()));
         auto t = type ? itemTypeEnum().find(*type) : std::nullopt;
         if (!t) return Error{at + ".type: expected a member of Item.Type"};

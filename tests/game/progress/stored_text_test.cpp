@@ -25,7 +25,7 @@ TEST(StoredText, BadAndOddTextsLoadAsTheRulesSay) {
     const std::string good = "{\"getItems\":" + array(66) + ",\"useItem\":" + array(66) + ",\"gimmick\":" + array(160, 7) + "}";
     const std::vector<Row> rows = {
         {"exact", good, true, 7},
-        {"short arrays", "{\"getItems\":[true],\"useItem\":[],\"gimmick\":" + array(10, 7) + "}", true, 7},
+        {"short arrays", "{\"getItems\":[false],\"useItem\":[],\"gimmick\":" + array(10, 7) + "}", true, 7},
         {"long arrays", "{\"getItems\":" + array(70) + ",\"useItem\":" + array(66) + ",\"gimmick\":" + array(200, 7) + "}", true, 7},
         {"extra member", "{\"x\":1,\"getItems\":" + array(66) + ",\"useItem\":" + array(66) + ",\"gimmick\":" + array(160, 7) + "}", true, 7},
         {"members reordered", "{\"gimmick\":" + array(160, 7) + ",\"useItem\":" + array(66) + ",\"getItems\":" + array(66) + "}", true, 7},

@@ -1,0 +1,26 @@
+#pragma once
+// Pickupobj: a thing lying in a view that the player takes into the inventory bar; on every
+// load it puts its item back (or hides) from the item flags.
+#include "engine/scene/behaviour.h"
+#include "game/progress/ItemType.h"
+
+namespace bm {
+class Registry;
+}
+
+namespace bm::game {
+
+class Pickupobj : public Behaviour {
+public:
+    static constexpr const char* kClass = "Pickupobj";
+    void awake() override;
+    void start() override;
+
+    void OnclickObj();
+
+    ItemType type = ItemType::panda_ponpon;
+};
+
+void registerPickupobj(Registry& r);
+
+} // namespace bm::game

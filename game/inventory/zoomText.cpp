@@ -1,0 +1,39 @@
+#include "game/inventory/zoomText.h"
+
+#include "engine/runtime/engine.h"
+#include "game/inventory/ItemBox.h"
+#include "game/navigation/GameinMessage.h"
+#include "game/progress/savemanage.h"
+#include "game/sound/AUDIO.h"
+
+namespace bm::game {
+
+void zoomText::Onclick_text() {
+    if (auto* strip = engine().instance<GameinMessage>()) strip->ShowPanel(messageText);
+}
+
+void zoomText::fuseIfSelected(ItemType own) {
+    auto* box = engine().instance<ItemBox>();
+    if (!box || !box->CheckSelectItem(own)) return;
+    // The pair check inside Fusion is separate: sound and flags follow this check alone.
+    box->Fusion(ItemType::gyouza_an, ItemType::gyouza_kawa, ItemType::gyouza);
+    if (auto* a = engine().instance<AUDIO>()) a->effect(18);
+    if (auto* store = engine().instance<savemanage>()) {
+        store->SetUseItemFlag(ItemType::gyouza_an);
+        store->SetUseItemFlag(ItemType::gyouza_kawa);
+        store->SetGetItemFlag(ItemType::gyouza);
+    }
+}
+
+void zoomText::Onclick_gyouza_an() { fuseIfSelected(ItemType::gyouza_an); }
+void zoomText::Onclick_gyouza_kawa() { fuseIfSelected(ItemType::gyouza_kawa); }
+
+void registerZoomText(Registry& r) {
+    registerClass<zoomText>(r, zoomText::kClass)
+        .op("Onclick_text", &zoomText::Onclick_text)
+        .op("Onclick_gyouza_an", &zoomText::Onclick_gyouza_an)
+        .op("Onclick_gyouza_kawa", &zoomText::Onclick_gyouza_kawa)
+        .field("messageText", &zoomText::messageText);
+}
+
+} // namespace bm::game

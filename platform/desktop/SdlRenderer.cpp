@@ -1,0 +1,194 @@
+#include "platform/desktop/SdlRenderer.h"
+
+#include "engine/scene/scene_object.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace bm::desktop {
+
+SdlRenderer::~SdlRenderer() {
+    clearTextCache();
+    for (auto& [k, f] : fontCache_) TTF_CloseFont(f);
+}
+
+void SdlRenderer::clearTextCache() {
+    for (auto& [k, t] : textCache_) SDL_DestroyTexture(t.tex);
+    textCache_.clear();
+}
+
+void SdlRenderer::layout() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    if (w != outW_ || h != outH_) clearTextCache(); // texts are rendered at pixel size
+    outW_ = w;
+    outH_ = h;
+    scale_ = std::min(w / kScreenW, h / kScreenH);
+    ox_ = (w - kScreenW * scale_) / 2;
+    oy_ = (h - kScreenH * scale_) / 2;
+}
+
+bool SdlRenderer::toScreen(int wx, int wy, double& x, double& y) const {
+    // Window coordinates may differ from pixels on high-density displays.
+    SDL_Window* win = SDL_RenderGetWindow(r_);
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(win, &ww, &wh);
+    double px = wx * (static_cast<double>(outW_) / ww), py = wy * (static_cast<double>(outH_) / wh);
+    x = (px - ox_) / scale_;
+    y = (py - oy_) / scale_;
+    return x >= 0 && y >= 0 && x <= kScreenW && y <= kScreenH;
+}
+
+TTF_Font* SdlRenderer::font(const std::string& file, int px) {
+    auto key = std::make_pair(file, px);
+    auto it = fontCache_.find(key);
+    if (it != fontCache_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(file.c_str(), px);
+    fontCache_[key] = f;
+    return f;
+}
+
+namespace {
+// Splits UTF-8 text into runs of emoji and of other characters.
+bool isEmoji(char32_t c) { return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF); }
+
+std::vector<std::pair<bool, std::string>> runs(const std::string& s) {
+    std::vector<std::pair<bool, std::string>> out;
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char b = static_cast<unsigned char>(s[i]);
+        std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        n = std::min(n, s.size() - i);
+        char32_t c = b;
+        if (n == 2) c = ((b & 0x1F) << 6) | (s[i + 1] & 0x3F);
+        if (n == 3) c = ((b & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
+        if (n == 4) c = ((b & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
+        bool e = isEmoji(c) || (c == 0xFE0F && !out.empty() && out.back().first);
+        if (out.empty() || out.back().first != e) out.push_back({e, ""});
+        out.back().second.append(s, i, n);
+        i += n;
+    }
+    return out;
+}
+} // namespace
+
+SdlRenderer::Text SdlRenderer::text(const std::string& s, int px, SDL_Color c, int wrap) {
+    Uint32 rgba = (Uint32(c.r) << 24) | (Uint32(c.g) << 16) | (Uint32(c.b) << 8) | c.a;
+    auto key = std::make_tuple(s, px, rgba, wrap);
+    auto it = textCache_.find(key);
+    if (it != textCache_.end()) return it->second;
+    Text t;
+    TTF_Font* main = font(fonts_.text, px);
+    if (!main) return t;
+    // Lines are laid out one by one; a line mixes runs of the text font and the emoji font.
+    std::vector<SDL_Surface*> lines;
+    std::size_t start = 0;
+    while (start <= s.size()) {
+        std::size_t nl = s.find('\n', start);
+        if (nl == std::string::npos) nl = s.size();
+        std::string line = s.substr(start, nl - start);
+        std::vector<SDL_Surface*> parts;
+        int w = 0, h = TTF_FontLineSkip(main);
+        for (auto& [emoji, run] : runs(line)) {
+            TTF_Font* f = emoji && !fonts_.emoji.empty() ? font(fonts_.emoji, px) : main;
+            if (!f) f = main;
+            SDL_Surface* part = TTF_RenderUTF8_Blended(f, run.c_str(), c);
+            if (!part) continue;
+            if (f != main && part->h != h) {
+                // Bitmap emoji come at their own size: scale to the line.
+                SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, part->w * h / std::max(1, part->h), h, 32, SDL_PIXELFORMAT_ARGB8888);
+                SDL_BlitScaled(part, nullptr, scaled, nullptr);
+                SDL_FreeSurface(part);
+                part = scaled;
+            }
+            w += part->w;
+            parts.push_back(part);
+        }
+        SDL_Surface* ls = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(ls, nullptr, SDL_MapRGBA(ls->format, 0, 0, 0, 0));
+        int x = 0;
+        for (SDL_Surface* p : parts) {
+            SDL_SetSurfaceBlendMode(p, SDL_BLENDMODE_NONE);
+            SDL_Rect dst{x, (h - p->h) / 2, p->w, p->h};
+            SDL_BlitSurface(p, nullptr, ls, &dst);
+            x += p->w;
+            SDL_FreeSurface(p);
+        }
+        lines.push_back(ls);
+        start = nl + 1;
+    }
+    int w = 0, h = 0;
+    for (auto* l : lines) {
+        w = std::max(w, l->w);
+        h += l->h;
+    }
+    SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 0, 0, 0, 0));
+    int y = 0;
+    for (auto* l : lines) {
+        SDL_SetSurfaceBlendMode(l, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{(w - l->w) / 2, y, l->w, l->h};
+        SDL_BlitSurface(l, nullptr, all, &dst);
+        y += l->h;
+        SDL_FreeSurface(l);
+    }
+    (void)wrap;
+    t.tex = SDL_CreateTextureFromSurface(r_, all);
+    t.w = all->w;
+    t.h = all->h;
+    SDL_FreeSurface(all);
+    textCache_[key] = t;
+    return t;
+}
+
+void SdlRenderer::drawText(const DrawItem& d) {
+    auto ch = [](double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+    SDL_Color c{ch(d.color.r), ch(d.color.g), ch(d.color.b), 255};
+    int px = std::max(6, static_cast<int>(std::lround(d.size * scale_)));
+    Text t = text(d.text, px, c, static_cast<int>(d.w * scale_));
+    if (!t.tex) return;
+    SDL_SetTextureAlphaMod(t.tex, ch(d.color.a * d.opacity));
+    double bx = ox_ + d.x * scale_, by = oy_ + d.y * scale_, bw = d.w * scale_, bh = d.h * scale_;
+    // Too wide a text is shrunk to its box rather than spilling over.
+    double k = t.w > bw && bw > 0 ? bw / t.w : 1.0;
+    double w = t.w * k, h = t.h * k;
+    double x = d.align == "left" ? bx : d.align == "right" ? bx + bw - w : bx + (bw - w) / 2;
+    SDL_FRect dst{static_cast<float>(x), static_cast<float>(by + (bh - h) / 2), static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(r_, t.tex, nullptr, &dst);
+}
+
+void SdlRenderer::draw(const DrawList& list) {
+    layout();
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    SDL_Rect screen{static_cast<int>(ox_), static_cast<int>(oy_), static_cast<int>(kScreenW * scale_ + 0.5),
+                    static_cast<int>(kScreenH * scale_ + 0.5)};
+    SDL_RenderSetClipRect(r_, &screen);
+    auto ch = [](double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+    for (const DrawItem& d : list.items) {
+        if (d.kind == DrawItem::Kind::Image) {
+            SDL_FRect rc{static_cast<float>(ox_ + d.x * scale_), static_cast<float>(oy_ + d.y * scale_),
+                         static_cast<float>(d.w * scale_), static_cast<float>(d.h * scale_)};
+            Uint8 a = ch(d.color.a * d.opacity);
+            SDL_SetRenderDrawColor(r_, ch(d.color.r), ch(d.color.g), ch(d.color.b), a);
+            SDL_RenderFillRectF(r_, &rc);
+            if (!d.picture.empty() && a > 0) {
+                // A named picture without its drawing yet: a darker outline marks its place.
+                SDL_SetRenderDrawColor(r_, ch(d.color.r * 0.6), ch(d.color.g * 0.6), ch(d.color.b * 0.6), a);
+                SDL_RenderDrawRectF(r_, &rc);
+            }
+        } else {
+            if (d.kind == DrawItem::Kind::Input) {
+                SDL_FRect rc{static_cast<float>(ox_ + d.x * scale_), static_cast<float>(oy_ + d.y * scale_),
+                             static_cast<float>(d.w * scale_), static_cast<float>(d.h * scale_)};
+                SDL_SetRenderDrawColor(r_, 255, 255, 255, ch(d.opacity));
+                SDL_RenderFillRectF(r_, &rc);
+            }
+            if (!d.text.empty()) drawText(d);
+        }
+    }
+    SDL_RenderSetClipRect(r_, nullptr);
+}
+
+} // namespace bm::desktop

@@ -1,0 +1,246 @@
+// brackenmoor: the game in a desktop window (SDL2).
+#include "engine/runtime/engine.h"
+#include "game/classes.h"
+#include "platform/desktop/FontFinder.h"
+#include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SdlRenderer.h"
+#include "platform/native/DirectoryContent.h"
+#include "platform/native/FileStore.h"
+#include "platform/native/NativeDevice.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#ifndef BM_CONTENT_DIR
+#define BM_CONTENT_DIR "content"
+#endif
+#ifndef BM_VERSION
+#define BM_VERSION "0.0.0"
+#endif
+
+namespace {
+
+void usage(std::ostream& out) {
+    out << "usage: brackenmoor [--data DIR] [--settings FILE] [--content DIR] [--fullscreen]\n"
+           "  --data DIR       where progress is kept (default: $XDG_DATA_HOME/brackenmoor,\n"
+           "                   or ~/.local/share/brackenmoor)\n"
+           "  --settings FILE  a settings file overriding the game's defaults\n"
+           "  --content DIR    the game's content (default: the installed content)\n"
+           "  --fullscreen     fill the screen\n"
+           "  --help, --version\n";
+}
+
+std::string defaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/brackenmoor";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/brackenmoor";
+}
+
+class StderrLog : public bm::Log {
+public:
+    void line(const std::string& text) override { std::cerr << "brackenmoor: " << text << "\n"; }
+};
+
+// Links are shown on standard error until the system opener is wired in.
+class StderrUrl : public bm::UrlOpener {
+public:
+    void open(const std::string& url) override { std::cerr << "brackenmoor: open " << url << "\n"; }
+};
+
+void saveScreenshot(SDL_Renderer* r, const char* path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0) SDL_SaveBMP(s, path);
+    SDL_FreeSurface(s);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string dataDir = defaultDataDir(), contentDir = BM_CONTENT_DIR;
+    std::optional<std::string> settingsFile;
+    bool fullscreen = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        if (a == "--help" || a == "-h") {
+            usage(std::cout);
+            return 0;
+        } else if (a == "--version") {
+            std::cout << "brackenmoor " << BM_VERSION << "\n";
+            return 0;
+        } else if (a == "--fullscreen") {
+            fullscreen = true;
+        } else if (a == "--data" || a == "--settings" || a == "--content") {
+            auto v = value();
+            if (!v) {
+                std::cerr << "brackenmoor: " << a << " needs a value\n";
+                return 2;
+            }
+            if (a == "--data") dataDir = *v;
+            else if (a == "--settings") settingsFile = *v;
+            else contentDir = *v;
+        } else {
+            std::cerr << "brackenmoor: unknown option " << a << "\n";
+            usage(std::cerr);
+            return 2;
+        }
+    }
+
+    bm::native::DirectoryContent source(contentDir);
+    auto content = bm::Content::load(source);
+    if (!content) {
+        std::cerr << "brackenmoor: the game's content cannot be read: " << content.error().message << "\n";
+        return 1;
+    }
+    std::optional<std::string> userSettings;
+    if (settingsFile) {
+        auto text = bm::native::readFile(*settingsFile);
+        if (!text) {
+            std::cerr << "brackenmoor: " << text.error().message << "\n";
+            return 1;
+        }
+        userSettings = *text;
+    }
+    auto settings = bm::Settings::load((*content)->settingsText(), (*content)->settingsFile(), userSettings,
+                                       settingsFile.value_or(""));
+    if (!settings) {
+        std::cerr << "brackenmoor: " << settings.error().message << "\n";
+        return 1;
+    }
+    auto store = bm::native::FileStore::open(dataDir);
+    if (!store) {
+        std::cerr << "brackenmoor: " << store.error().message << "\n";
+        return 1;
+    }
+    if (!(*store)->notice().empty()) std::cerr << "brackenmoor: " << (*store)->notice() << "\n";
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "brackenmoor: no display to open a window on (" << SDL_GetError() << ")\n";
+        return 3;
+    }
+    bm::desktop::Fonts fonts = bm::desktop::findFonts();
+    if (fonts.text.empty()) {
+        std::cerr << "brackenmoor: no font with Japanese characters was found; install fonts-noto-cjk or fonts-ipafont-gothic\n";
+        SDL_Quit();
+        return 4;
+    }
+    if (TTF_Init() != 0) {
+        std::cerr << "brackenmoor: text drawing failed to start (" << TTF_GetError() << ")\n";
+        SDL_Quit();
+        return 4;
+    }
+    bm::desktop::SdlAudio audio;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio.open())
+        std::cerr << "brackenmoor: no sound device; playing silently\n";
+
+    SDL_DisplayMode dm;
+    int winH = 900;
+    if (SDL_GetDesktopDisplayMode(0, &dm) == 0) winH = std::max(480, dm.h * 85 / 100);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* win = SDL_CreateWindow("Brackenmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winH * 2 / 3, winH, flags);
+    if (!win) {
+        std::cerr << "brackenmoor: cannot open a window (" << SDL_GetError() << ")\n";
+        return 3;
+    }
+    SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (!ren) {
+        std::cerr << "brackenmoor: cannot draw into the window (" << SDL_GetError() << ")\n";
+        return 3;
+    }
+
+    StderrLog log;
+    StderrUrl url;
+    bm::EngineServices services;
+    services.store = store->get();
+    services.audio = &audio;
+    services.log = &log;
+    services.url = &url;
+    services.device = bm::native::nativeDeviceFacts(BM_VERSION);
+    services.settings = *settings;
+    services.wallClock = bm::native::systemWallClock;
+    bm::Engine engine(bm::game::classRegistry(), **content, services);
+    if (auto st = engine.loadScene("Title"); !st) {
+        std::cerr << "brackenmoor: " << st.error().message << "\n";
+        return 1;
+    }
+
+    {
+        bm::desktop::SdlRenderer painter(ren, fonts);
+        const char* shot = std::getenv("BM_SCREENSHOT");
+        std::uint64_t seen = 0;
+        bool redraw = true, running = true;
+        Uint64 last = SDL_GetTicks64();
+        while (running) {
+            // Sleep until an event, or until the next scheduled step when nothing moves.
+            SDL_Event ev;
+            bool got;
+            if (engine.animating()) {
+                got = SDL_WaitEventTimeout(&ev, 16);
+            } else {
+                double due = engine.nextDueIn();
+                got = due < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, static_cast<int>(std::ceil(due * 1000)) + 1);
+            }
+            while (got) {
+                switch (ev.type) {
+                case SDL_QUIT: running = false; break;
+                case SDL_WINDOWEVENT:
+                    if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED) redraw = true;
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
+                        double x, y;
+                        if (painter.toScreen(ev.button.x, ev.button.y, x, y)) engine.tap(x, y);
+                    }
+                    break;
+                case SDL_FINGERUP: {
+                    int ww, wh;
+                    SDL_GetWindowSize(win, &ww, &wh);
+                    double x, y;
+                    if (painter.toScreen(static_cast<int>(ev.tfinger.x * ww), static_cast<int>(ev.tfinger.y * wh), x, y))
+                        engine.tap(x, y);
+                    break;
+                }
+                case SDL_KEYDOWN:
+                    if (ev.key.keysym.sym == SDLK_F11) {
+                        fullscreen = !fullscreen;
+                        SDL_SetWindowFullscreen(win, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                    }
+                    break;
+                default: break;
+                }
+                got = SDL_PollEvent(&ev);
+            }
+            Uint64 now = SDL_GetTicks64();
+            double dt = (now - last) / 1000.0;
+            last = now;
+            if (engine.animating()) dt = std::min(dt, 0.1); // steady frames stay small
+            engine.frame(dt);
+            if (engine.drawListChanged(seen) || redraw) {
+                painter.draw(engine.drawList());
+                if (shot) saveScreenshot(ren, shot);
+                SDL_RenderPresent(ren);
+                redraw = false;
+            }
+        }
+    }
+    (*store)->flush();
+    SDL_DestroyRenderer(ren);
+    SDL_DestroyWindow(win);
+    TTF_Quit();
+    SDL_Quit();
+    return 0;
+}

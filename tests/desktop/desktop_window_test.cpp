@@ -1,0 +1,147 @@
+// The desktop build in a real window under Xvfb: it starts on an empty data directory,
+// sleeps while idle, a click goes through the title into the first room, the window shows
+// the room and the store holds the record. The window's pixels are kept as an artefact.
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#ifndef BM_DESKTOP
+#define BM_DESKTOP "brackenmoor"
+#endif
+#ifndef BM_SOURCE_DIR
+#define BM_SOURCE_DIR "."
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+bool onPath(const std::string& tool) {
+    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& log) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        for (auto& e : env) putenv(const_cast<char*>(e.c_str()));
+        FILE* f = std::fopen(log.c_str(), "w");
+        if (f) {
+            dup2(fileno(f), 1);
+            dup2(fileno(f), 2);
+        }
+        std::vector<char*> args;
+        for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// User and system CPU seconds of a process so far.
+double cpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto close = s.rfind(')');
+    std::istringstream rest(s.substr(close + 2));
+    std::string field;
+    std::vector<std::string> f;
+    while (rest >> field) f.push_back(field);
+    // After the name: state is field 3 of the file; utime and stime are fields 14 and 15.
+    double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (std::stod(f.at(11)) + std::stod(f.at(12))) / ticks;
+}
+
+struct Bmp {
+    int w = 0, h = 0;
+    std::vector<unsigned char> px; // BGRA rows, top first
+};
+
+bool readBmp(const std::string& path, Bmp& b) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return false;
+    auto u32 = [&](std::size_t o) { return d[o] | (d[o + 1] << 8) | (d[o + 2] << 16) | (d[o + 3] << 24); };
+    std::size_t off = static_cast<std::size_t>(u32(10));
+    b.w = static_cast<int>(u32(18));
+    int h = static_cast<int>(u32(22));
+    b.h = h < 0 ? -h : h;
+    if ((d[28] | (d[29] << 8)) != 32) return false;
+    std::size_t stride = static_cast<std::size_t>(b.w) * 4;
+    if (off + stride * static_cast<std::size_t>(b.h) > d.size()) return false;
+    b.px.resize(stride * static_cast<std::size_t>(b.h));
+    for (int y = 0; y < b.h; ++y) {
+        int src = h < 0 ? y : b.h - 1 - y;
+        std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(off + stride * static_cast<std::size_t>(src)), stride,
+                    b.px.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(y)));
+    }
+    return true;
+}
+
+// Share of pixels close to a colour.
+double shareOf(const Bmp& b, int r, int g, int bl) {
+    std::size_t n = 0, total = b.px.size() / 4;
+    for (std::size_t i = 0; i + 3 < b.px.size(); i += 4)
+        if (std::abs(b.px[i + 2] - r) < 8 && std::abs(b.px[i + 1] - g) < 8 && std::abs(b.px[i] - bl) < 8) ++n;
+    return total ? static_cast<double>(n) / static_cast<double>(total) : 0;
+}
+
+void sleepFor(double s) { std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(s * 1000))); }
+} // namespace
+
+TEST(DesktopWindow, TitleIdleThenIntoTheFirstRoom) {
+    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed (Debian's xvfb, xdotool)";
+    fs::path work = fs::temp_directory_path() / ("bm-desktop-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    fs::path artefacts = fs::path(BM_SOURCE_DIR) / "test-artifacts" / "desktop";
+    fs::create_directories(artefacts);
+    std::string display = ":" + std::to_string(90 + getpid() % 100);
+    pid_t x = spawn({"Xvfb", display, "-screen", "0", "900x1400x24", "-nolisten", "tcp"}, {}, (work / "xvfb.log").string());
+    sleepFor(1.5);
+    std::string shot = (work / "window.bmp").string();
+    pid_t game = spawn({BM_DESKTOP, "--data", (work / "data").string()},
+                       {"DISPLAY=" + display, "BM_SCREENSHOT=" + shot, "SDL_AUDIODRIVER=dummy"}, (work / "game.log").string());
+    // The title's first-run steps end at 6 s; from then on nothing moves.
+    sleepFor(7);
+    ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game stopped; see " << (work / "game.log");
+    double before = cpuSeconds(game);
+    sleepFor(10);
+    double used = cpuSeconds(game) - before;
+    EXPECT_LT(used, 0.2) << "ten idle seconds used " << used << " s of CPU";
+    Bmp title;
+    ASSERT_TRUE(readBmp(shot, title));
+    EXPECT_GT(shareOf(title, 0x7a, 0x1f, 0x1f), 0.5) << "the title picture fills the window";
+    fs::copy_file(shot, artefacts / "title.bmp", fs::copy_options::overwrite_existing);
+
+    // A click in the middle of the window is the tap-to-start.
+    std::string click = "DISPLAY=" + display + " xdotool search --sync --name Brackenmoor mousemove --window %1 300 700 click 1";
+    EXPECT_EQ(std::system(click.c_str()), 0);
+    sleepFor(2);
+    Bmp room;
+    ASSERT_TRUE(readBmp(shot, room));
+    fs::copy_file(shot, artefacts / "first-room.bmp", fs::copy_options::overwrite_existing);
+    EXPECT_GT(shareOf(room, 0xf3, 0xe2, 0xc7), 0.3) << "the first view's picture is on screen";
+    std::ifstream store(work / "data" / "store.json");
+    std::string text((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("SaveData"), std::string::npos) << text;
+    EXPECT_NE(text.find("true]"), std::string::npos) << "the fresh record ends with the tracking flag set";
+
+    kill(game, SIGTERM);
+    waitpid(game, nullptr, 0);
+    kill(x, SIGTERM);
+    waitpid(x, nullptr, 0);
+    fs::remove_all(work);
+}
