@@ -46,4 +46,12 @@ private:
     std::unique_ptr<protocol::DriverSession> session_;
 };
 
+// Enters the main scene with play begun (stagesave1 set, as the opening or its skip sets it),
+// so that the first entry's panel no longer covers the rooms, the bar and the arrows.
+inline void enterPlay(TestGame& g) {
+    g.ok("scene SampleScene");
+    g.ok("call savemanage SetGimmickFlag stagesave1");
+    g.ok("scene SampleScene");
+}
+
 } // namespace bm::test

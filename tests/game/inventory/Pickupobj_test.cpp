@@ -17,7 +17,7 @@ bool pickupShown(TestGame& g, const std::string& k) {
 
 TEST(Pickupobj, NewGameKeepsEveryPickUpAndATapFillsTheLowestFreeSlot) {
     TestGame g;
-    g.ok("scene SampleScene");
+    test::enterPlay(g);
     for (Behaviour* b : g.engine().scene()->liveOf("Pickupobj"))
         EXPECT_TRUE(b->object().shown()) << b->object().path();
     g.take();
@@ -66,7 +66,7 @@ TEST(Pickupobj, ANinthItemIsNotKeptButItsFlagIsSet) {
     TestGame g;
     storeRecord(g, {"gyouza_kawa", "rai_panel", "doraiba", "panda_ponpon", "syuuzi", "sen_panel", "kami_hinto",
                     "mazyannohai"});
-    g.ok("scene SampleScene");
+    test::enterPlay(g);
     auto full = bar(g);
     ASSERT_EQ(std::count(full.begin(), full.end(), ""), 0);
     g.take();
@@ -80,11 +80,11 @@ TEST(Pickupobj, ANinthItemIsNotKeptButItsFlagIsSet) {
 TEST(Pickupobj, FusedDumplingsComeBackOnAContinue) {
     TestGame g;
     storeRecord(g, {"gyouza_an", "gyouza_kawa", "gyouza"}, {"gyouza_an", "gyouza_kawa"});
-    g.ok("scene SampleScene");
+    test::enterPlay(g);
     EXPECT_EQ(bar(g)[0], "gyouza");
     // The restorer has no look and no button: nothing in a fresh game can take it.
     TestGame fresh;
-    fresh.ok("scene SampleScene");
+    test::enterPlay(fresh);
     SceneObject* restorer = nullptr;
     for (Behaviour* b : fresh.engine().scene()->liveOf("Pickupobj"))
         if (static_cast<game::Pickupobj*>(b)->type == game::ItemType::gyouza) restorer = &b->object();
