@@ -203,8 +203,8 @@ TEST(ViewNavigation, FirstViewFollowsTheStageFlags) {
 TEST(ViewNavigation, StartStepAsksTheAdvertisingServiceOnce) {
     test::TestGame g;
     g.ok("scene SampleScene");
-    int calls = 0;
-    for (auto& e : g.take("log"))
-        if (e["text"] == "yobidasi") ++calls;
+    int calls = 0; // each yobidasi requests one banner
+    for (auto& e : g.take("ad"))
+        if (e["format"] == "banner" && e["event"] == "request") ++calls;
     EXPECT_EQ(calls, 1);
 }
