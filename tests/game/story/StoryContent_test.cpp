@@ -296,3 +296,31 @@ TEST(StoryContent, TapnextThenCloseAlsoHidesTheMascotPanel) {
     EXPECT_FALSE(g.shown("#object1"));
     EXPECT_FALSE(g.shown("#pimzelkun"));
 }
+
+TEST(StoryContent, TheExitDoorStartsTheEscapeOnceItsLockIsGone) {
+    StoryGame g;
+    startPlay(g);
+    g.ok("goto Panel31");
+    json locked = g.ok("tap #ExitDoor");
+    EXPECT_FALSE(locked["ran"]) << "the lock lies over the door: " << locked.dump();
+    EXPECT_TRUE(g.shown("/HUD"));
+    g.ok("setshown #ExitDoorLock false");
+    tapOk(g, "#ExitDoor");
+    EXPECT_FALSE(g.shown("/HUD"));
+    EXPECT_FALSE(g.shown("/Inventory"));
+    EXPECT_TRUE(g.shown("/Story/Buttongard"));
+    waitFor(g, 6 + kFrame);
+    EXPECT_EQ(g.view(), "next7goal");
+}
+
+TEST(StoryContent, TheMenuOpensTheTutorialWithItsCloseButton) {
+    StoryGame g;
+    startPlay(g);
+    g.ok("call MenuManager tyuto");
+    tapOk(g, "#tyutoOpenButton");
+    EXPECT_TRUE(g.ok("shown /Story/tyutoriaruStart")["visible"]);
+    EXPECT_TRUE(g.shown("#closebutton"));
+    EXPECT_TRUE(g.shown("#iti"));
+    tapOk(g, "#closebutton");
+    EXPECT_FALSE(g.shown("/Story/tyutoriaruStart"));
+}
