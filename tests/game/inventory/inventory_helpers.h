@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the inventory tests: the real game with a chosen record, pick-ups taken by
 // their kind, and the bar read through the driver.
+#include "engine/scene/scene_object.h"
 #include "game/progress/SaveData.h"
 #include "tests/support/TestGame.h"
 
@@ -23,11 +24,31 @@ inline void storeRecord(TestGame& g, const std::vector<std::string>& got, const 
     g.store().set("SaveData", game::toJson(d));
 }
 
+// Boards and spots placed later in a view cover the pick-up they yield until they are
+// solved; puts them out of the way, as if solved.
+inline SceneObject* findObject(SceneObject& o, const std::string& name) {
+    if (o.name() == name) return &o;
+    for (auto& c : o.children())
+        if (auto* f = findObject(*c, name)) return f;
+    return nullptr;
+}
+inline void uncover(TestGame& g, const std::string& pickup) {
+    SceneObject* p = findObject(g.engine().scene()->root(), pickup);
+    if (!p || !p->parent()) return;
+    bool after = false;
+    for (auto& c : p->parent()->children()) {
+        if (c.get() == p) after = true;
+        else if (after) c->setShown(false);
+    }
+    g.engine().settle();
+}
+
 // Goes to the pick-up's view and taps it through hit-testing.
 inline void pickUp(TestGame& g, const std::string& k) {
     std::string target = "Pickupobj[type=" + k + "]";
     json where = g.ok("locate " + target);
     g.ok("goto " + where["panel"].get<std::string>());
+    uncover(g, "Pickup_" + k);
     json r = g.ok("press " + target + " OnclickObj");
     EXPECT_EQ(r["ran"], true) << k;
 }
