@@ -37,7 +37,6 @@ EXTRA = {
     "Panel6": [("看板", "Start7"), ("入口", "Start71")],
     "Panel7": [("店の前へ", "Start6")],
     "Panel71": [("店の前へ", "Start6")],
-    "Panel2": [("キョンシーパンダ", "panel3move93")],
     "Panel33": [("外を覗く", "panel5Demo")],
     "Panel34": [("レジ", "panel38save")],
     "Panel391": [("レジ", "panel3move8")],

@@ -1,10 +1,14 @@
+#include "game/inventory/ItemBox.h"
 #include "game/navigation/aPanelChanger_commands.h"
 #include "game/progress/Flag.h"
+#include "game/progress/ItemType.h"
+#include "tests/support/MapContent.h"
 #include "tests/support/TestGame.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 using namespace bm;
 using namespace bm::game;
@@ -41,6 +45,12 @@ TEST(NavigationCommands, EveryCommandOnceAndEachAnOperation) {
     EXPECT_EQ(all.size(), 187u);
     std::set<std::string> names;
     for (auto& c : all) EXPECT_TRUE(names.insert(c.name).second) << c.name << " twice";
+    // A view name the enumeration lacks would fall back to the first view, Panel6.
+    for (auto& c : all) {
+        if (c.target == Panel::Panel6) {
+            EXPECT_EQ(c.name, "Start6");
+        }
+    }
     // Edges of every run and the odd ones out.
     for (const char* n : {"panel0move0", "panel0move20", "panel1move1", "panel1move18", "panel2move9", "panel2move92",
                           "panel3move99", "panel3move991", "panel3move998", "next0move17", "next1move95",
@@ -199,4 +209,66 @@ TEST(NextStage, TheCoverTakesTapsWhileItStands) {
     g.ok("advance 2.5");
     EXPECT_TRUE(g.ok("tap #RightArrow")["ran"].get<bool>());
     EXPECT_EQ(g.ok("view")["panel"], "next1");
+}
+
+namespace {
+// A small scene: the store, a bar of eight slots, the room canvas with its arrows and cover.
+test::MapContent passageScene() {
+    test::MapContent c;
+    c.files["manifest.json"] = R"({"scenes": {"SampleScene": "scene.json"}, "assets": {}, "settings": "settings.json"})";
+    c.files["settings.json"] = "{}";
+    std::string slots, slotObjects;
+    for (int i = 0; i < 8; ++i) {
+        std::string n = "S" + std::to_string(i);
+        slots += std::string(i ? "," : "") + "\"#" + n + "\"";
+        slotObjects += std::string(i ? "," : "") + R"({"name": ")" + n + R"(", "rect": [0, 0, 10, 10],
+            "image": {"picture": "empty"}, "roles": {"Slot": {"image": ".", "haikei": "empty"}}})";
+    }
+    c.files["scene.json"] = R"({"objects": [
+        {"name": "savemanage", "roles": {"savemanage": {}}},
+        {"name": "Bar", "roles": {"ItemBox": {"slots": [)" + slots + R"(]}}, "children": [)" + slotObjects + R"(]},
+        {"name": "RoomCanvas", "roles": {"aPanelChanger": {"rightArrow": "#R", "leftArrow": "#L",
+            "backArrow": "#B", "Fadeout5": "#Fadeout5"}}},
+        {"name": "R", "rect": [400, 0, 10, 10]}, {"name": "L", "rect": [-400, 0, 10, 10]},
+        {"name": "B", "rect": [0, -400, 10, 10]},
+        {"name": "Fadeout5", "shown": false, "rect": [0, 0, 1000, 1500]}
+    ]})";
+    return c;
+}
+
+std::vector<std::string> barItems(test::TestGame& g) {
+    std::vector<std::string> out;
+    for (Slot* s : g.engine().instance<ItemBox>()->slots)
+        out.push_back(s->IsEmpty() ? "-" : itemTypeEnum().nameOf(static_cast<int>(s->GetItem()->type)));
+    return out;
+}
+} // namespace
+
+TEST(NextStage, FirstPassageEmptiesSlotsOneToFiveALaterOneKeepsTheBar) {
+    test::MapContent content = passageScene();
+    test::TestGame g(content);
+    g.ok("scene SampleScene");
+    auto* bar = g.engine().instance<ItemBox>();
+    ASSERT_TRUE(bar);
+    const ItemType kinds[] = {ItemType::kyuusu, ItemType::dai,  ItemType::huda,    ItemType::kankiri,
+                              ItemType::tama,   ItemType::syuuzi, ItemType::konegi};
+    for (ItemType k : kinds) bar->SetItem(Item(k, itemTypeEnum().nameOf(static_cast<int>(k)), ""));
+    const std::vector<std::string> full = {"kyuusu", "dai", "huda", "kankiri", "tama", "syuuzi", "konegi", "-"};
+    ASSERT_EQ(barItems(g), full);
+
+    g.ok("call aPanelChanger nextstage");
+    EXPECT_EQ(barItems(g), (std::vector<std::string>{"-", "-", "-", "-", "-", "syuuzi", "konegi", "-"}));
+    json f = g.ok("flags");
+    EXPECT_FALSE(f["useItem"][static_cast<int>(ItemType::dai)].get<bool>()) << "no used flags";
+    g.ok("advance 5.1");
+    EXPECT_EQ(g.ok("view")["panel"], "next0");
+
+    // Back in the first room with items in hand: the next passage leaves them where they are.
+    for (ItemType k : {ItemType::dai, ItemType::huda}) bar->SetItem(Item(k, itemTypeEnum().nameOf(static_cast<int>(k)), ""));
+    g.ok("goto Panel26");
+    g.ok("call aPanelChanger nextstage");
+    EXPECT_EQ(barItems(g), (std::vector<std::string>{"dai", "huda", "-", "-", "-", "syuuzi", "konegi", "-"}));
+    EXPECT_TRUE(g.ok("shown #Fadeout5")["shown"].get<bool>());
+    g.ok("advance 2.1");
+    EXPECT_EQ(g.ok("view")["panel"], "next0");
 }

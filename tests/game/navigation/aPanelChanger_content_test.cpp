@@ -133,6 +133,7 @@ TEST(MessageStrip, ARemarkShowsTheStripWhichKeepsTapsOffTheRoomUntilClosed) {
     EXPECT_TRUE(shown(g, "#messagePanel"));
     EXPECT_NE(g.ok("text #messageText1")["text"].get<std::string>().find("グリーンピース"), std::string::npos);
     EXPECT_FALSE(shown(g, "#Arrows"));
+    EXPECT_FALSE(shown(g, "#Slotpanel"));
     // The room's own tap areas are under the strip's layer.
     json r = g.ok("tap #look_Panel03");
     EXPECT_FALSE(r["ran"].get<bool>());
@@ -143,14 +144,46 @@ TEST(MessageStrip, ARemarkShowsTheStripWhichKeepsTapsOffTheRoomUntilClosed) {
     EXPECT_TRUE(g.ok("tap #messageClose")["ran"].get<bool>());
     EXPECT_FALSE(shown(g, "#messagePanel"));
     EXPECT_TRUE(shown(g, "#Arrows"));
+    EXPECT_TRUE(shown(g, "#Slotpanel"));
     EXPECT_TRUE(g.ok("press aPanelChanger OnBackButton")["ran"].get<bool>());
     EXPECT_EQ(view(g), "Panel01");
 }
 
-TEST(MessageStrip, TappingTheStripItselfClosesIt) {
+TEST(MessageStrip, TappingTheStripItselfClosesItAndGivesBackWhatASequenceHid) {
     test::TestGame g;
     g.ok("scene SampleScene");
+    // A board's sequence has hidden the arrows and the bar.
+    g.ok("setshown #Arrows false");
+    g.ok("setshown #Slotpanel false");
     g.ok("call GameinMessage ShowPanel 急須が熱い。");
+    EXPECT_FALSE(shown(g, "#Arrows"));
+    EXPECT_FALSE(shown(g, "#Slotpanel"));
     EXPECT_TRUE(g.ok("tap #messageStrip")["ran"].get<bool>());
     EXPECT_FALSE(shown(g, "#messagePanel"));
+    EXPECT_TRUE(shown(g, "#Arrows"));
+    EXPECT_TRUE(shown(g, "#Slotpanel"));
+}
+
+TEST(NavigationButtons, EachDoorLockIsTheSecondCoverOfWhatOpensTheDoor) {
+    struct Row {
+        const char* opener;
+        const char* view;
+        const char* lock;
+    };
+    const Row rows[] = {
+        {"IM_menu", "Panel11", "KitchenDoorLock"},
+        {"senkyakubanrai_set", "Panel26", "NextRoomDoorLock"},
+        {"saigonokagi_set", "Panel31", "ExitDoorLock"},
+    };
+    test::TestGame g;
+    g.ok("scene SampleScene");
+    int checked = 0;
+    for (auto& r : rows) {
+        // A board or spot not yet in the rooms has nothing to check.
+        if (!g.cmd(std::string("shown ") + r.opener)["ok"].get<bool>()) continue;
+        ++checked;
+        g.ok(std::string("goto ") + r.view);
+        EXPECT_EQ(g.ok(std::string("tap ") + r.opener + ".Close2")["hit"], r.lock) << r.opener;
+    }
+    if (checked == 0) GTEST_SKIP() << "none of the door openers is in the scene yet";
 }
