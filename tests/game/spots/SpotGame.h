@@ -4,6 +4,7 @@
 #include "game/inventory/ItemBox.h"
 #include "game/progress/ItemCreate.h"
 #include "game/progress/ItemType.h"
+#include "game/progress/SaveData.h"
 #include "tests/support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,13 @@ namespace bm::test {
 class SpotGame {
 public:
 
+    // The main scene with play begun (the opening is over): arrows and bar are up.
     void load() {
+        game::SaveData d;
+        d.gimmick[static_cast<std::size_t>(game::Flag::stagesave1)] = true;
+        g.store().set("SaveData", game::toJson(d));
+        // No banner: a shown banner lies over the bar's slots (see the report on its layout).
+        g.ok("ads banner nofill");
         g.ok("scene SampleScene");
         g.take();
     }
@@ -41,7 +48,8 @@ public:
     void select(game::ItemType kind) {
         int i = slotOf(kind);
         ASSERT_GE(i, 0) << "no such item in the bar";
-        g.ok("press ItemBox OnSlotClick " + std::to_string(i));
+        auto r = g.ok("press ItemBox OnSlotClick " + std::to_string(i));
+        EXPECT_TRUE(r.value("ran", false)) << "the slot did not take the tap: " << r.dump();
     }
     void giveAndSelect(game::ItemType kind) {
         give(kind);
