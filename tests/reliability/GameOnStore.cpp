@@ -24,6 +24,11 @@ GameOnStore::GameOnStore(KeyValueStore& store) : store_(store) {
     init(*ownSource_);
 }
 
+GameOnStore::GameOnStore(KeyValueStore& store, const DeviceFacts& device) : store_(store), device_(device) {
+    ownSource_ = std::make_unique<native::DirectoryContent>(test::contentDir());
+    init(*ownSource_);
+}
+
 GameOnStore::~GameOnStore() = default;
 
 void GameOnStore::init(const ContentSource& source) {
@@ -43,7 +48,7 @@ void GameOnStore::init(const ContentSource& source) {
     s.audio = audio_.get();
     s.log = log_.get();
     s.url = url_.get();
-    s.device = DeviceFacts{"TestPhone", "TestOS 1.0", "1.0.0", "Japanese", false, false};
+    s.device = device_;
     if (settings) s.settings = *settings;
     s.wallClock = [] { return 1.8e9; };
     engine_ = std::make_unique<Engine>(game::classRegistry(), *content_, std::move(s));

@@ -27,6 +27,8 @@ class GameOnStore {
 public:
     // Fails the test when the content does not load.
     GameOnStore(KeyValueStore& store, const ContentSource& source);
+    // With the device facts the test gives (the model, say, as a hostile system reports it).
+    GameOnStore(KeyValueStore& store, const DeviceFacts& device);
     explicit GameOnStore(KeyValueStore& store);
     ~GameOnStore();
     json cmd(const std::string& line); // null when the answer is not JSON
@@ -38,6 +40,7 @@ public:
 private:
     void init(const ContentSource& source);
     KeyValueStore& store_;
+    DeviceFacts device_{"TestPhone", "TestOS 1.0", "1.0.0", "Japanese", false, false};
     std::unique_ptr<ContentSource> ownSource_;
     std::unique_ptr<Content> content_;
     protocol::EventLog events_;

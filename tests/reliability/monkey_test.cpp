@@ -101,6 +101,8 @@ TEST_P(Monkey, RandomTapsAndWaitsOverTheWholeGameKeepProgressWhole) {
     g.take();
     MonkeyStats st;
     SaveData before = recordOf(g.ok("flags"));
+    int hintStep = 0; // the furthest hint step seen in this game
+    std::set<int> hintSteps;
     std::uniform_real_distribution<double> x(0, 1000), y(0, 1500);
     std::uniform_int_distribution<int> pct(0, 99);
     while (st.frames < totalFrames) {
@@ -168,6 +170,15 @@ TEST_P(Monkey, RandomTapsAndWaitsOverTheWholeGameKeepProgressWhole) {
             ASSERT_EQ(now, SaveData{}) << "no stored record, yet flags in memory";
         }
 
+        // The current hint step never goes down (but for a whole new record).
+        if (newRecord) hintStep = 0;
+        if (json h = g.cmd("hint"); h.value("ok", false)) {
+            int step = h["step"].get<int>();
+            ASSERT_GE(step, hintStep) << "the hint step went down at step " << st.steps;
+            hintStep = step;
+            hintSteps.insert(step);
+        }
+
         json slots = g.cmd("slots");
         if (slots.value("ok", false)) {
             ASSERT_EQ(slots["slots"].size(), 8u);
@@ -179,9 +190,9 @@ TEST_P(Monkey, RandomTapsAndWaitsOverTheWholeGameKeepProgressWhole) {
         }
     }
     std::printf("monkey: seed %u, %ld frames, %d steps, %d taps (%d ran a button), %d scene loads, %d new records, "
-                "%d continues, at most %d gimmick flags and %d items got, %zu views seen\n",
+                "%d continues, at most %d gimmick flags and %d items got, %zu views seen, %zu hint steps\n",
                 seed, st.frames, st.steps, st.taps, st.ran, st.scenes, st.newRecords, st.continues, st.maxFlags,
-                st.maxItems, st.views.size());
+                st.maxItems, st.views.size(), hintSteps.size());
     EXPECT_GT(st.ran, 0) << "the taps never hit a button";
 }
 
