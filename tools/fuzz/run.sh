@@ -27,7 +27,13 @@ cmake --build "$BUILD" -j"$(nproc)" >"$BUILD/build.log" 2>&1 || { tail -50 "$BUI
 mkdir -p "$BUILD/artifacts"
 status=0
 for t in saverecord storefile settings content driver; do
-    corpus="$BUILD/corpus/$t"
+    # Short runs start from the seeds alone each time; long runs grow a corpus of their own.
+    if [ "$SECONDS_EACH" -le 30 ]; then
+        corpus="$BUILD/corpus-short/$t"
+        rm -rf "$corpus"
+    else
+        corpus="$BUILD/corpus/$t"
+    fi
     mkdir -p "$corpus"
     [ -d "$ROOT/tools/fuzz/seeds/$t" ] && cp "$ROOT/tools/fuzz/seeds/$t"/* "$corpus/"
     if [ "$t" = content ]; then
