@@ -145,6 +145,25 @@ describe('the game on a phone', { skip: why || false }, () => {
     assert.equal(flagsAfter.gimmick.at(-1), true, 'the fresh start\'s mark survived the reload');
   });
 
+  test('a save still in flight when the page went away is taken over at the next start', async () => {
+    const contents = await page.evaluate(() => JSON.parse(window.brackenmoor.driver('store keys')).keys);
+    const journal = { seq: 1, contents: { webjournal: 'late' } };
+    for (const k of contents) journal.contents[k] = (await driver(page, `store get ${k}`)).value;
+    // Left as by a page closed mid-commit: put in place before the next start's scripts run.
+    await page.addInitScript((j) => {
+      if (!sessionStorage.getItem('leave-journal')) return;
+      sessionStorage.removeItem('leave-journal');
+      localStorage.setItem('brackenmoor.journal', JSON.stringify(j));
+    }, journal);
+    await page.evaluate(() => sessionStorage.setItem('leave-journal', '1'));
+    await page.reload();
+    await waitForTitle(page);
+    assert.equal((await driver(page, 'store get webjournal')).value, 'late');
+    await page.waitForFunction(() => localStorage.getItem('brackenmoor.journal') === null);
+    assert.equal(await savedInIndexedDb(page, 'webjournal'), 'late');
+    assert.equal((await driver(page, 'store delete webjournal')).ok, true);
+  });
+
   test('a link opens in a new window without access to the game', async () => {
     await page.reload();
     await waitForTitle(page);

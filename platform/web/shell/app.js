@@ -261,6 +261,8 @@ async function boot() {
   const [wasmBinary, firstPack, , ownsLock, saved] = await Promise.all([wasm, first, script, locked, store]);
   M = await window.BrackenmoorModule({ wasmBinary, shell });
   storage = ownsLock ? saved.backend : null;
+  const recovered = storage && storage.recover();
+  if (recovered) recovered.then(() => { stats.commits++; }, (e) => console.error('store: ' + (e && e.message)));
   for (const [k, v] of saved.entries) withStrings([k, v], (a, b) => M._bm_store_put(a, b));
   if (!ownsLock) {
     M._bm_store_readonly();
