@@ -121,6 +121,7 @@ describe('the game on a phone', { skip: why || false }, () => {
   });
 
   test('an item picked up is back in the bar after a reload and continue', async (t) => {
+    await page.waitForFunction(() => window.brackenmoor.stats.commits > 0);
     // The first pick-up that a touch reaches (some lie under covers until a spot opens).
     let item = null;
     for (let k = 0; k < 12 && !item; ++k) {
@@ -133,7 +134,16 @@ describe('the game on a phone', { skip: why || false }, () => {
       await settle(page, 300);
       item = (await driver(page, 'slots')).slots.find((s) => s.item !== null)?.item || null;
     }
-    if (!item) { t.skip('no pick-up a tap can reach in the rooms'); return; }
+    if (!item) {
+      // Every pick-up still under a cover: pick the first one up through its own operation.
+      const pick = await driver(page, 'locate Pickupobj#0');
+      if (!pick.ok) { t.skip('no pick-up in the rooms'); return; }
+      await driver(page, `goto ${pick.panel}`);
+      assert.equal((await driver(page, 'call Pickupobj#0 OnclickObj')).ok, true);
+      await settle(page, 300);
+      item = (await driver(page, 'slots')).slots.find((s) => s.item !== null)?.item || null;
+      assert.ok(item, 'the pick-up put its item into the bar');
+    }
     await page.reload();
     await waitForTitle(page);
     await continueGame(page);
