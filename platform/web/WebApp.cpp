@@ -24,7 +24,17 @@ bool WebApp::start(const std::string& firstScene) {
     recLog_ = std::make_unique<protocol::RecordingLog>(events_, &log_);
     recStore_ = std::make_unique<protocol::RecordingStore>(events_, store_);
     recUrl_ = std::make_unique<protocol::RecordingUrl>(events_, &url_);
+    auto adConfig = SimulatedAdConfig::fromSettings(*settings);
+    if (!adConfig) {
+        log_.line("ads: " + adConfig.error().message);
+        return false;
+    }
+    ads_ = std::make_unique<SimulatedAdNetwork>(*adConfig);
+    protocol::recordAdEvents(*ads_, events_);
+    recHttp_ = std::make_unique<protocol::RecordingHttp>(events_, http_);
     EngineServices s;
+    s.ads = ads_.get();
+    s.http = recHttp_.get();
     s.store = recStore_.get();
     s.audio = recAudio_.get();
     s.log = recLog_.get();
@@ -82,7 +92,7 @@ void WebApp::redraw() {
 
 double WebApp::sleepHint() const {
     if (!engine_) return -1;
-    if (!engine_->idle()) return -2;
+    if (engine_->animating()) return -2;
     return engine_->nextDueIn();
 }
 
@@ -106,6 +116,7 @@ void WebApp::appState(bool foreground) {
     if (!engine_) return;
     // Leaving the page may be the last chance to save: write what is in memory.
     if (!foreground) store_.flush();
+    engine_->ads().setForeground(foreground);
     engine_->setAppForeground(foreground);
     sendIfChanged();
 }

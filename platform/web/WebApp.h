@@ -2,9 +2,12 @@
 // The game in the page: content, store, sound and services wired to one engine, run by the
 // page's animation frames, with the driver's commands on the side.
 #include "engine/runtime/engine.h"
+#include "engine/services/ads_simulated.h"
 #include "platform/protocol/DriverSession.h"
 #include "platform/web/WebAudio.h"
+#include "platform/protocol/RecordingHttp.h"
 #include "platform/web/WebContent.h"
+#include "platform/web/WebHttp.h"
 #include "platform/web/WebServices.h"
 #include "platform/web/WebStore.h"
 
@@ -20,6 +23,7 @@ public:
     WebStore& store() { return store_; }
     DeviceFacts& device() { return device_; }
     Engine* engine() { return engine_.get(); }
+    WebHttp& http() { return http_; }
 
     // Loads the content and the first scene; false (with the reason logged) on error.
     bool start(const std::string& firstScene);
@@ -48,6 +52,9 @@ private:
     WebAudio audio_;
     ConsoleLog log_;
     WindowUrlOpener url_;
+    WebHttp http_;
+    std::unique_ptr<SimulatedAdNetwork> ads_;
+    std::unique_ptr<protocol::RecordingHttp> recHttp_;
     protocol::EventLog events_;
     std::unique_ptr<protocol::RecordingAudio> recAudio_;
     std::unique_ptr<protocol::RecordingLog> recLog_;

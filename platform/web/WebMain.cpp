@@ -48,6 +48,18 @@ void bm_app_state(int foreground) { app().appState(foreground != 0); }
 int bm_set_input(int id, const char* text) { return app().setInput(id, text) ? 1 : 0; }
 void bm_redraw() { app().redraw(); }
 
+// The page's answer to an HTTP request: outcome 0 success, 1 no connection, 2 an error status.
+void bm_http_done(int id, int outcome, int status, const char* body, const char* error) {
+    bm::HttpResult r;
+    r.outcome = outcome == 0   ? bm::HttpResult::Outcome::Success
+                : outcome == 2 ? bm::HttpResult::Outcome::ProtocolError
+                               : bm::HttpResult::Outcome::ConnectionError;
+    r.status = status;
+    r.body = body ? body : "";
+    r.error = error ? error : "";
+    app().http().finished(id, std::move(r));
+}
+
 // The answer stays valid until the next call.
 const char* bm_driver(const char* line) {
     gAnswer = app().driver(line);

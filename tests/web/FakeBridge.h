@@ -14,6 +14,11 @@ struct PageCalls {
     std::vector<std::string> clipsHanded;
     std::vector<std::string> plays; // "channel clip"
     std::vector<std::string> urls;
+    struct Http {
+        int id;
+        std::string method, url, headers, body;
+    };
+    std::vector<Http> http;
     void clear() { *this = PageCalls{}; }
 };
 

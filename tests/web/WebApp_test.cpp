@@ -120,6 +120,9 @@ TEST_F(WebAppTest, TapsOnThePageReachTheGame) {
     app.content().setComplete();
     ASSERT_TRUE(app.start("Title"));
     answer(app, "call hazimekaratuzukikara OnStartButton2");
+    // Past the opening into the rooms.
+    EXPECT_EQ(answer(app, "press op_manager Skip_oppeninig")["ok"], true);
+    answer(app, "advance 3");
     answer(app, "goto Panel0");
     auto rect = parseJson(app.objectRect("#RightArrow"), "rect");
     ASSERT_TRUE(rect.ok() && rect->is_object());

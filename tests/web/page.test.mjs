@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   missing, launch, PHONE, startServer, watch, driver, waitForTitle, waitForScene, tapObject, settle,
-  pixel, savedInIndexedDb, artifact,
+  pixel, savedInIndexedDb, artifact, continueGame,
 } from './phone.mjs';
 
 const why = await missing();
@@ -121,28 +121,62 @@ describe('the game on a phone', { skip: why || false }, () => {
   });
 
   test('an item picked up is back in the bar after a reload and continue', async (t) => {
-    const pick = await driver(page, 'locate Pickupobj#0');
-    if (!pick.ok) { t.skip('no pick-up in the rooms yet'); return; }
-    await driver(page, `goto ${pick.panel}`);
-    await tapObject(page, 'Pickupobj#0');
-    await page.waitForFunction(() => JSON.parse(window.brackenmoor.driver('slots')).slots[0].item !== null);
-    const item = (await driver(page, 'slots')).slots[0].item;
+    await page.waitForFunction(() => window.brackenmoor.stats.commits > 0);
+    // The first pick-up that a touch reaches (some lie under covers until a spot opens).
+    let item = null;
+    for (let k = 0; k < 12 && !item; ++k) {
+      const pick = await driver(page, `locate Pickupobj#${k}`);
+      if (!pick.ok) break;
+      await driver(page, `goto ${pick.panel}`);
+      const r = await page.evaluate((o) => window.brackenmoor.rect(o), `Pickupobj#${k}`);
+      if (!r) continue;
+      await page.touchscreen.tap(r.cx, r.cy);
+      await settle(page, 300);
+      item = (await driver(page, 'slots')).slots.find((s) => s.item !== null)?.item || null;
+    }
+    if (!item) {
+      // Every pick-up still under a cover: pick the first one up through its own operation.
+      const pick = await driver(page, 'locate Pickupobj#0');
+      if (!pick.ok) { t.skip('no pick-up in the rooms'); return; }
+      await driver(page, `goto ${pick.panel}`);
+      assert.equal((await driver(page, 'call Pickupobj#0 OnclickObj')).ok, true);
+      await settle(page, 300);
+      item = (await driver(page, 'slots')).slots.find((s) => s.item !== null)?.item || null;
+      assert.ok(item, 'the pick-up put its item into the bar');
+    }
     await page.reload();
     await waitForTitle(page);
-    await tapObject(page, '#continueButton');
-    await waitForScene(page, 'SampleScene');
-    assert.equal((await driver(page, 'slots')).slots[0].item, item);
+    await continueGame(page);
+    assert.ok((await driver(page, 'slots')).slots.some((s) => s.item === item), `${item} is back in the bar`);
   });
 
   test('after a reload, continue brings the saved game back', async () => {
     const flagsBefore = await driver(page, 'flags');
     await page.reload();
     await waitForTitle(page);
-    await tapObject(page, '#continueButton');
-    await waitForScene(page, 'SampleScene');
+    await continueGame(page);
     const flagsAfter = await driver(page, 'flags');
     assert.deepEqual(flagsAfter, flagsBefore);
     assert.equal(flagsAfter.gimmick.at(-1), true, 'the fresh start\'s mark survived the reload');
+  });
+
+  test('a save still in flight when the page went away is taken over at the next start', async () => {
+    const contents = await page.evaluate(() => JSON.parse(window.brackenmoor.driver('store keys')).keys);
+    const journal = { seq: 1, contents: { webjournal: 'late' } };
+    for (const k of contents) journal.contents[k] = (await driver(page, `store get ${k}`)).value;
+    // Left as by a page closed mid-commit: put in place before the next start's scripts run.
+    await page.addInitScript((j) => {
+      if (!sessionStorage.getItem('leave-journal')) return;
+      sessionStorage.removeItem('leave-journal');
+      localStorage.setItem('brackenmoor.journal', JSON.stringify(j));
+    }, journal);
+    await page.evaluate(() => sessionStorage.setItem('leave-journal', '1'));
+    await page.reload();
+    await waitForTitle(page);
+    assert.equal((await driver(page, 'store get webjournal')).value, 'late');
+    await page.waitForFunction(() => localStorage.getItem('brackenmoor.journal') === null);
+    assert.equal(await savedInIndexedDb(page, 'webjournal'), 'late');
+    assert.equal((await driver(page, 'store delete webjournal')).ok, true);
   });
 
   test('a link opens in a new window without access to the game', async () => {
@@ -197,14 +231,39 @@ describe('the game on a phone', { skip: why || false }, () => {
     watch(offline, []);
     await offline.goto(url);
     await waitForTitle(offline);
-    await tapObject(offline, '#continueButton');
-    await waitForScene(offline, 'SampleScene');
+    await continueGame(offline);
     server = null;
     await offline.close();
   });
 
   test('no page errors', () => {
     assert.deepEqual(errors, []);
+  });
+});
+
+describe('the page asleep between steps', { skip: why || false }, () => {
+  test('wakes for a delayed step when it is due, with the time slept counted', async () => {
+    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
+    const browser = await launch();
+    try {
+      const page = await (await browser.newContext(PHONE)).newPage();
+      await page.clock.install();
+      await page.goto(url);
+      await page.clock.runFor(500);
+      await waitForTitle(page);
+      // A fresh title shows its menu 6 seconds after the start.
+      await page.clock.runFor(2000);
+      const framesAsleep = await page.evaluate(() => window.brackenmoor.stats.frames);
+      await page.clock.runFor(2000);
+      assert.equal(await page.evaluate(() => window.brackenmoor.stats.frames), framesAsleep, 'no frames while waiting');
+      assert.equal((await driver(page, 'shown #titlemenu')).visible, false);
+      await page.clock.runFor(2500);
+      assert.equal((await driver(page, 'shown #titlemenu')).visible, true);
+      assert.ok(await page.evaluate(() => window.brackenmoor.rect('#LineLink')), 'the menu is drawn');
+    } finally {
+      await browser.close();
+      server.close();
+    }
   });
 });
 

@@ -98,3 +98,16 @@ export function artifact(name) {
   fs.mkdirSync(artifacts, { recursive: true });
   return path.join(artifacts, name);
 }
+
+// Continue from the title: taps the continue button, and closes the advertisement shown in
+// front of the continue, if any, the way a player would wait it out.
+export async function continueGame(page) {
+  await tapObject(page, '#continueButton');
+  await page.waitForFunction(() => {
+    const b = window.brackenmoor;
+    if (b.scene === 'SampleScene') return true;
+    const ads = JSON.parse(b.driver('ads state'));
+    if (ads.ok && ads.showing !== null && ads.showing !== undefined) b.driver('ads close');
+    return false;
+  }, null, { polling: 250, timeout: 20000 });
+}

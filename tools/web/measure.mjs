@@ -41,6 +41,11 @@ try {
     title.push(await page.evaluate(() => window.brackenmoor.stats.titleDrawnAt));
     await tapObject(page, '#Taptostart_text');
     await waitForScene(page, 'SampleScene');
+    // Past the opening into the first room view.
+    if ((await driver(page, 'shown op_manager')).ok)
+      await page.waitForFunction(() => JSON.parse(window.brackenmoor.driver('press op_manager Skip_oppeninig')).ok,
+        null, { polling: 250, timeout: 20000 });
+    await settle(page);
     await driver(page, 'goto Panel0');
     for (const arrow of ['#RightArrow', '#RightArrow', '#LeftArrow']) {
       const t = await tapToFrame(page, arrow);

@@ -85,7 +85,9 @@ function addContent(files, last) {
 }
 
 // --- the main loop: frames only while the game is busy --------------------------------------
-let running = false, timer = 0, lastFrame = 0;
+// While frames run back to back a long one (a hitch) counts as at most a quarter second; after
+// a sleep the whole time slept counts, so that delayed steps come when they are due.
+let running = false, timer = 0, lastFrame = 0, slept = false;
 function wake() {
   if (!M) return;
   if (timer) { clearTimeout(timer); timer = 0; }
@@ -94,12 +96,15 @@ function wake() {
   requestAnimationFrame(tick);
 }
 function tick(now) {
-  const dt = lastFrame ? Math.min(Math.max((now - lastFrame) / 1000, 0), 0.25) : 1 / 60;
+  const gap = lastFrame ? Math.max((now - lastFrame) / 1000, 0) : 1 / 60;
+  const dt = slept ? gap : Math.min(gap, 0.25);
   lastFrame = now;
+  slept = false;
   stats.frames++;
   const sleep = M._bm_frame(dt);
   if (sleep === -2) { requestAnimationFrame(tick); return; }
   running = false;
+  slept = true;
   if (sleep >= 0) timer = setTimeout(wake, Math.max(0, sleep * 1000));
 }
 
@@ -126,6 +131,7 @@ const shell = {
   audioStopAll() { sound.stopAll(); },
   log(text) { console.log(text); },
   openUrl(url) { window.open(url, '_blank', 'noopener,noreferrer'); },
+  httpSend,
   sceneLoaded(name) {
     sceneName = name;
     const waiting = sceneWaiters;
@@ -139,14 +145,22 @@ screen.onDraw = () => {
   if (!stats.titleDrawnAt && sceneName === 'Title') stats.titleDrawnAt = stats.lastDrawAt;
 };
 
-// The bug report's form post. The game's HTTP interface calls this once it is wired in.
-async function postForm(url, headers, body) {
-  const res = await fetch(url, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/x-www-form-urlencoded', ...headers },
-    body,
-  });
-  return { status: res.status, body: await res.text() };
+// HTTP for the game (the bug report's form post) with fetch; the answer goes back to the game
+// and wakes the loop so that it reaches the game on the next frame.
+function httpSend(id, method, url, headers, body) {
+  const h = new Headers();
+  for (const [k, v] of headers) { try { h.append(k, v); } catch (e) { /* a header fetch refuses */ } }
+  const answer = (outcome, status, text, error) => {
+    if (!M) return;
+    withStrings([text, error], (b, e) => M._bm_http_done(id, outcome, status, b, e));
+    wake();
+  };
+  fetch(url, { method, headers: h, body: method === 'GET' || method === 'HEAD' ? undefined : body })
+    .then(async (res) => {
+      const text = await res.text();
+      if (res.status >= 400) answer(2, res.status, text, 'HTTP ' + res.status);
+      else answer(0, res.status, text, '');
+    }, (e) => answer(1, 0, '', (e && e.message) || 'Cannot connect to destination host'));
 }
 
 // --- input: taps only, no hover, no scrolling or zooming ------------------------------------
@@ -210,6 +224,7 @@ function visibility() {
     M._bm_app_state(1);
     sound.unlock();
     lastFrame = 0;
+    slept = false;
     wake();
   }
 }
@@ -244,7 +259,6 @@ window.brackenmoor = {
   },
   storage: () => (storage ? storage.kind : null),
   audio: () => ({ state: sound.ctx ? sound.ctx.state : 'none', clips: sound.buffers.size }),
-  postForm,
   version: BUNDLE.version,
 };
 
@@ -261,6 +275,8 @@ async function boot() {
   const [wasmBinary, firstPack, , ownsLock, saved] = await Promise.all([wasm, first, script, locked, store]);
   M = await window.BrackenmoorModule({ wasmBinary, shell });
   storage = ownsLock ? saved.backend : null;
+  const recovered = storage && storage.recover();
+  if (recovered) recovered.then(() => { stats.commits++; }, (e) => console.error('store: ' + (e && e.message)));
   for (const [k, v] of saved.entries) withStrings([k, v], (a, b) => M._bm_store_put(a, b));
   if (!ownsLock) {
     M._bm_store_readonly();

@@ -1,6 +1,19 @@
 // The saved store in the browser: IndexedDB, each commit one transaction with strict
 // durability; localStorage under the same keys where IndexedDB cannot be opened.
+// A commit is asynchronous, so a page closed right after a save could lose it: each commit is
+// first written synchronously to a journal in localStorage, dropped once IndexedDB has it, and
+// taken over at the next start when it is still there.
 const DB_NAME = 'brackenmoor', OBJECTS = 'store';
+export const JOURNAL = 'brackenmoor.journal';
+
+function readJournal() {
+  try {
+    const j = JSON.parse(localStorage.getItem(JOURNAL));
+    return j && typeof j.contents === 'object' && j.contents ? j.contents : null;
+  } catch (e) {
+    return null;
+  }
+}
 
 function request(r) {
   return new Promise((resolve, reject) => {
@@ -17,23 +30,36 @@ async function openDb() {
 }
 
 class IdbBackend {
-  constructor(db) { this.db = db; this.kind = 'indexeddb'; }
+  constructor(db) { this.db = db; this.kind = 'indexeddb'; this.seq = 0; this.journal = null; }
   async load() {
     const tx = this.db.transaction(OBJECTS, 'readonly');
     const os = tx.objectStore(OBJECTS);
     const [keys, values] = await Promise.all([request(os.getAllKeys()), request(os.getAll())]);
+    this.journal = readJournal();
     const out = new Map();
-    keys.forEach((k, i) => { if (typeof values[i] === 'string') out.set(String(k), values[i]); });
+    if (this.journal) {
+      for (const [k, v] of Object.entries(this.journal)) if (typeof v === 'string') out.set(k, v);
+    } else {
+      keys.forEach((k, i) => { if (typeof values[i] === 'string') out.set(String(k), values[i]); });
+    }
     return out;
   }
+  // The page that holds the game brings IndexedDB up to a journal left by the last visit.
+  recover() { return this.journal ? this.commit(this.journal) : null; }
   // The whole contents replace the old in one transaction: after a crash it is all old or all new.
   commit(contents) {
+    const seq = ++this.seq;
+    try { localStorage.setItem(JOURNAL, JSON.stringify({ seq, contents })); } catch (e) { /* IndexedDB alone */ }
     return new Promise((resolve, reject) => {
       const tx = this.db.transaction(OBJECTS, 'readwrite', { durability: 'strict' });
       const os = tx.objectStore(OBJECTS);
       os.clear();
       for (const [k, v] of Object.entries(contents)) os.put(v, k);
-      tx.oncomplete = () => resolve();
+      tx.oncomplete = () => {
+        if (seq === this.seq) { try { localStorage.removeItem(JOURNAL); } catch (e) { /* kept */ } }
+        resolve();
+      };
+      if (tx.commit) tx.commit();
       tx.onerror = () => reject(tx.error);
       tx.onabort = () => reject(tx.error || new Error('store transaction aborted'));
     });
@@ -42,10 +68,12 @@ class IdbBackend {
 
 class LocalBackend {
   constructor() { this.kind = 'localstorage'; this.known = new Set(); }
+  recover() { return null; }
   async load() {
     const out = new Map();
     for (let i = 0; i < localStorage.length; ++i) {
       const k = localStorage.key(i);
+      if (k === JOURNAL) continue;
       out.set(k, localStorage.getItem(k));
       this.known.add(k);
     }
