@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/scene/scene_builder.h"
+#include "engine/services/ads_simulated.h"
 
 namespace bm {
 
@@ -23,6 +24,13 @@ Engine::Engine(const Registry& registry, const Content& content, EngineServices 
     if (!services_.audio) services_.audio = &nullAudio_;
     if (!services_.log) services_.log = &gNullLog;
     if (!services_.url) services_.url = &gNullUrl;
+    if (!services_.ads) {
+        auto config = SimulatedAdConfig::fromSettings(services_.settings);
+        if (!config) services_.log->line("ads: " + config.error().message);
+        ownAds_ = std::make_unique<SimulatedAdNetwork>(config ? *config : SimulatedAdConfig{});
+        services_.ads = ownAds_.get();
+    }
+    if (!services_.http) services_.http = &noHttp_;
 }
 
 Engine::~Engine() {
@@ -133,6 +141,9 @@ void Engine::frame(double dt) {
         }
         call(*b, *op, OpArg::none());
     });
+    // The outside world's answers reach the game here, on the main loop.
+    services_.ads->pump(dt);
+    services_.http->pump();
     settle();
 }
 
@@ -140,6 +151,12 @@ Engine::TapResult Engine::tap(double x, double y) {
     TapResult r;
     if (!scene_) return r;
     settle();
+    // An advertisement on screen lies over the game and takes the tap first.
+    if (std::string adHit; services_.ads->tap(x, y, adHit)) {
+        r.hitSomething = true;
+        r.hitName = adHit;
+        return r;
+    }
     const DrawList& dl = drawList();
     SceneObject* hit = hitTest(dl, x, y);
     if (hit) {
@@ -202,24 +219,31 @@ void Engine::destroy(SceneObject* o) {
     if (o && scene_) scene_->destroy(*o);
 }
 
+std::uint64_t Engine::drawVersion() const {
+    return (scene_ ? scene_->version() : 0) + services_.ads->screenVersion();
+}
+
 const DrawList& Engine::drawList() {
-    if (scene_ && drawList_.version != scene_->version()) {
+    if (scene_ && drawList_.version != drawVersion()) {
         buildDrawList(scene_->root(), drawList_);
-        drawList_.version = scene_->version();
+        services_.ads->appendDrawItems(drawList_); // the advertising layer, over everything
+        drawList_.version = drawVersion();
     }
     return drawList_;
 }
 
 bool Engine::drawListChanged(std::uint64_t& seenVersion) {
     if (!scene_) return false;
-    if (scene_->version() == seenVersion) return false;
-    seenVersion = scene_->version();
+    if (drawVersion() == seenVersion) return false;
+    seenVersion = drawVersion();
     return true;
 }
 
 bool Engine::animating() const {
     if (!scene_) return false;
     if (pending_ || startsDue_) return true;
+    // An advertisement loading or counting down needs frames too.
+    if (!services_.ads->idle()) return true;
     for (SceneObject* o : scene_->animated)
         if (o->animator->playing() && o->visible()) return true;
     for (Behaviour* b : scene_->updaters_)

@@ -7,7 +7,9 @@
 #include "engine/scene/content.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "engine/services/ads.h"
 #include "engine/services/device.h"
+#include "engine/services/http.h"
 #include "engine/services/log.h"
 #include "engine/services/settings.h"
 #include "engine/services/store.h"
@@ -25,6 +27,8 @@ struct EngineServices {
     AudioBackend* audio = nullptr;
     Log* log = nullptr;
     UrlOpener* url = nullptr;
+    AdService* ads = nullptr;   // unset: a simulated network made from the settings
+    HttpClient* http = nullptr; // unset: every request fails to connect
     DeviceFacts device;
     Settings settings;
     // Seconds since 1970 (UTC) by the system's clock.
@@ -108,12 +112,25 @@ public:
     UrlOpener& url() { return *services_.url; }
     const DeviceFacts& device() const { return services_.device; }
     const Settings& settings() const { return services_.settings; }
+    void setSetting(const std::string& key, const std::string& value) { services_.settings.set(key, value); }
+    AdService& ads() { return *services_.ads; }
+    HttpClient& http() { return *services_.http; }
     double wallClock() const;
     void advanceWallClock(double seconds) { wallOffset_ += seconds; }
     const AudioClip* clip(const std::string& name) const { return content_.clip(name); }
 
     std::function<void(const SceneRequest&)> onSceneRequest;
     std::function<void(const std::string&)> onSceneLoaded;
+
+    // The app went to the background (false) or came back to the foreground (true), as the
+    // front end reports it; onAppState hears each change once.
+    bool appForeground() const { return appForeground_; }
+    void setAppForeground(bool foreground) {
+        if (foreground == appForeground_) return;
+        appForeground_ = foreground;
+        if (onAppState) onAppState(foreground);
+    }
+    std::function<void(bool foreground)> onAppState;
 
     void noteStartsDue() { startsDue_ = true; }
 
@@ -124,6 +141,9 @@ private:
     const Content& content_;
     EngineServices services_;
     NullAudio nullAudio_;
+    std::unique_ptr<AdService> ownAds_;
+    NoHttp noHttp_;
+    std::uint64_t drawVersion() const;
     std::unique_ptr<Scene> scene_;
     std::optional<SceneRequest> pending_;
     int pendingFrames_ = 0;
@@ -131,6 +151,7 @@ private:
     double wallOffset_ = 0;
     bool startsDue_ = false;
     bool inStep_ = false;
+    bool appForeground_ = true;
     DrawList drawList_;
 };
 

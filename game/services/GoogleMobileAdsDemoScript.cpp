@@ -6,11 +6,37 @@ namespace bm::game {
 
 void GoogleMobileAdsDemoScript::awake() { object().scene().setInstance(kClass, this); }
 
-void GoogleMobileAdsDemoScript::yobidasi() { engine().log().line("yobidasi"); }
+void GoogleMobileAdsDemoScript::yobidasi() {
+    engine().ads().initialize({});
+    RequestBanner();
+}
+
+void GoogleMobileAdsDemoScript::RequestBanner() {
+    // A banner requested again replaces the one before; two never stack up.
+    bannerView.reset();
+    bannerView = engine().ads().create(AdFormat::Banner, engine().settings().get("ads.bannerId"), kClass);
+    Log& log = engine().log();
+    AdEvents ev;
+    ev.loaded = [&log] { log.line("HandleAdLoaded event received"); };
+    ev.failedToLoad = [&log](const std::string& m) {
+        log.line("HandleFailedToReceiveAd event received with message: " + m);
+    };
+    ev.opening = [&log] { log.line("HandleAdOpened event received"); };
+    ev.closed = [&log] { log.line("HandleAdClosed event received"); };
+    bannerView->setEvents(std::move(ev));
+    bannerView->load();
+}
+
+void GoogleMobileAdsDemoScript::Bleak() {
+    if (!bannerView) return;
+    bannerView->destroy();
+    bannerView.reset();
+}
 
 void registerGoogleMobileAdsDemoScript(Registry& r) {
     registerClass<GoogleMobileAdsDemoScript>(r, GoogleMobileAdsDemoScript::kClass)
-        .op("yobidasi", &GoogleMobileAdsDemoScript::yobidasi);
+        .op("yobidasi", &GoogleMobileAdsDemoScript::yobidasi)
+        .op("Bleak", &GoogleMobileAdsDemoScript::Bleak);
 }
 
 } // namespace bm::game

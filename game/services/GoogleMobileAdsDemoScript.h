@@ -1,7 +1,10 @@
 #pragma once
-// GoogleMobileAdsDemoScript: the banner holder. For now it records that the advertising
-// service was asked to start; the placements come with the advertising layer.
+// GoogleMobileAdsDemoScript: the banner holder. Starts the advertising SDK and requests the
+// banner at the bottom of the main scene; others destroy the banner through its instance.
 #include "engine/scene/behaviour.h"
+#include "engine/services/ads.h"
+
+#include <memory>
 
 namespace bm {
 class Registry;
@@ -13,7 +16,16 @@ class GoogleMobileAdsDemoScript : public Behaviour {
 public:
     static constexpr const char* kClass = "GoogleMobileAdsDemoScript";
     void awake() override;
+    // Starts the SDK, then requests the banner.
     void yobidasi();
+    // Destroys the banner.
+    void Bleak();
+
+    // The banner now requested or shown (null once destroyed).
+    std::unique_ptr<Ad> bannerView;
+
+private:
+    void RequestBanner();
 };
 
 void registerGoogleMobileAdsDemoScript(Registry& r);

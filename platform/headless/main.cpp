@@ -2,10 +2,13 @@
 // standard input, answering each with one line of JSON on standard output.
 #include "engine/runtime/engine.h"
 #include "game/classes.h"
+#include "engine/services/ads_simulated.h"
+#include "platform/native/CurlHttp.h"
 #include "platform/native/DirectoryContent.h"
 #include "platform/native/FileStore.h"
 #include "platform/native/NativeDevice.h"
 #include "platform/protocol/DriverSession.h"
+#include "platform/protocol/RecordingHttp.h"
 
 #include <cstdio>
 #include <iostream>
@@ -102,12 +105,23 @@ int main(int argc, char** argv) {
     bm::protocol::RecordingLog log(events, nullptr);
     bm::protocol::RecordingStore recStore(events, **store);
     bm::protocol::RecordingUrl url(events, nullptr);
+    auto adConfig = bm::SimulatedAdConfig::fromSettings(*settings);
+    if (!adConfig) {
+        std::cerr << "brackenmoor-driver: " << adConfig.error().message << "\n";
+        return 1;
+    }
+    bm::SimulatedAdNetwork ads(*adConfig);
+    bm::protocol::recordAdEvents(ads, events);
+    bm::native::CurlHttp curl;
+    bm::protocol::RecordingHttp http(events, curl);
 
     bm::EngineServices services;
     services.store = &recStore;
     services.audio = &audio;
     services.log = &log;
     services.url = &url;
+    services.ads = &ads;
+    services.http = &http;
     services.device = bm::native::nativeDeviceFacts(BM_VERSION);
     services.settings = *settings;
     services.wallClock = bm::native::systemWallClock;

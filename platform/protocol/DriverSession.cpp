@@ -2,6 +2,7 @@
 
 #include "engine/runtime/engine.h"
 #include "game/driver_queries.h"
+#include "platform/protocol/AdCommands.h"
 #include "platform/protocol/Addressing.h"
 
 #include <cmath>
@@ -172,6 +173,11 @@ json DriverSession::dispatch(const std::string& cmd, const std::string& rest) {
             return r;
         }
         return fail("store: expected get, set, delete or keys");
+    }
+    if (cmd == "ads" || cmd == "app") {
+        auto res = cmd == "ads" ? adsCommand(engine_, rest) : appCommand(engine_, rest);
+        if (!res) return fail(res.error().message);
+        return okWith(*res);
     }
     if (!engine_.scene()) return fail("no scene is loaded");
     if (cmd == "call" || cmd == "press") {

@@ -1,6 +1,7 @@
 #include "tests/support/TestGame.h"
 
 #include "game/classes.h"
+#include "platform/native/CurlHttp.h"
 #include "platform/native/DirectoryContent.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@ TestGame::TestGame() {
 
 TestGame::TestGame(const ContentSource& source) { init(source); }
 
+TestGame::TestGame(const ContentSource& source, const DeviceFacts& device) : device_(device) { init(source); }
+
 TestGame::~TestGame() = default;
 
 void TestGame::init(const ContentSource& source) {
@@ -35,12 +38,20 @@ void TestGame::init(const ContentSource& source) {
     log_ = std::make_unique<protocol::RecordingLog>(events_, nullptr);
     recStore_ = std::make_unique<protocol::RecordingStore>(events_, store_);
     url_ = std::make_unique<protocol::RecordingUrl>(events_, nullptr);
+    auto adConfig = settings ? SimulatedAdConfig::fromSettings(*settings) : SimulatedAdConfig{};
+    EXPECT_TRUE(adConfig.ok()) << (adConfig ? "" : adConfig.error().message);
+    ads_ = std::make_unique<SimulatedAdNetwork>(adConfig ? *adConfig : SimulatedAdConfig{});
+    protocol::recordAdEvents(*ads_, events_);
+    http_ = std::make_unique<native::CurlHttp>();
+    recHttp_ = std::make_unique<protocol::RecordingHttp>(events_, *http_);
     EngineServices s;
     s.store = recStore_.get();
     s.audio = audio_.get();
     s.log = log_.get();
     s.url = url_.get();
-    s.device = DeviceFacts{"TestPhone", "TestOS 1.0", "1.0.0", "Japanese", false, false};
+    s.ads = ads_.get();
+    s.http = recHttp_.get();
+    s.device = device_;
     if (settings) s.settings = *settings;
     s.wallClock = [] { return 1.8e9; };
     engine_ = std::make_unique<Engine>(game::classRegistry(), *content_, std::move(s));

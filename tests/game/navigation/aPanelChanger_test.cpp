@@ -96,6 +96,9 @@ TEST(ViewNavigation, RingsInBothDirections) {
 TEST(ViewNavigation, ArrowButtonsOutsideTheRingsAndBackInWallViewsChangeNothing) {
     test::TestGame g;
     g.ok("scene SampleScene");
+    // Play has begun: the first entry's panel no longer covers the arrows.
+    g.ok("call savemanage SetGimmickFlag stagesave1");
+    g.ok("scene SampleScene");
     for (const char* v : {"next3", "Panel6", "next7goal", "Panel7", "next72goal"}) {
         g.ok(std::string("goto ") + v);
         EXPECT_TRUE(g.ok("press aPanelChanger OnRightButton")["ran"]);
@@ -153,6 +156,9 @@ TEST(ViewNavigation, TheWholeBackMapThroughTheBackButton) {
     };
     test::TestGame g;
     g.ok("scene SampleScene");
+    // Play has begun: the first entry's panel no longer covers the arrows.
+    g.ok("call savemanage SetGimmickFlag stagesave1");
+    g.ok("scene SampleScene");
     int closeUps = 0;
     for (int i = 0; i < kPanelCount; ++i)
         if (!isWallView(i) && i != static_cast<int>(Panel::PanelDEMO)) ++closeUps;
@@ -197,8 +203,8 @@ TEST(ViewNavigation, FirstViewFollowsTheStageFlags) {
 TEST(ViewNavigation, StartStepAsksTheAdvertisingServiceOnce) {
     test::TestGame g;
     g.ok("scene SampleScene");
-    int calls = 0;
-    for (auto& e : g.take("log"))
-        if (e["text"] == "yobidasi") ++calls;
+    int calls = 0; // each yobidasi requests one banner
+    for (auto& e : g.take("ad"))
+        if (e["format"] == "banner" && e["event"] == "request") ++calls;
     EXPECT_EQ(calls, 1);
 }

@@ -106,9 +106,10 @@ TEST(Title, ContinueOpensPanel0OnceAStageFlagIsSet) {
     game::SaveData saved;
     saved.gimmick[155] = true; // stagesave1
     g.store().set("SaveData", game::toJson(saved));
+    g.ok("ads interstitial nofill"); // the continue goes through inter2, which then does not wait
     g.ok("scene Title");
     g.ok("advance 2");
-    EXPECT_TRUE(g.ok("press hazimekaratuzukikara OnContinuButton")["ran"].get<bool>());
+    EXPECT_TRUE(g.ok("press inter2 ShowINTER")["ran"].get<bool>());
     EXPECT_EQ(g.engine().scene()->name(), "SampleScene");
     EXPECT_EQ(g.ok("view")["panel"], "Panel0");
     EXPECT_EQ(g.ok("call savemanage GetGimmickFlag stagesave1")["result"], true);

@@ -1,0 +1,90 @@
+// The simulated network's screen: the test advertisement over everything and the banner
+// strip at the bottom, as draw items in reference units (origin top left, y down).
+#include "engine/services/ads_simulated.h"
+
+namespace bm {
+
+namespace {
+struct Box {
+    double x, y, w, h;
+    bool contains(double px, double py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
+};
+constexpr Box kClose{860, 40, 100, 100};
+
+void fill(DrawList& out, Box b, Color c) {
+    DrawItem d;
+    d.kind = DrawItem::Kind::Image;
+    d.x = b.x, d.y = b.y, d.w = b.w, d.h = b.h;
+    d.color = c;
+    out.items.push_back(d);
+}
+
+void label(DrawList& out, Box b, const std::string& text, double size, Color c) {
+    DrawItem d;
+    d.kind = DrawItem::Kind::Text;
+    d.x = b.x, d.y = b.y, d.w = b.w, d.h = b.h;
+    d.text = text;
+    d.size = size;
+    d.color = c;
+    d.align = "center";
+    out.items.push_back(d);
+}
+
+const char* formatTitle(AdFormat f) {
+    switch (f) {
+    case AdFormat::Banner: return "バナー広告";
+    case AdFormat::Interstitial: return "インタースティシャル広告";
+    case AdFormat::Rewarded: return "リワード広告";
+    case AdFormat::AppOpen: return "アプリ起動広告";
+    }
+    return "";
+}
+} // namespace
+
+void SimulatedAdNetwork::appendDrawItems(DrawList& out) const {
+    const Color white{1, 1, 1, 1}, ink{0.1, 0.1, 0.1, 1}, tag{0.97, 0.84, 0.45, 1};
+    if (auto s = showing()) {
+        fill(out, {0, 0, kScreenW, kScreenH}, {0.08, 0.08, 0.1, 0.97});
+        fill(out, {40, 40, 260, 80}, tag);
+        label(out, {40, 40, 260, 80}, "テスト広告", 40, ink);
+        label(out, {100, 560, 800, 120}, "Brackenmoor 広告ネットワーク", 52, white);
+        label(out, {100, 690, 800, 80}, formatTitle(s->format), 44, tag);
+        int left = secondsLeft();
+        std::string line;
+        if (s->format == AdFormat::Rewarded)
+            line = s->rewardPaid ? "報酬を獲得しました" : "あと " + std::to_string(left) + " 秒で報酬";
+        else
+            line = left > 0 ? "あと " + std::to_string(left) + " 秒" : "閉じることができます";
+        label(out, {100, 820, 800, 90}, line, 48, white);
+        fill(out, kClose, white);
+        label(out, kClose, "×", 72, ink);
+        return;
+    }
+    if (bannerShown() && config_.bannerHeight > 0) {
+        double h = config_.bannerHeight;
+        Box strip{0, kScreenH - h, kScreenW, h};
+        fill(out, strip, {0.92, 0.92, 0.92, 1});
+        fill(out, {10, strip.y + h * 0.2, 180, h * 0.6}, tag);
+        label(out, {10, strip.y + h * 0.2, 180, h * 0.6}, "テスト広告", h * 0.3, ink);
+        label(out, {200, strip.y, 790, h}, "Brackenmoor 広告ネットワーク", h * 0.35, ink);
+    }
+}
+
+bool SimulatedAdNetwork::tap(double x, double y, std::string& hit) {
+    if (showingId_ != 0) {
+        if (kClose.contains(x, y)) {
+            hit = "AdClose";
+            closeShowing();
+        } else {
+            hit = "AdOverlay"; // the test advertisement covers the whole screen
+        }
+        return true;
+    }
+    if (bannerShown() && config_.bannerHeight > 0 && y >= kScreenH - config_.bannerHeight && y <= kScreenH) {
+        hit = "AdBanner";
+        return true;
+    }
+    return false;
+}
+
+} // namespace bm

@@ -1,0 +1,13 @@
+#include "game/hints/reword.h"
+
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+
+namespace bm::game {
+
+void reword::awake() { object().scene().setInstance(kClass, this); }
+
+void registerReword(Registry& r) { registerRewordPlacement<reword>(r); }
+
+} // namespace bm::game

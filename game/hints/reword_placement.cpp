@@ -1,0 +1,77 @@
+#include "game/hints/reword_placement.h"
+
+#include "engine/runtime/engine.h"
+#include "game/hints/reword.h"
+#include "game/hints/reword2_answer.h"
+#include "game/sound/AUDIO.h"
+
+namespace bm::game {
+
+void RewordPlacement::start() {
+    engine().ads().initialize({});
+    RequestReward();
+}
+
+void RewordPlacement::RequestReward() {
+    // The new advertisement replaces the one before, which is destroyed with its handle.
+    rewardedAd = engine().ads().create(AdFormat::Rewarded, engine().settings().get(unitSetting()), placementName());
+    AdEvents ev;
+    ev.loaded = [this] { HandleRewardedAdLoaded(); };
+    ev.opening = [this] { HandleRewardedAdOpening(); };
+    ev.failedToShow = [this](const std::string&) { HandleRewardedAdFailedToShow(); };
+    ev.reward = [this] { HandleUserEarnedReward(); };
+    ev.closed = [this] { HandleRewardedAdClosed(); };
+    rewardedAd->setEvents(std::move(ev));
+    rewardedAd->load();
+}
+
+void RewordPlacement::ShowReawrd() {
+    if (rewardedAd && rewardedAd->isLoaded()) {
+        hide(musicbgm);
+        rewardedAd->show();
+        return;
+    }
+    if (requestBeforePanel()) {
+        RequestReward();
+        show(kakuninnpanel);
+    } else {
+        show(kakuninnpanel);
+        RequestReward();
+    }
+}
+
+void RewordPlacement::HandleUserEarnedReward() { engine().callInstance("Messagepanel", panelOp()); }
+
+void RewordPlacement::HandleRewardedAdFailedToShow() {
+    engine().callInstance("Messagepanel", panelOp());
+    engine().log().line("HandleRewardedAdFailedToShow event received with message: ");
+}
+
+void RewordPlacement::HandleRewardedAdClosed() {
+    if (auto* audio = engine().instance<AUDIO>()) audio->effect(2);
+    RequestReward();
+    if (isShown(musichanteion)) show(musicbgm);
+    engine().log().line("HandleRewardedAdClosed event received");
+}
+
+void RewordPlacement::HandleRewardedAdLoaded() { engine().log().line("HandleRewardedAdLoaded event received"); }
+
+void RewordPlacement::HandleRewardedAdOpening() { engine().log().line("HandleRewardedAdOpening event received"); }
+
+template <class T> void registerRewordPlacement(Registry& r) {
+    registerClass<T>(r, T::kClass)
+        .op("ShowReawrd", &T::ShowReawrd)
+        .op("HandleRewardedAdLoaded", &T::HandleRewardedAdLoaded)
+        .op("HandleRewardedAdOpening", &T::HandleRewardedAdOpening)
+        .op("HandleRewardedAdFailedToShow", &T::HandleRewardedAdFailedToShow)
+        .op("HandleUserEarnedReward", &T::HandleUserEarnedReward)
+        .op("HandleRewardedAdClosed", &T::HandleRewardedAdClosed)
+        .field("kakuninnpanel", &T::kakuninnpanel)
+        .field("musicbgm", &T::musicbgm)
+        .field("musichanteion", &T::musichanteion);
+}
+
+template void registerRewordPlacement<reword>(Registry& r);
+template void registerRewordPlacement<reword2_answer>(Registry& r);
+
+} // namespace bm::game

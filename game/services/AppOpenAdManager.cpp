@@ -1,0 +1,54 @@
+#include "game/services/AppOpenAdManager.h"
+
+#include "engine/runtime/engine.h"
+#include "game/services/GoogleMobileAdsDemoScript.h"
+
+namespace bm::game {
+
+void AppOpenAdManager::LoadAd() {
+    loading_ = engine_.ads().create(AdFormat::AppOpen, engine_.settings().get("ads.appOpenId"), "AppOpenAdManager");
+    AdEvents ev;
+    ev.loaded = [this] {
+        ad_ = std::move(loading_);
+        loadTime_ = engine_.wallClock();
+        engine_.log().line("App open ad loaded");
+    };
+    ev.failedToLoad = [this](const std::string& m) {
+        engine_.log().line("App open ad failed to load: " + m);
+        loading_.reset();
+    };
+    loading_->setEvents(std::move(ev));
+    loading_->load();
+}
+
+bool AppOpenAdManager::IsAdAvailable() const {
+    return ad_ && ad_->isLoaded() && engine_.wallClock() - loadTime_ < kExpirySeconds;
+}
+
+void AppOpenAdManager::ShowAdIfAvailable() {
+    if (!IsAdAvailable() || isShowingAd_) return;
+    AdEvents ev;
+    ev.closed = [this] {
+        engine_.log().line("Closed app open ad");
+        if (auto* banner = engine_.instance<GoogleMobileAdsDemoScript>()) banner->yobidasi();
+        ad_.reset();
+        isShowingAd_ = false;
+        LoadAd();
+    };
+    ev.failedToShow = [this](const std::string& m) {
+        engine_.log().line("Failed to present the ad: " + m);
+        ad_.reset();
+        LoadAd();
+    };
+    ev.opening = [this] {
+        engine_.log().line("Displayed app open ad");
+        isShowingAd_ = true;
+        if (auto* banner = engine_.instance<GoogleMobileAdsDemoScript>()) banner->Bleak();
+    };
+    ev.impression = [this] { engine_.log().line("Recorded ad impression"); };
+    ev.paid = [this] { engine_.log().line("Received paid event"); };
+    ad_->setEvents(std::move(ev));
+    ad_->show();
+}
+
+} // namespace bm::game

@@ -1,0 +1,18 @@
+#pragma once
+// TracckingStart: the scene object of the tracking consent. It does nothing.
+#include "engine/scene/behaviour.h"
+
+namespace bm {
+class Registry;
+}
+
+namespace bm::game {
+
+class TracckingStart : public Behaviour {
+public:
+    static constexpr const char* kClass = "TracckingStart";
+};
+
+void registerTracckingStart(Registry& r);
+
+} // namespace bm::game

@@ -1,0 +1,32 @@
+#include "game/services/inter1.h"
+
+#include "engine/runtime/engine.h"
+#include "game/progress/savemanage.h"
+
+namespace bm::game {
+
+void inter1::awake() { object().scene().setInstance(kClass, this); }
+
+void inter1::ShowINTER() {
+    auto* store = engine().instance<savemanage>();
+    if (store && store->GetGimmickFlag(Flag::reigai_inter)) return;
+    if (loaded()) {
+        if (store) store->SetGimmickFlag(Flag::reigai_inter);
+        interstitialAd->show();
+    } else {
+        RequestInterstitial();
+    }
+}
+
+void inter1::HandleOnAdClosed() {
+    destroyAd();
+    RequestInterstitial();
+}
+
+void registerInter1(Registry& r) {
+    registerClass<inter1>(r, inter1::kClass)
+        .op("ShowINTER", &inter1::ShowINTER)
+        .field("adUnitId", &inter1::adUnitId);
+}
+
+} // namespace bm::game

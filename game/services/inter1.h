@@ -1,0 +1,25 @@
+#pragma once
+// inter1: the once-only interstitial. Shows one interstitial per saved game (flag
+// reigai_inter) and requests a new one after each close.
+#include "game/services/InterstitialPlacement.h"
+
+namespace bm {
+class Registry;
+}
+
+namespace bm::game {
+
+class inter1 : public InterstitialPlacement {
+public:
+    static constexpr const char* kClass = "inter1";
+    void awake() override;
+    void ShowINTER();
+
+protected:
+    void HandleOnAdClosed() override;
+    const char* placementName() const override { return kClass; }
+};
+
+void registerInter1(Registry& r);
+
+} // namespace bm::game

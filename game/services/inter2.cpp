@@ -1,0 +1,32 @@
+#include "game/services/inter2.h"
+
+#include "engine/runtime/engine.h"
+#include "game/story/hazimekaratuzukikara.h"
+
+namespace bm::game {
+
+namespace {
+void continueSavedGame(Engine& e) {
+    if (auto* title = e.instance<hazimekaratuzukikara>()) title->OnContinuButton();
+}
+} // namespace
+
+void inter2::awake() { object().scene().setInstance(kClass, this); }
+
+void inter2::ShowINTER() {
+    if (loaded()) interstitialAd->show();
+    else continueSavedGame(engine());
+}
+
+void inter2::HandleOnAdClosed() {
+    destroyAd();
+    continueSavedGame(engine());
+}
+
+void registerInter2(Registry& r) {
+    registerClass<inter2>(r, inter2::kClass)
+        .op("ShowINTER", &inter2::ShowINTER)
+        .field("adUnitId", &inter2::adUnitId);
+}
+
+} // namespace bm::game

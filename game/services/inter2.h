@@ -1,0 +1,25 @@
+#pragma once
+// inter2: the title's continue through an interstitial; with none loaded the game continues
+// at once, else after the player closes it.
+#include "game/services/InterstitialPlacement.h"
+
+namespace bm {
+class Registry;
+}
+
+namespace bm::game {
+
+class inter2 : public InterstitialPlacement {
+public:
+    static constexpr const char* kClass = "inter2";
+    void awake() override;
+    void ShowINTER();
+
+protected:
+    void HandleOnAdClosed() override;
+    const char* placementName() const override { return kClass; }
+};
+
+void registerInter2(Registry& r);
+
+} // namespace bm::game

@@ -1,0 +1,36 @@
+#include "game/services/inter3.h"
+
+#include "engine/runtime/engine.h"
+#include "game/story/SEENCHANGE.h"
+
+namespace bm::game {
+
+namespace {
+void toTitle(Engine& e) {
+    if (auto* sc = e.instance<SEENCHANGE>()) sc->TitelScene();
+}
+} // namespace
+
+void inter3::awake() { object().scene().setInstance(kClass, this); }
+
+void inter3::ShowINTER() {
+    if (loaded()) {
+        interstitialAd->show();
+        return;
+    }
+    destroyAd();
+    toTitle(engine());
+}
+
+void inter3::HandleOnAdClosed() {
+    destroyAd();
+    toTitle(engine());
+}
+
+void registerInter3(Registry& r) {
+    registerClass<inter3>(r, inter3::kClass)
+        .op("ShowINTER", &inter3::ShowINTER)
+        .field("adUnitId", &inter3::adUnitId);
+}
+
+} // namespace bm::game

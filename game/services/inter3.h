@@ -1,0 +1,24 @@
+#pragma once
+// inter3: back to the title through an interstitial; with none loaded it goes at once.
+#include "game/services/InterstitialPlacement.h"
+
+namespace bm {
+class Registry;
+}
+
+namespace bm::game {
+
+class inter3 : public InterstitialPlacement {
+public:
+    static constexpr const char* kClass = "inter3";
+    void awake() override;
+    void ShowINTER();
+
+protected:
+    void HandleOnAdClosed() override;
+    const char* placementName() const override { return kClass; }
+};
+
+void registerInter3(Registry& r);
+
+} // namespace bm::game

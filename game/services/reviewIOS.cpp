@@ -1,0 +1,47 @@
+#include "game/services/reviewIOS.h"
+
+#include "engine/runtime/engine.h"
+
+namespace bm::game {
+
+void reviewIOS::start() {
+    hide(Backtitle);
+    hide(osirase);
+    hide(Backtitle2);
+    hide(osirase2);
+    invoke("DelayMethod2", 6.5);
+    invoke("DelayMethod2", 7.0);
+}
+
+void reviewIOS::DelayMethod2() {
+    show(osirase);
+    show(Backtitle);
+    show(Backtitle2);
+    show(osirase2);
+}
+
+void reviewIOS::StartRate() {
+    const DeviceFacts& d = engine().device();
+    if (d.isAndroid || d.isIPhone) return;
+    engine().log().line("Request Store Review is not supported");
+    auto callbacks = _onViewedEvent; // a callback may add another
+    for (auto& cb : callbacks)
+        if (cb) cb();
+}
+
+void reviewIOS::AddViewedCb(std::function<void()> callback) {
+    _onViewedEvent.clear();
+    _onViewedEvent.push_back(std::move(callback));
+}
+
+void registerReviewIOS(Registry& r) {
+    registerClass<reviewIOS>(r, reviewIOS::kClass)
+        .op("StartRate", &reviewIOS::StartRate)
+        .op("DelayMethod2", &reviewIOS::DelayMethod2)
+        .field("Backtitle", &reviewIOS::Backtitle)
+        .field("Backtitle2", &reviewIOS::Backtitle2)
+        .field("osirase", &reviewIOS::osirase)
+        .field("osirase2", &reviewIOS::osirase2);
+}
+
+} // namespace bm::game

@@ -1,0 +1,128 @@
+#include "tests/support/TestGame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace bm;
+
+namespace {
+// The texts of the log lines among events.
+std::vector<std::string> logLines(const json& events) {
+    std::vector<std::string> out;
+    for (auto& e : events)
+        if (e.value("type", "") == "log") out.push_back(e["text"].get<std::string>());
+    return out;
+}
+
+int count(const json& events, const std::string& format, const std::string& event) {
+    int n = 0;
+    for (auto& e : events)
+        if (e.value("type", "") == "ad" && e["format"] == format && e["event"] == event) ++n;
+    return n;
+}
+
+bool shown(test::TestGame& g, const std::string& obj) { return g.ok("shown " + obj)["shown"].get<bool>(); }
+
+// The main scene with its advertisements loaded and the music playing.
+void mainSceneWithMusic(test::TestGame& g) {
+    g.ok("scene SampleScene");
+    g.ok("advance 2");
+    g.ok("setshown reword.musicbgm true");
+    g.take();
+}
+
+json placementAds(test::TestGame& g, const std::string& placement) {
+    json out = json::array();
+    json state = g.ok("ads state");
+    for (auto& a : state["ads"])
+        if (a["placement"] == placement) out.push_back(a);
+    return out;
+}
+} // namespace
+
+TEST(Reword, HintWatchedToItsRewardWithTheMusicBackAfterClosing) {
+    test::TestGame g;
+    mainSceneWithMusic(g);
+    g.ok("call reword ShowReawrd");
+    EXPECT_FALSE(shown(g, "reword.musicbgm")) << "the music stops for the advertisement";
+    g.ok("frames 1");
+    json s = g.ok("ads state")["showing"];
+    ASSERT_TRUE(s.is_object());
+    EXPECT_EQ(s["placement"], "reword");
+    EXPECT_EQ(s["unit"], "brackenmoor-test-rewarded-hint");
+    g.ok("advance 5"); // the countdown ends: the reward
+    g.ok("ads close");
+    json ev = g.take();
+    EXPECT_EQ(logLines(ev), (std::vector<std::string>{"HandleRewardedAdOpening event received",
+                                                       "HandleRewardedAdClosed event received"}));
+    EXPECT_EQ(count(ev, "rewarded", "reward"), 1);
+    int se2 = 0;
+    for (auto& e : ev)
+        if (e["type"] == "se" && e["n"] == 2) ++se2;
+    EXPECT_EQ(se2, 1);
+    EXPECT_EQ(count(ev, "rewarded", "request"), 1) << "the next advertisement is requested on closing";
+    EXPECT_TRUE(shown(g, "reword.musicbgm"));
+    g.ok("advance 1");
+    EXPECT_EQ(logLines(g.take()), std::vector<std::string>{"HandleRewardedAdLoaded event received"});
+}
+
+TEST(Reword, NoneLoadedShowsTheConfirmationAndRequestsANewOne) {
+    test::TestGame g;
+    g.ok("ads rewarded nofill");
+    mainSceneWithMusic(g);
+    g.ok("call reword ShowReawrd");
+    EXPECT_TRUE(shown(g, "reword.kakuninnpanel"));
+    EXPECT_TRUE(shown(g, "reword.musicbgm")) << "nothing plays, the music stays";
+    json ev = g.take();
+    EXPECT_EQ(count(ev, "rewarded", "request"), 1);
+    EXPECT_EQ(count(ev, "rewarded", "show"), 0);
+    // The new one loads; asking again shows it.
+    g.ok("ads rewarded fill");
+    g.ok("call reword ShowReawrd");
+    g.ok("advance 2");
+    g.ok("call reword ShowReawrd");
+    g.ok("frames 1");
+    ASSERT_TRUE(g.ok("ads state")["showing"].is_object());
+    EXPECT_EQ(g.ok("ads state")["showing"]["placement"], "reword");
+}
+
+TEST(Reword, FailureToShowGivesTheHintAndLeavesTheMusicHidden) {
+    test::TestGame g;
+    g.ok("ads rewarded failshow");
+    mainSceneWithMusic(g);
+    g.ok("call reword ShowReawrd");
+    g.ok("advance 2");
+    json ev = g.take();
+    EXPECT_EQ(count(ev, "rewarded", "failedToShow"), 1);
+    EXPECT_EQ(logLines(ev),
+              std::vector<std::string>{"HandleRewardedAdFailedToShow event received with message: "});
+    EXPECT_FALSE(shown(g, "reword.musicbgm"));
+    EXPECT_FALSE(shown(g, "reword.kakuninnpanel"));
+}
+
+TEST(Reword, MusicSwitchedOffStaysOffAfterTheAdvertisement) {
+    test::TestGame g;
+    mainSceneWithMusic(g);
+    g.ok("setshown reword.musichanteion false");
+    g.ok("call reword ShowReawrd");
+    g.ok("frames 1");
+    g.ok("ads close");
+    EXPECT_FALSE(shown(g, "reword.musicbgm"));
+    EXPECT_EQ(count(g.take(), "rewarded", "reward"), 0) << "closed early: no reward";
+}
+
+TEST(Reword, TwoQuickTapsWithNothingLoadedKeepOnlyTheLastRequest) {
+    test::TestGame g;
+    g.ok("ads rewarded nofill");
+    mainSceneWithMusic(g);
+    json before = placementAds(g, "reword");
+    ASSERT_EQ(before.size(), 1u);
+    g.ok("call reword ShowReawrd");
+    g.ok("call reword ShowReawrd");
+    EXPECT_EQ(count(g.take(), "rewarded", "request"), 2);
+    json after = placementAds(g, "reword");
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_GT(after[0]["id"].get<int>(), before[0]["id"].get<int>() + 1);
+}
