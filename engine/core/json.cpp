@@ -38,6 +38,9 @@ bool nestingWithin(const std::string& text, int limit) {
 } // namespace
 
 Expected<json> parseJson(const std::string& text, const std::string& where) {
+    // The parser takes a NUL byte for the end of the text; a JSON text never holds one.
+    if (auto nul = text.find('\0'); nul != std::string::npos)
+        return Error{where + ": a NUL byte at offset " + std::to_string(nul)};
     if (!nestingWithin(text, 200)) return Error{where + ": nesting deeper than 200 levels"};
     json root;
     CapturingSax sax(root);

@@ -1,5 +1,7 @@
 #include "engine/scene/content.h"
 
+#include <algorithm>
+
 namespace bm {
 
 namespace {
@@ -42,7 +44,7 @@ Expected<std::unique_ptr<Content>> Content::load(const ContentSource& source) {
             for (auto& [name, node] : t->items()) {
                 if (c->templates_.count(name)) return Error{*file + ": template '" + name + "' is defined twice"};
                 json one = json::array({node});
-                if (auto st = c->expandIncludes(one, *file, 0); !st) return st.error();
+                if (auto st = c->expandIncludes(one, *file, {}); !st) return st.error();
                 c->templates_[name] = Template{one[0], *file};
             }
         }
@@ -81,8 +83,8 @@ std::string Content::sceneFile(const std::string& name) const {
     return it == scenes_.end() ? "" : it->second;
 }
 
-Status Content::expandIncludes(json& nodes, const std::string& file, int depth) const {
-    if (depth > 16) return Error{file + ": includes nest deeper than 16 files"};
+Status Content::expandIncludes(json& nodes, const std::string& file, const std::vector<std::string>& chain) const {
+    if (chain.size() > 16) return Error{file + ": includes nest deeper than 16 files"};
     if (!nodes.is_array()) return Error{file + ": expected a list of objects"};
     for (auto& n : nodes) {
         if (!n.is_object()) continue; // reported by the builder with its place
@@ -90,21 +92,27 @@ Status Content::expandIncludes(json& nodes, const std::string& file, int depth) 
         std::string here = asString(n["$file"]).value_or(file);
         if (n.contains("include")) {
             auto inc = asString(n["include"]);
-            if (!inc) return Error{here + ": " + asString(n.value("name", json("?"))).value_or("?") + ": include: expected a file name"};
+            std::string where = here + ": " + asString(n.value("name", json("?"))).value_or("?") + ": include: ";
+            if (!inc) return Error{where + "expected a file name"};
+            // A file that includes itself, directly or through others, would never end.
+            if (*inc == file || std::find(chain.begin(), chain.end(), *inc) != chain.end())
+                return Error{where + *inc + " includes itself"};
             auto sub = readJson(source_, *inc);
-            if (!sub) return sub.error();
+            if (!sub) return Error{where + sub.error().message};
             json list = sub->is_object() && sub->contains("objects") ? (*sub)["objects"] : *sub;
             if (!list.is_array()) return Error{*inc + ": expected a list of objects"};
             for (auto& s : list)
                 if (s.is_object()) s["$file"] = *inc;
-            if (auto st = expandIncludes(list, *inc, depth + 1); !st) return st;
+            std::vector<std::string> inner = chain;
+            inner.push_back(file);
+            if (auto st = expandIncludes(list, *inc, inner); !st) return st;
             if (!n.contains("children")) n["children"] = json::array();
             if (!n["children"].is_array()) return Error{here + ": children: expected a list"};
             for (auto& s : list) n["children"].push_back(s);
             n.erase("include");
         }
         if (n.contains("children") && n["children"].is_array()) {
-            if (auto st = expandIncludes(n["children"], here, depth); !st) return st;
+            if (auto st = expandIncludes(n["children"], here, chain); !st) return st;
         }
     }
     return {};
@@ -118,7 +126,7 @@ Expected<json> Content::sceneNodes(const std::string& sceneName) const {
     if (!s->is_object() || !s->contains("objects") || !(*s)["objects"].is_array())
         return Error{it->second + ": expected an object with a list 'objects'"};
     json nodes = (*s)["objects"];
-    if (auto st = expandIncludes(nodes, it->second, 0); !st) return st.error();
+    if (auto st = expandIncludes(nodes, it->second, {}); !st) return st.error();
     return nodes;
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bm {
 
@@ -43,7 +44,8 @@ public:
 
 private:
     explicit Content(const ContentSource& s) : source_(s) {}
-    Status expandIncludes(json& nodes, const std::string& file, int depth) const;
+    // chain: the files that include this one, outermost first (a file may not include itself).
+    Status expandIncludes(json& nodes, const std::string& file, const std::vector<std::string>& chain) const;
     const ContentSource& source_;
     std::map<std::string, std::string> scenes_; // name -> file
     std::map<std::string, std::string> assets_; // name -> file

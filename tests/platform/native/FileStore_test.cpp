@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 using namespace bm;
@@ -135,3 +136,157 @@ TEST_P(FileStoreFailure, FailedWriteKeepsTheLastGoodFileAndTheNextWriteRetries) 
 
 INSTANTIATE_TEST_SUITE_P(Operations, FileStoreFailure,
                          ::testing::Values("open", "write", "flush", "close", "rename", "dirflush"));
+
+namespace {
+// Counts every file operation and fails the Nth one, once or from then on; records which
+// descriptor each operation used, so that a flush retried on a failed descriptor shows.
+class NthFailingOps : public FileOps {
+public:
+    int failAt = 0;         // 0: never
+    bool fromThenOn = false;
+    int count = 0;
+    std::vector<std::string> failedOn; // the kinds that failed
+    std::vector<std::string> misuse;   // operations on a descriptor whose flush had failed
+
+    bool fails(const char* kind) {
+        ++count;
+        bool f = failAt > 0 && (fromThenOn ? count >= failAt : count == failAt);
+        if (f) failedOn.push_back(kind);
+        return f;
+    }
+    int openForWrite(const std::string& p) override {
+        if (fails("open")) return -1;
+        int fd = systemFileOps().openForWrite(p);
+        poisoned_.erase(fd);
+        return fd;
+    }
+    bool writeAll(int fd, const char* d, std::size_t n) override {
+        check(fd, "write");
+        return !fails("write") && systemFileOps().writeAll(fd, d, n);
+    }
+    bool flush(int fd) override {
+        check(fd, "flush");
+        bool ok = !fails("flush") && systemFileOps().flush(fd);
+        if (!ok) poisoned_.insert(fd);
+        return ok;
+    }
+    bool close(int fd) override {
+        poisoned_.erase(fd);
+        bool ok = systemFileOps().close(fd);
+        return !fails("close") && ok;
+    }
+    bool rename(const std::string& a, const std::string& b) override { return !fails("rename") && systemFileOps().rename(a, b); }
+    bool flushDirectory(const std::string& d) override { return !fails("dirflush") && systemFileOps().flushDirectory(d); }
+    void remove(const std::string& p) override { systemFileOps().remove(p); }
+
+private:
+    void check(int fd, const char* kind) {
+        if (poisoned_.count(fd)) misuse.push_back(std::string(kind) + " after a failed flush");
+    }
+    std::set<int> poisoned_;
+};
+
+std::string storedValue(const TempDir& dir) {
+    auto data = decodeStore(slurp(dir.path / FileStore::kFileName));
+    return data && data->count("k") ? data->at("k") : "<unreadable>";
+}
+} // namespace
+
+// For every position of the failing operation, once and from then on: the file keeps the
+// last good value, memory keeps the newest, no temporary file stays, a failed flush is never
+// retried on its descriptor, and a later write (on a fresh file) stores the newest value.
+TEST(FileStore, FailureAtEveryOperationKeepsTheLastGoodValue) {
+    for (bool fromThenOn : {false, true}) {
+        for (int n = 1; n <= 14; ++n) {
+            SCOPED_TRACE((fromThenOn ? "from then on at " : "once at ") + std::to_string(n));
+            TempDir dir;
+            NthFailingOps ops;
+            auto s = FileStore::open(dir.str(), ops);
+            ASSERT_TRUE(s);
+            (*s)->set("k", "v0");
+            ASSERT_TRUE((*s)->flush());
+            ops.count = 0;
+            ops.failAt = n;
+            ops.fromThenOn = fromThenOn;
+            std::string lastGood = "v0";
+            for (int w = 1; w <= 3; ++w) {
+                std::string v = "v" + std::to_string(w);
+                (*s)->set("k", v);
+                std::size_t failuresBefore = ops.failedOn.size();
+                bool ok = (*s)->flush();
+                std::string disk = storedValue(dir);
+                if (ok) {
+                    EXPECT_EQ(disk, v);
+                    lastGood = v;
+                } else {
+                    ASSERT_GT(ops.failedOn.size(), failuresBefore) << "a failure reported without a failed operation";
+                    // Only a failed directory flush comes after the new file is in place.
+                    if (ops.failedOn[failuresBefore] == "dirflush") {
+                        EXPECT_TRUE(disk == v || disk == lastGood) << disk;
+                        lastGood = disk;
+                    } else {
+                        EXPECT_EQ(disk, lastGood);
+                    }
+                }
+                EXPECT_FALSE(fs::exists(dir.path / FileStore::kTempName));
+                EXPECT_EQ((*s)->get("k"), v) << "the game goes on with what it has in memory";
+            }
+            EXPECT_TRUE(ops.misuse.empty()) << ops.misuse.front();
+            ops.failAt = 0;
+            (*s)->set("k", "final");
+            EXPECT_TRUE((*s)->flush());
+            EXPECT_EQ(storedValue(dir), "final");
+        }
+    }
+}
+
+namespace {
+// A small tmpfs mounted for the test, where the machine allows it.
+class SmallDisk {
+public:
+    SmallDisk() : path(fs::temp_directory_path() / ("bm-small-disk-" + std::to_string(::getpid()))) {
+        fs::create_directories(path);
+        std::string cmd = "mount -t tmpfs -o size=64k tmpfs '" + path.string() + "' 2>/dev/null";
+        mounted = std::system(cmd.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted) std::system(("umount '" + path.string() + "'").c_str());
+        fs::remove_all(path);
+    }
+    fs::path path;
+    bool mounted = false;
+};
+} // namespace
+
+TEST(FileStore, RealFullDiskKeepsTheLastGoodValueAndRecovers) {
+    SmallDisk disk;
+    if (!disk.mounted) GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and mount rights); full-disk test skipped";
+    std::string dir = (disk.path / "data").string();
+    auto s = FileStore::open(dir);
+    ASSERT_TRUE(s);
+    (*s)->set("k", "good");
+    ASSERT_TRUE((*s)->flush());
+    // Fill the disk up to the last byte.
+    fs::path filler = disk.path / "filler";
+    {
+        std::ofstream f(filler, std::ios::binary);
+        std::string block(512, 'x');
+        while (f.write(block.data(), static_cast<std::streamsize>(block.size())) && f.flush()) {}
+    }
+    {
+        std::ofstream f(filler, std::ios::binary | std::ios::app);
+        while (f.put('x') && f.flush()) {}
+    }
+    (*s)->set("k", std::string(8000, 'n'));
+    EXPECT_FALSE((*s)->flush()) << "a full disk is a failed write, not a success";
+    auto data = decodeStore(slurp(fs::path(dir) / FileStore::kFileName));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->at("k"), "good");
+    EXPECT_FALSE(fs::exists(fs::path(dir) / FileStore::kTempName));
+    EXPECT_EQ((*s)->get("k"), std::string(8000, 'n'));
+    fs::remove(filler);
+    EXPECT_TRUE((*s)->flush()) << "once there is room the next write goes through";
+    data = decodeStore(slurp(fs::path(dir) / FileStore::kFileName));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->at("k"), std::string(8000, 'n'));
+}
