@@ -2,6 +2,7 @@
 // The tests' own reading of the hint path: conditions parsed from their words, held against
 // a set of flags by name, and a progress record made from such a set.
 #include "game/progress/SaveData.h"
+#include "tests/support/TestGame.h"
 #include "tests/game/hints/ExpectedHintPath.h"
 
 #include <random>
@@ -94,6 +95,14 @@ inline NamedFlags randomFlags(std::mt19937& rng, int run) {
     for (auto& n : names.used) if (pick(rng)) f.used.insert(n);
     for (auto& n : names.flags) if (pick(rng)) f.flags.insert(n);
     return f;
+}
+
+// The main scene in play (the opening is over: stagesave1, which the hint path does not read,
+// is set), over a stored record with the given flags besides.
+inline void loadInPlay(TestGame& g, NamedFlags f = {}) {
+    f.flags.insert("stagesave1");
+    g.store().set("SaveData", game::toJson(recordOf(f)));
+    g.ok("scene SampleScene");
 }
 
 } // namespace bm::test

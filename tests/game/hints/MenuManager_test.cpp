@@ -1,5 +1,6 @@
 #include "game/hints/MenuManager.h"
 
+#include "tests/game/hints/HintPathReading.h"
 #include "tests/support/MapContent.h"
 #include "tests/support/TestGame.h"
 
@@ -36,7 +37,7 @@ std::map<std::string, bool> closedWith(std::map<std::string, bool> changes, bool
 
 TEST(MenuManager, EveryPanelStartsClosedAndBothSwitchesOn) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    test::loadInPlay(g);
     EXPECT_EQ(panelStates(g), closedWith({}, true));
     EXPECT_TRUE(shown(g, "MenuManager.VolumeButtonOn"));
     EXPECT_FALSE(shown(g, "MenuManager.VolumeButtonOff"));
@@ -65,7 +66,7 @@ TEST(MenuManager, ButtonsOpenAndCloseThePanels) {
     };
     for (auto& c : cases) {
         test::TestGame g;
-        g.ok("scene SampleScene");
+        test::loadInPlay(g);
         std::string trail;
         for (auto& p : c.presses) {
             trail += p + " ";
@@ -78,7 +79,7 @@ TEST(MenuManager, ButtonsOpenAndCloseThePanels) {
 
 TEST(MenuManager, ConfirmationPanelIsClosedByCloseAll) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    test::loadInPlay(g);
     g.ok("press MenuManager MENU");
     g.ok("tap /Hints/MENUPANEL/MENUPANELBox/MenuTitleButton");
     EXPECT_TRUE(shown(g, "MenuManager.kakuninUPANEL"));
@@ -86,9 +87,48 @@ TEST(MenuManager, ConfirmationPanelIsClosedByCloseAll) {
     EXPECT_EQ(panelStates(g), closedWith({}, true));
 }
 
+// The menu's tutorial entry opens the tutorial at its first page and gives the room back.
+TEST(MenuManager, TutorialEntryOpensTheTutorial) {
+    test::TestGame g;
+    test::loadInPlay(g);
+    g.ok("press MenuManager MENU");
+    g.ok("press MenuManager tyuto");
+    EXPECT_TRUE(shown(g, "MenuManager.tyutoButton"));
+    EXPECT_EQ(g.ok("tap /Hints/tyutoButton/tyutoOpenButton")["ran"], true);
+    EXPECT_FALSE(shown(g, "MenuManager.tyutoButton"));
+    EXPECT_TRUE(g.ok("shown tyutoriaru.Panelon")["visible"].get<bool>());
+    EXPECT_TRUE(g.ok("shown tyutoriaru.iti")["visible"].get<bool>());
+    EXPECT_EQ(panelStates(g), closedWith({}, true));
+}
+
+TEST(MenuManager, SupportAndBackToTheTitle) {
+    test::TestGame g;
+    test::loadInPlay(g);
+    g.ok("press MenuManager MENU");
+    EXPECT_EQ(g.ok("tap /Hints/MENUPANEL/MENUPANELBox/MenuSupportButton")["ran"], true);
+    EXPECT_TRUE(g.ok("shown /Ads/SupportPanel")["visible"].get<bool>());
+    g.ok("setshown /Ads/SupportPanel false");
+
+    g.ok("tap /Hints/MENUPANEL/MENUPANELBox/MenuTitleButton");
+    g.ok("tap /Hints/kakuninUPANEL/kakuninUPANELBox/kakuninUNo");
+    EXPECT_FALSE(shown(g, "MenuManager.kakuninUPANEL"));
+    EXPECT_TRUE(shown(g, "MenuManager.MENUPANEL"));
+
+    g.ok("advance 3"); // the interstitial in front of the way back has loaded
+    g.ok("tap /Hints/MENUPANEL/MENUPANELBox/MenuTitleButton");
+    g.take();
+    EXPECT_EQ(g.ok("tap /Hints/kakuninUPANEL/kakuninUPANELBox/kakuninUYes")["ran"], true);
+    EXPECT_EQ(g.ok("ads state")["showing"]["placement"], "inter3");
+    EXPECT_EQ(g.take("scene").size(), 0u) << "the title waits for the interstitial";
+    g.ok("ads close");
+    auto scenes = g.take("scene");
+    ASSERT_EQ(scenes.size(), 1u) << scenes.dump();
+    EXPECT_EQ(scenes[0]["name"], "Title");
+}
+
 TEST(MenuManager, CloseAllGivesBackArrowsAndBarHiddenByASequence) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    test::loadInPlay(g);
     g.ok("setshown MenuManager.ARROW false");
     g.ok("setshown MenuManager.SLOTPANEL false");
     g.ok("press MenuManager MENU");
@@ -101,7 +141,7 @@ TEST(MenuManager, CloseAllGivesBackArrowsAndBarHiddenByASequence) {
 // board follows it; music asked for while it is off does not start.
 TEST(MenuManager, MusicSwitchStopsMusicAndTheMarkerFollows) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    test::loadInPlay(g);
     g.ok("call AUDIO bgmplay1");
     g.ok("press MenuManager MENU");
     g.ok("press MenuManager musicOpen");
@@ -132,7 +172,7 @@ TEST(MenuManager, MusicSwitchStopsMusicAndTheMarkerFollows) {
 
 TEST(MenuManager, MusicOffIsNotKeptAcrossALoad) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    test::loadInPlay(g);
     g.ok("press MenuManager MENU");
     g.ok("press MenuManager musicOpen");
     g.ok("press MenuManager musicoff");
@@ -148,7 +188,7 @@ TEST(MenuManager, MusicOffIsNotKeptAcrossALoad) {
 
 TEST(MenuManager, EffectsSwitchSilencesTheSoundBoard) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    test::loadInPlay(g);
     g.ok("press MenuManager MENU");
     g.ok("press MenuManager musicOpen");
     EXPECT_EQ(g.ok("press MenuManager musicoff2")["ran"], true);
@@ -171,7 +211,7 @@ TEST(MenuManager, EffectsSwitchSilencesTheSoundBoard) {
 
 TEST(MenuManager, LinksOpenTheConfiguredPages) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    test::loadInPlay(g);
     g.ok("press MenuManager MENU");
     g.take();
     g.ok("press MenuManager lineOpen");

@@ -15,11 +15,7 @@ using namespace bm::game;
 
 namespace {
 
-// The main scene loaded over a stored record with exactly these flags.
-void loadWith(test::TestGame& g, const test::NamedFlags& f) {
-    g.store().set("SaveData", toJson(recordOf(f)));
-    g.ok("scene SampleScene");
-}
+void loadWith(test::TestGame& g, const test::NamedFlags& f) { test::loadInPlay(g, f); }
 
 bool shown(test::TestGame& g, const std::string& object) { return g.ok("shown " + object)["shown"].get<bool>(); }
 bool visible(test::TestGame& g, const std::string& object) { return g.ok("shown " + object)["visible"].get<bool>(); }
@@ -52,6 +48,8 @@ void openHintMenu(test::TestGame& g) {
 TEST(Messagepanel, FreshRecordShowsStep61AndSavesItsFlag) {
     test::TestGame g;
     g.ok("scene SampleScene");
+    g.ok("tap /Story/tyutoriaruPanel/FirstEntrySkip"); // a new game, the opening skipped
+    g.ok("advance 3");
     openHintMenu(g);
     g.take();
     g.ok("call Messagepanel ShowPanel"); // as the hint's rewarded advertisement does
@@ -63,13 +61,30 @@ TEST(Messagepanel, FreshRecordShowsStep61AndSavesItsFlag) {
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->gimmick[static_cast<std::size_t>(Flag::savefile1)]);
     auto writes = g.take("store");
-    ASSERT_EQ(writes.size(), 2u);
+    ASSERT_EQ(writes.size(), 2u) << writes.dump();
     EXPECT_EQ(writes[1]["op"], "flush");
+}
+
+// The hint menu's hint button asks for the hint's rewarded advertisement; the hint comes with
+// its reward, not before.
+TEST(Messagepanel, HintButtonShowsTheHintOnceTheAdvertisementPays) {
+    test::TestGame g;
+    test::loadInPlay(g, {{"panda_ponpon"}, {}, {}});
+    g.ok("advance 3");
+    openHintMenu(g);
+    auto r = g.ok("press reword ShowReawrd");
+    EXPECT_EQ(r["hit"], "HintButton");
+    EXPECT_FALSE(stepFlag(g, 63)) << "nothing before the reward";
+    g.ok("ads reward");
+    g.ok("ads close");
+    EXPECT_TRUE(visible(g, "Messagepanel.secondhinto"));
+    EXPECT_EQ(text(g, "messageText"), test::expectedRow(63).hint);
+    EXPECT_TRUE(stepFlag(g, 63));
 }
 
 TEST(Messagepanel, StartStepHidesAnswerButtonPanelsAndPictures) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    test::loadInPlay(g);
     for (const char* o : {"answerbuttonON", "secondhinto", "secondhinto2", "hinto1_sensu", "hinto1_bunryou", "hinto1_kasa",
                           "hinto1_menu", "hinto1_hasi", "hinto1_ramp", "hinto1_mazyan", "hinto1_greenpeace", "hinto1_kingyo"})
         EXPECT_FALSE(shown(g, std::string("Messagepanel.") + o)) << o;
@@ -145,7 +160,7 @@ TEST(Messagepanel, RandomRecordsShowTheFirstMatchingStep) {
 // down, and it is the step just reached, with that step's hint.
 TEST(Messagepanel, WalkAlongThePathNeverGoesDown) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    test::loadInPlay(g);
     int previous = 0;
     for (const auto& row : pathUpwards()) {
         SCOPED_TRACE("step " + std::to_string(row.step));
@@ -166,7 +181,7 @@ TEST(Messagepanel, WalkAlongThePathNeverGoesDown) {
 // the step's picture and no other, no flag set and the hint text left alone.
 TEST(Messagepanel, AnswerPanelTextsAndPictureAtEveryStep) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    test::loadInPlay(g);
     g.ok("setshown Messagepanel.messageText4 true");
     for (const auto& row : pathUpwards()) {
         SCOPED_TRACE("step " + std::to_string(row.step));
@@ -191,7 +206,7 @@ TEST(Messagepanel, AnswerPanelTextsAndPictureAtEveryStep) {
 
 TEST(Messagepanel, PicturesStayUntilThePanelsAreClosed) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    test::loadInPlay(g);
     g.ok("call Messagepanel answerpanel");
     EXPECT_TRUE(shown(g, "Messagepanel.hinto1_greenpeace"));
     EXPECT_EQ(text(g, "messageText3"), "");
@@ -219,7 +234,7 @@ TEST(Messagepanel, PicturesStayUntilThePanelsAreClosed) {
 // hint menu is opened.
 TEST(Messagepanel, AnswerButtonUnlocksOnReopeningAfterTheStepsHint) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    test::loadInPlay(g);
     auto answerUsable = [&] {
         bool on = shown(g, "Messagepanel.answerbuttonON"), off = shown(g, "Messagepanel.answerbuttonOFF");
         EXPECT_NE(on, off) << "exactly one face of the answer button";
@@ -246,8 +261,14 @@ TEST(Messagepanel, AnswerButtonUnlocksOnReopeningAfterTheStepsHint) {
         row.act();
         EXPECT_EQ(answerUsable(), row.usable) << row.what;
     }
-    EXPECT_EQ(g.ok("tap Messagepanel.answerbuttonON")["ran"], true) << "the usable face is a live button";
+    // The usable face asks for the answer's rewarded advertisement; watched, it opens the answer.
+    g.ok("advance 3");
+    EXPECT_EQ(g.ok("tap Messagepanel.answerbuttonON")["ran"], true);
+    EXPECT_EQ(g.ok("ads state")["showing"]["placement"], "reword2_answer");
+    g.ok("ads reward");
+    g.ok("ads close");
     EXPECT_TRUE(shown(g, "Messagepanel.secondhinto2"));
+    EXPECT_EQ(text(g, "messageText2"), test::expectedRow(63).explanation);
     g.ok("call Messagepanel SecondHintPanelHide");
     reach(g, "got panda_tyontyon");
     openHintMenu(g);
