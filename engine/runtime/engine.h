@@ -122,6 +122,16 @@ public:
     std::function<void(const SceneRequest&)> onSceneRequest;
     std::function<void(const std::string&)> onSceneLoaded;
 
+    // The app went to the background (false) or came back to the foreground (true), as the
+    // front end reports it; onAppState hears each change once.
+    bool appForeground() const { return appForeground_; }
+    void setAppForeground(bool foreground) {
+        if (foreground == appForeground_) return;
+        appForeground_ = foreground;
+        if (onAppState) onAppState(foreground);
+    }
+    std::function<void(bool foreground)> onAppState;
+
     void noteStartsDue() { startsDue_ = true; }
 
 private:
@@ -141,6 +151,7 @@ private:
     double wallOffset_ = 0;
     bool startsDue_ = false;
     bool inStep_ = false;
+    bool appForeground_ = true;
     DrawList drawList_;
 };
 

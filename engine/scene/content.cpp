@@ -133,6 +133,11 @@ Expected<json> Content::asset(const std::string& name) const {
     return readJson(source_, it->second);
 }
 
+std::string Content::assetFile(const std::string& name) const {
+    auto it = assets_.find(name);
+    return it == assets_.end() ? std::string() : it->second;
+}
+
 const AudioClip* Content::clip(const std::string& name) const {
     auto it = clips_.find(name);
     return it == clips_.end() ? nullptr : &it->second;

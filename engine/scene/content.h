@@ -33,6 +33,7 @@ public:
     const std::map<std::string, Template>& templates() const { return templates_; }
 
     Expected<json> asset(const std::string& name) const;
+    std::string assetFile(const std::string& name) const; // "" for an unknown asset
     const AudioClip* clip(const std::string& name) const;
     const std::map<std::string, AudioClip>& clips() const { return clips_; }
     const std::string& settingsText() const { return settingsText_; }

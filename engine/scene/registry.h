@@ -78,6 +78,8 @@ public:
     virtual ~LoadContext() = default;
     virtual Expected<SceneObject*> resolve(const std::string& ref) = 0;
     virtual Expected<json> asset(const std::string& name) = 0;
+    // The content file a data asset is read from, for error messages.
+    virtual std::string assetFile(const std::string& name) const { return name; }
     virtual bool hasTemplate(const std::string& name) const = 0;
     virtual bool hasClip(const std::string& name) const = 0;
 };

@@ -557,6 +557,7 @@ Status SceneBuilder::resolve() {
             return resolveRef(b->scene_, b->scope_, *base, ref);
         }
         Expected<json> asset(const std::string& name) override { return b->content_.asset(name); }
+        std::string assetFile(const std::string& name) const override { return b->content_.assetFile(name); }
         bool hasTemplate(const std::string& name) const override {
             return b->content_.findTemplate(name) != nullptr;
         }

@@ -1,5 +1,7 @@
 #include "game/navigation/aPanelChanger.h"
 
+#include "game/navigation/aPanelChanger_commands.h"
+
 #include "engine/runtime/engine.h"
 #include "game/progress/savemanage.h"
 #include "game/services/GoogleMobileAdsDemoScript.h"
@@ -55,7 +57,9 @@ void aPanelChanger::OnBackButton() {
 }
 
 void registerAPanelChanger(Registry& r) {
-    registerClass<aPanelChanger>(r, aPanelChanger::kClass)
+    auto c = registerClass<aPanelChanger>(r, aPanelChanger::kClass);
+    registerNavigationCommands(c);
+    c
         .op("OnRightButton", &aPanelChanger::OnRightButton)
         .op("OnRightButton2", &aPanelChanger::OnRightButton2)
         .op("OnRightButton3", &aPanelChanger::OnRightButton3)

@@ -29,6 +29,11 @@ public:
     void Show(Panel panel);
     void HideArrows();
 
+    // The passage into the second room and its two delayed steps (aPanelChanger_commands.cpp).
+    void nextstage();
+    void DelayMethod1();
+    void DelayMethod2();
+
     SceneObject* rightArrow = nullptr;
     SceneObject* leftArrow = nullptr;
     SceneObject* backArrow = nullptr;

@@ -96,6 +96,9 @@ TEST(ViewNavigation, RingsInBothDirections) {
 TEST(ViewNavigation, ArrowButtonsOutsideTheRingsAndBackInWallViewsChangeNothing) {
     test::TestGame g;
     g.ok("scene SampleScene");
+    // Play has begun: the first entry's panel no longer covers the arrows.
+    g.ok("call savemanage SetGimmickFlag stagesave1");
+    g.ok("scene SampleScene");
     for (const char* v : {"next3", "Panel6", "next7goal", "Panel7", "next72goal"}) {
         g.ok(std::string("goto ") + v);
         EXPECT_TRUE(g.ok("press aPanelChanger OnRightButton")["ran"]);
@@ -152,6 +155,9 @@ TEST(ViewNavigation, TheWholeBackMapThroughTheBackButton) {
         {"last15", "last1"}, {"last13", "last12"}, {"last14", "last12"}, {"last31", "last3"}, {"last32", "last3"},
     };
     test::TestGame g;
+    g.ok("scene SampleScene");
+    // Play has begun: the first entry's panel no longer covers the arrows.
+    g.ok("call savemanage SetGimmickFlag stagesave1");
     g.ok("scene SampleScene");
     int closeUps = 0;
     for (int i = 0; i < kPanelCount; ++i)

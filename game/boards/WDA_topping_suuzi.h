@@ -1,0 +1,18 @@
+#pragma once
+// WDA_topping_suuzi: the checker of the toppings' number.
+#include "game/boards/WordChecker.h"
+
+namespace bm::game {
+
+class WDA_topping_suuzi : public WordChecker {
+public:
+    static constexpr const char* kClass = "WDA_topping_suuzi";
+    WDA_topping_suuzi() : WordChecker(Flag::word_topping_suuzi, {"4", "2", "6"}) {}
+
+protected:
+    bool precondition() override { return gimmick(Flag::stagesave2); }
+};
+
+void registerWDA_topping_suuzi(Registry& r);
+
+} // namespace bm::game

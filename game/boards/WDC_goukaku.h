@@ -1,0 +1,15 @@
+#pragma once
+// WDC_goukaku: a character wheel of the last word, read by WDA_last_goukaku.
+#include "game/boards/CharWheel.h"
+
+namespace bm::game {
+
+class WDC_goukaku : public CharWheel {
+public:
+    static constexpr const char* kClass = "WDC_goukaku";
+    WDC_goukaku() : CharWheel({"あ", "い", "う", "か", "き", "く", "さ", "ち", "だ", "ご", "ゅ"}) {}
+};
+
+void registerWDC_goukaku(Registry& r);
+
+} // namespace bm::game

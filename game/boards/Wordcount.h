@@ -1,0 +1,15 @@
+#pragma once
+// Wordcount: a digit counter from 0 to 9, press sound 3.
+#include "game/boards/DigitCounter.h"
+
+namespace bm::game {
+
+class Wordcount : public DigitCounter {
+public:
+    static constexpr const char* kClass = "Wordcount";
+    Wordcount() : DigitCounter(3, 9) {}
+};
+
+void registerWordcount(Registry& r);
+
+} // namespace bm::game

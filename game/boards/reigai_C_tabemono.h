@@ -1,0 +1,20 @@
+#pragma once
+// reigai_C_tabemono: one cell of the food-position board, three states.
+#include "game/boards/StateCell.h"
+
+namespace bm::game {
+
+class reigai_C_tabemono : public StateCell {
+public:
+    static constexpr const char* kClass = "reigai_C_tabemono";
+    SceneObject* iti = nullptr;
+    SceneObject* ni = nullptr;
+    SceneObject* san = nullptr;
+
+protected:
+    std::vector<SceneObject*> states() const override { return {iti, ni, san}; }
+};
+
+void registerreigai_C_tabemono(Registry& r);
+
+} // namespace bm::game

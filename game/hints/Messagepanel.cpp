@@ -1,0 +1,125 @@
+#include "game/hints/Messagepanel.h"
+
+#include "engine/runtime/engine.h"
+#include "game/progress/savemanage.h"
+
+namespace bm::game {
+
+namespace {
+void setText(SceneObject* label, const std::string& text) {
+    if (label) label->setText(text);
+}
+} // namespace
+
+void Messagepanel::awake() { object().scene().setInstance(kClass, this); }
+
+void Messagepanel::start() {
+    hide(answerbuttonON);
+    hide(secondhinto2);
+    hide(secondhinto);
+    for (SceneObject* p : pictures()) hide(p);
+}
+
+const HintStep* Messagepanel::currentStep() const {
+    return steps_.current(HintFlags::read(engine().instance<savemanage>()));
+}
+
+std::array<SceneObject*, kAnswerPictures.size()> Messagepanel::pictures() const {
+    return {hinto1_sensu, hinto1_bunryou, hinto1_kasa,       hinto1_menu,  hinto1_hasi,
+            hinto1_ramp,  hinto1_mazyan,  hinto1_greenpeace, hinto1_kingyo};
+}
+
+SceneObject* Messagepanel::picture(const std::string& name) const {
+    auto all = pictures();
+    for (std::size_t i = 0; i < kAnswerPictures.size(); ++i)
+        if (name == kAnswerPictures[i]) return all[i];
+    return nullptr;
+}
+
+void Messagepanel::ShowPanel() {
+    hide(hintomenue);
+    show(secondhinto);
+    const HintStep* step = currentStep();
+    if (!step) {
+        engine().log().line("Messagepanel: no hint steps");
+        return;
+    }
+    setText(messageText, step->hint);
+    if (auto* store = engine().instance<savemanage>()) store->SetGimmickFlag(step->flag());
+}
+
+void Messagepanel::answerpanel() {
+    hide(hintomenue);
+    show(secondhinto2);
+    setText(messageText2, "");
+    setText(messageText3, "");
+    setText(messageText4, "");
+    const HintStep* step = currentStep();
+    if (!step) {
+        engine().log().line("Messagepanel: no hint steps");
+        return;
+    }
+    setText(messageText2, step->explanation);
+    if (!step->answer.empty()) setText(messageText3, step->answer);
+    // Pictures of other steps stay as they are until the panels are closed.
+    if (!step->picture.empty()) show(picture(step->picture));
+}
+
+void Messagepanel::showANSWER() {
+    hide(answerbuttonON);
+    show(answerbuttonOFF);
+    const HintStep* step = currentStep();
+    auto* store = engine().instance<savemanage>();
+    if (step && store && store->GetGimmickFlag(step->flag())) {
+        show(answerbuttonON);
+        hide(answerbuttonOFF);
+    }
+}
+
+void Messagepanel::SecondHintPanelHide() {
+    hide(secondhinto2);
+    hide(secondhinto);
+    for (SceneObject* p : pictures()) hide(p);
+}
+
+void registerMessagepanel(Registry& r) {
+    auto c = registerClass<Messagepanel>(r, Messagepanel::kClass);
+    c.op("ShowPanel", &Messagepanel::ShowPanel)
+        .op("answerpanel", &Messagepanel::answerpanel)
+        .op("showANSWER", &Messagepanel::showANSWER)
+        .op("SecondHintPanelHide", &Messagepanel::SecondHintPanelHide)
+        .field("hintomenue", &Messagepanel::hintomenue)
+        .field("secondhinto", &Messagepanel::secondhinto)
+        .field("secondhinto2", &Messagepanel::secondhinto2)
+        .field("messageText", &Messagepanel::messageText, Need::Text)
+        .field("messageText2", &Messagepanel::messageText2, Need::Text)
+        .field("messageText3", &Messagepanel::messageText3, Need::Text)
+        .field("messageText4", &Messagepanel::messageText4, Need::Text)
+        .field("answerbuttonOFF", &Messagepanel::answerbuttonOFF)
+        .field("answerbuttonON", &Messagepanel::answerbuttonON)
+        .field("hinto1_sensu", &Messagepanel::hinto1_sensu)
+        .field("hinto1_bunryou", &Messagepanel::hinto1_bunryou)
+        .field("hinto1_kasa", &Messagepanel::hinto1_kasa)
+        .field("hinto1_menu", &Messagepanel::hinto1_menu)
+        .field("hinto1_hasi", &Messagepanel::hinto1_hasi)
+        .field("hinto1_ramp", &Messagepanel::hinto1_ramp)
+        .field("hinto1_mazyan", &Messagepanel::hinto1_mazyan)
+        .field("hinto1_greenpeace", &Messagepanel::hinto1_greenpeace)
+        .field("hinto1_kingyo", &Messagepanel::hinto1_kingyo);
+    c.custom(
+        "HintSteps",
+        [](Messagepanel& m, const json& v, LoadContext& ctx) -> Status {
+            auto name = asString(v);
+            if (!name) return Error{"expected the name of a data asset"};
+            auto asset = ctx.asset(*name);
+            if (!asset) return asset.error();
+            auto table = readHintSteps(*asset, ctx.assetFile(*name));
+            if (!table) return table.error();
+            m.steps_ = std::move(*table);
+            m.stepsName_ = *name;
+            return {};
+        },
+        [](const Messagepanel& m) { return json(m.stepsName_); });
+}
+
+} // namespace bm::game

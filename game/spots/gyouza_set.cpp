@@ -1,0 +1,59 @@
+#include "game/spots/gyouza_set.h"
+
+#include "engine/runtime/engine.h"
+
+namespace bm::game {
+
+void gyouza_set::start() {
+    hide(Yuge);
+    hide(Gyoza_On);
+    if (used(kItem)) saveopen();
+}
+
+void gyouza_set::saveopen() {
+    hide(Close);
+    hide(Close2);
+    show(Gyoza_On);
+}
+
+void gyouza_set::OnThis() {
+    if (!selected(kItem)) {
+        if (selected(ItemType::gyouza_an) || selected(ItemType::gyouza_kawa)) {
+            say(messageText);
+            se(3);
+        }
+        return;
+    }
+    takeSelected();
+    setUsed(kItem);
+    hideArrowsAndBar();
+    hide(buttonoff);
+    invoke("DelayMethod1", 3.0);
+    show(Yuge);
+    hide(Close);
+    se(8);
+}
+
+void gyouza_set::DelayMethod1() {
+    stopSe();
+    se(11);
+    giveArrowsAndBar();
+    hide(Close2);
+    show(Gyoza_On);
+}
+
+void registerGyouza_set(Registry& r) {
+    registerClass<gyouza_set>(r, gyouza_set::kClass)
+        .op("OnThis", &gyouza_set::OnThis)
+        .op("DelayMethod1", &gyouza_set::DelayMethod1)
+        .field("Close", &gyouza_set::Close)
+        .field("Close2", &gyouza_set::Close2)
+        .field("Yuge", &gyouza_set::Yuge)
+        .field("Gyoza_On", &gyouza_set::Gyoza_On)
+        .field("buttonoff", &gyouza_set::buttonoff)
+        .field("backArrow", &gyouza_set::backArrow)
+        .field("Slotopanel", &gyouza_set::Slotopanel)
+        .field("messageText", &gyouza_set::messageText);
+}
+
+} // namespace bm::game

@@ -1,0 +1,51 @@
+#include "game/spots/kyuusu2_set.h"
+
+#include "engine/runtime/engine.h"
+
+namespace bm::game {
+
+void kyuusu2_set::start() {
+    hide(otya);
+    if (used(kItem)) saveopen();
+}
+
+void kyuusu2_set::saveopen() {
+    show(otya);
+    hide(Close);
+    hide(Close2);
+}
+
+void kyuusu2_set::OnThis() {
+    if (!selected(kItem)) {
+        return; // no reply to another item
+    }
+    takeSelected();
+    se(20);
+    setUsed(kItem);
+    hideArrowsAndBar();
+    hide(buttonoff);
+    invoke("DelayMethod1", 1.0);
+}
+
+void kyuusu2_set::DelayMethod1() {
+    stopSe();
+    giveArrowsAndBar();
+    se(11);
+    show(otya);
+    hide(Close);
+    hide(Close2);
+}
+
+void registerKyuusu2_set(Registry& r) {
+    registerClass<kyuusu2_set>(r, kyuusu2_set::kClass)
+        .op("OnThis", &kyuusu2_set::OnThis)
+        .op("DelayMethod1", &kyuusu2_set::DelayMethod1)
+        .field("Close", &kyuusu2_set::Close)
+        .field("Close2", &kyuusu2_set::Close2)
+        .field("otya", &kyuusu2_set::otya)
+        .field("buttonoff", &kyuusu2_set::buttonoff)
+        .field("backArrow", &kyuusu2_set::backArrow)
+        .field("Slotopanel", &kyuusu2_set::Slotopanel);
+}
+
+} // namespace bm::game

@@ -1,0 +1,138 @@
+#include "game/spots/meke_last.h"
+
+#include "engine/runtime/engine.h"
+
+#include <array>
+
+namespace bm::game {
+
+namespace {
+constexpr std::array<ItemType, 4> kIngredients{ItemType::hikiniku, ItemType::hidennotare, ItemType::touhu_cut,
+                                               ItemType::konegi};
+} // namespace
+
+void meke_last::start() {
+    for (SceneObject* o : {buttongard, tofuitem, hikinikuitem, hidennotareitem, konegiitem}) hide(o);
+    bool tofu = used(ItemType::touhu_cut);
+    bool meat = used(ItemType::hikiniku);
+    bool sauce = used(ItemType::hidennotare);
+    bool onion = used(ItemType::konegi);
+    if (tofu) {
+        show(tofuitem);
+        hide(tare1);
+        hide(touhu1);
+    }
+    if (meat) {
+        show(hikinikuitem);
+        hide(gyouza1);
+        hide(hikiniku1);
+        hide(hikiniku2);
+    }
+    if (sauce) {
+        show(hidennotareitem);
+        hide(hikiniku3);
+    }
+    if (onion) {
+        show(konegiitem);
+        hide(touhu2);
+    }
+}
+
+bool meke_last::takeIngredient(ItemType own) {
+    if (!selected(own)) {
+        for (ItemType other : kIngredients) {
+            if (other == own || !selected(other)) continue;
+            say(messageText);
+            se(3);
+            break;
+        }
+        return false;
+    }
+    takeSelected();
+    se(8);
+    setUsed(own);
+    return true;
+}
+
+void meke_last::hikiniku_in() {
+    if (!takeIngredient(ItemType::hikiniku)) return;
+    hide(gyouza1);
+    hideArrowsAndBar();
+    show(buttongard);
+    invoke("DelayMethod1", 1.0);
+    invoke("DelayMethod2", 2.0);
+    invoke("DelayMethod10", 2.0);
+}
+
+void meke_last::hidennotare_in() {
+    if (!takeIngredient(ItemType::hidennotare)) return;
+    hide(hikiniku3);
+    show(hidennotareitem);
+    hideArrowsAndBar();
+    show(buttongard);
+    invoke("DelayMethod10", 1.0);
+}
+
+void meke_last::touhu_in() {
+    if (!takeIngredient(ItemType::touhu_cut)) return;
+    show(tofuitem);
+    hide(tare1);
+    hideArrowsAndBar();
+    show(buttongard);
+    invoke("DelayMethod3", 1.0);
+    invoke("DelayMethod10", 1.0);
+}
+
+void meke_last::konegi_in() {
+    if (!takeIngredient(ItemType::konegi)) return;
+    show(konegiitem);
+    hide(touhu2);
+    hideArrowsAndBar();
+    show(buttongard);
+    invoke("DelayMethod10", 1.0);
+}
+
+void meke_last::DelayMethod1() { hide(hikiniku1); }
+
+void meke_last::DelayMethod2() {
+    hide(hikiniku2);
+    show(hikinikuitem);
+}
+
+void meke_last::DelayMethod3() { hide(touhu1); }
+
+void meke_last::DelayMethod10() {
+    stopSe();
+    giveArrowsAndBar();
+    se(11);
+    hide(buttongard);
+}
+
+void registerMeke_last(Registry& r) {
+    registerClass<meke_last>(r, meke_last::kClass)
+        .op("hikiniku_in", &meke_last::hikiniku_in)
+        .op("hidennotare_in", &meke_last::hidennotare_in)
+        .op("touhu_in", &meke_last::touhu_in)
+        .op("konegi_in", &meke_last::konegi_in)
+        .op("DelayMethod1", &meke_last::DelayMethod1)
+        .op("DelayMethod2", &meke_last::DelayMethod2)
+        .op("DelayMethod3", &meke_last::DelayMethod3)
+        .op("DelayMethod10", &meke_last::DelayMethod10)
+        .field("gyouza1", &meke_last::gyouza1)
+        .field("hikiniku1", &meke_last::hikiniku1)
+        .field("hikiniku2", &meke_last::hikiniku2)
+        .field("hikiniku3", &meke_last::hikiniku3)
+        .field("tare1", &meke_last::tare1)
+        .field("touhu1", &meke_last::touhu1)
+        .field("touhu2", &meke_last::touhu2)
+        .field("tofuitem", &meke_last::tofuitem)
+        .field("hikinikuitem", &meke_last::hikinikuitem)
+        .field("hidennotareitem", &meke_last::hidennotareitem)
+        .field("konegiitem", &meke_last::konegiitem)
+        .field("backArrow", &meke_last::backArrow)
+        .field("Slotopanel", &meke_last::Slotopanel)
+        .field("buttongard", &meke_last::buttongard)
+        .field("messageText", &meke_last::messageText);
+}
+
+} // namespace bm::game

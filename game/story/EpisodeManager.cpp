@@ -1,0 +1,451 @@
+#include "game/story/EpisodeManager.h"
+
+#include "engine/anim/animator.h"
+#include "engine/runtime/engine.h"
+#include "game/story/StoryCalls.h"
+
+namespace bm::game {
+
+void EpisodeManager::awake() { object().scene().setInstance(kClass, this); }
+
+void EpisodeManager::start() {
+    for (SceneObject* o : {GOALimage3, STARTimage2, GOALanim_suuzitugo, GOALanim_fin, Fadeout, Fin, START,
+                           START2, START3, START4, START5, goalwhite, Buttongardcolor, musicContoroller,
+                           SlotPanel, ALLOWPanel, tyutoriaruStart, whitegoal2, tyutoriaruPanel, bgm2, bgm3,
+                           Blackbord})
+        hide(o);
+    if (!story::playStarted(engine())) {
+        show(tyutoriaruPanel); // first entry: the opening or the tutorial is offered
+        return;
+    }
+    show(ALLOWPanel);
+    show(SlotPanel);
+    show(musicContoroller);
+}
+
+void EpisodeManager::hideFades() {
+    hide(Fadeinout3);
+    hide(Fadeinout);
+}
+
+void EpisodeManager::showPlayControls() {
+    show(musicContoroller);
+    show(ALLOWPanel);
+    show(SlotPanel);
+}
+
+void EpisodeManager::hideOpeningBoxes() {
+    for (SceneObject* o : {START, START2, START3, START4, START5}) hide(o);
+}
+
+// The opening.
+void EpisodeManager::StartOppening() {
+    show(Fadeinout);
+    story::view(engine(), "Start6", Panel::Panel6);
+    invoke("DelayMethod1", 1);
+    invoke("DelayMethod2", 4);
+    invoke("DelayMethod3", 5);
+    invoke("DelayMethod3", 7);
+    invoke("DelayMethod4", 12);
+    invoke("DelayMethod5", 17);
+}
+
+void EpisodeManager::DelayMethod1() {
+    hide(tyutoriaruPanel);
+    story::effect(engine(), 30);
+}
+
+void EpisodeManager::DelayMethod2() {
+    hideFades();
+    if (animoppening && animoppening->animator) animoppening->animator->play(kOpeningState);
+}
+
+void EpisodeManager::DelayMethod3() { story::effect(engine(), 32); }
+void EpisodeManager::DelayMethod4() { story::effect(engine(), 31); }
+
+void EpisodeManager::DelayMethod5() {
+    show(START);
+    story::textSound(engine());
+}
+
+void EpisodeManager::Start2() {
+    hide(STARTimage2);
+    hide(START);
+    show(Fadeinout);
+    invoke("DelayMethod6", 1);
+    invoke("DelayMethod7", 3);
+    invoke("DelayMethod8", 4);
+    invoke("DelayMethod9", 8);
+}
+
+void EpisodeManager::DelayMethod6() {
+    hide(STARTimage1);
+    show(STARTimage2);
+}
+
+void EpisodeManager::DelayMethod7() { story::effect(engine(), 8); }
+void EpisodeManager::DelayMethod8() { hideFades(); }
+
+void EpisodeManager::DelayMethod9() {
+    story::effect(engine(), 15);
+    hide(STARTimage2);
+    show(START2);
+}
+
+void EpisodeManager::Start3() {
+    hide(START2);
+    show(START3);
+    story::effect(engine(), 13);
+    hide(STARTimage3);
+}
+
+void EpisodeManager::Start4() {
+    story::textSound(engine());
+    hide(START3);
+    show(START4);
+    hide(STARTimage4);
+}
+
+void EpisodeManager::Start5() {
+    story::effect(engine(), 19);
+    hide(START4);
+    show(START5);
+    hide(STARTimage5);
+}
+
+// The start of play after the opening, and its shortcuts.
+void EpisodeManager::Start6gamestart() {
+    show(Fadeinout);
+    hide(START5);
+    invoke("DelayMethod10", 1);
+    invoke("DelayMethod11", 4);
+}
+
+void EpisodeManager::DelayMethod10() {
+    story::view(engine(), "furststage", Panel::Panel0);
+    story::effect(engine(), 8);
+}
+
+void EpisodeManager::DelayMethod11() {
+    hide(Fadeinout);
+    story::setPlayStarted(engine());
+    showPlayControls();
+}
+
+void EpisodeManager::StartOppening2() {
+    show(Fadeinout);
+    invoke("DelayMethod12", 1);
+    invoke("DelayMethod13", 4);
+}
+
+void EpisodeManager::DelayMethod12() {
+    hide(Blackbord);
+    story::view(engine(), "furststage", Panel::Panel0);
+}
+
+void EpisodeManager::DelayMethod13() {
+    hideFades();
+    story::setPlayStarted(engine());
+    showPlayControls();
+}
+
+void EpisodeManager::Exitstart() {
+    show(Fadeinout);
+    invoke("DelayMethod14", 1);
+    invoke("DelayMethod15", 3);
+}
+
+void EpisodeManager::DelayMethod14() {
+    hideOpeningBoxes();
+    story::bgmpStop(engine());
+    story::StopClick(engine());
+    story::view(engine(), "furststage", Panel::Panel0);
+}
+
+void EpisodeManager::DelayMethod15() {
+    story::setPlayStarted(engine());
+    showPlayControls();
+    hide(Fadeinout);
+    hide(Fadeinout3);
+}
+
+void EpisodeManager::Exitstart2() {
+    story::setPlayStarted(engine());
+    show(Fadeinout3);
+    invoke("DelayMethod14", 2);
+    invoke("DelayMethod16", 6);
+}
+
+void EpisodeManager::DelayMethod16() {
+    hideFades();
+    showPlayControls();
+}
+
+// The first-entry panel and the tutorial.
+void EpisodeManager::tyutoOpen() { show(tyutoriaruPanel); }
+
+void EpisodeManager::tyutoriaruGamestart() {
+    show(Fadeinout);
+    invoke("DelayMethod17", 1);
+    invoke("DelayMethod8", 3);
+}
+
+void EpisodeManager::DelayMethod17() {
+    hide(tyutoriaruPanel);
+    show(tyutoriaruStart);
+}
+
+// The escape sequence.
+void EpisodeManager::goaltouch() {
+    hide(SlotPanel);
+    hide(ALLOWPanel);
+    story::bgmpStop(engine());
+    show(Buttongard);
+    invoke("DelayMethod7", 0.5);
+    invoke("DelayMethod18", 6);
+    invoke("DelayMethod19", 10);
+}
+
+void EpisodeManager::DelayMethod18() {
+    story::bgmplay2(engine());
+    story::view(engine(), "next7goalmove", Panel::next7goal);
+    hide(Buttongard);
+    show(whitegoal2);
+}
+
+void EpisodeManager::DelayMethod19() {
+    story::textSound(engine());
+    show(GOAL1);
+}
+
+void EpisodeManager::Goal1() {
+    hide(GOAL1);
+    show(Fadeinout);
+    invoke("DelayMethod20", 1);
+    invoke("DelayMethod21", 4);
+    invoke("DelayMethod8", 6);
+}
+
+void EpisodeManager::DelayMethod20() { hide(GOALimage1); }
+
+void EpisodeManager::DelayMethod21() {
+    show(GOAL2);
+    hide(Fadeinout);
+    story::textSound(engine());
+}
+
+void EpisodeManager::Goal2() {
+    hide(GOAL2);
+    hide(GOALimage2);
+    show(GOALimage3);
+    story::bgmpStop(engine());
+    invoke("DelayMethod22", 2);
+    invoke("DelayMethod22", 5);
+    invoke("DelayMethod22", 8);
+    invoke("DelayMethod23", 11);
+}
+
+void EpisodeManager::DelayMethod22() { story::effect(engine(), 27); }
+
+void EpisodeManager::DelayMethod23() {
+    show(GOAL3);
+    story::textSound(engine());
+}
+
+void EpisodeManager::Goal3() {
+    hide(GOAL3);
+    hide(GOALimage3);
+    hide(GOALimage4);
+    show(GOAL4);
+    story::textSound(engine());
+    story::bgmplay2(engine());
+}
+
+void EpisodeManager::Goal4() {
+    hide(GOAL4);
+    hide(GOALimage5);
+    show(GOAL5);
+    story::textSound(engine());
+}
+
+void EpisodeManager::Goal5() {
+    hide(GOAL5);
+    show(GOAL6);
+    hide(GOALimage6);
+    story::textSound(engine());
+}
+
+void EpisodeManager::Goal6() {
+    hide(GOAL6);
+    show(GOAL7);
+    hide(GOALimage7);
+    story::textSound(engine());
+}
+
+void EpisodeManager::Goal7() {
+    hide(GOAL7);
+    hide(GOALimage8);
+    show(GOAL8);
+    story::effect(engine(), 25);
+}
+
+void EpisodeManager::Goal8() {
+    hide(GOAL8);
+    show(GOALanim_suuzitugo);
+    story::VolumeChange2(engine());
+    invoke("DelayMethod24", 4);
+    invoke("DelayMethod7", 8);
+    invoke("DelayMethod25", 12);
+}
+
+void EpisodeManager::DelayMethod24() {
+    story::VolumeChange2(engine());
+    hide(GOALimage9);
+}
+
+void EpisodeManager::DelayMethod25() {
+    show(GOAL9);
+    story::textSound(engine());
+}
+
+void EpisodeManager::Goal9() {
+    show(GOALanim_fin);
+    hide(GOAL9);
+    hide(GOALimage10);
+    story::destroyBanner(engine());
+    invoke("DelayMethod26", 14);
+}
+
+void EpisodeManager::DelayMethod26() { story::loadEnd(engine()); }
+
+void EpisodeManager::Goal10() {
+    hide(GOALimage7);
+    hide(GOAL7);
+    story::destroyBanner(engine());
+    invoke("DelayMethod27", 7);
+    invoke("DelayMethod26", 10);
+}
+
+void EpisodeManager::DelayMethod27() { story::VolumeChange1(engine()); }
+
+void EpisodeManager::Goalskip() {
+    show(Fadeinout);
+    story::destroyBanner(engine());
+    show(Buttongard);
+    invoke("DelayMethod28", 1);
+    invoke("DelayMethod26", 15);
+}
+
+void EpisodeManager::DelayMethod28() {
+    for (SceneObject* o : {GOALimage1, GOALimage2, GOALimage3, GOALimage4, GOALimage5, GOALimage6, GOALimage7,
+                           GOALimage8, GOALimage9, GOALimage10, GOAL1, GOAL2, GOAL3, GOAL4, GOAL5, GOAL6, GOAL7,
+                           GOAL8, GOAL9, GOALanim_suuzitugo})
+        hide(o);
+    show(GOALanim_fin);
+}
+
+void registerEpisodeManager(Registry& r) {
+    using E = EpisodeManager;
+    auto b = registerClass<E>(r, E::kClass);
+    b.op("StartOppening", &E::StartOppening);
+    b.op("Start2", &E::Start2);
+    b.op("Start3", &E::Start3);
+    b.op("Start4", &E::Start4);
+    b.op("Start5", &E::Start5);
+    b.op("Start6gamestart", &E::Start6gamestart);
+    b.op("StartOppening2", &E::StartOppening2);
+    b.op("Exitstart", &E::Exitstart);
+    b.op("Exitstart2", &E::Exitstart2);
+    b.op("tyutoOpen", &E::tyutoOpen);
+    b.op("tyutoriaruGamestart", &E::tyutoriaruGamestart);
+    b.op("goaltouch", &E::goaltouch);
+    b.op("Goal1", &E::Goal1);
+    b.op("Goal2", &E::Goal2);
+    b.op("Goal3", &E::Goal3);
+    b.op("Goal4", &E::Goal4);
+    b.op("Goal5", &E::Goal5);
+    b.op("Goal6", &E::Goal6);
+    b.op("Goal7", &E::Goal7);
+    b.op("Goal8", &E::Goal8);
+    b.op("Goal9", &E::Goal9);
+    b.op("Goal10", &E::Goal10);
+    b.op("Goalskip", &E::Goalskip);
+    b.op("DelayMethod1", &E::DelayMethod1);
+    b.op("DelayMethod2", &E::DelayMethod2);
+    b.op("DelayMethod3", &E::DelayMethod3);
+    b.op("DelayMethod4", &E::DelayMethod4);
+    b.op("DelayMethod5", &E::DelayMethod5);
+    b.op("DelayMethod6", &E::DelayMethod6);
+    b.op("DelayMethod7", &E::DelayMethod7);
+    b.op("DelayMethod8", &E::DelayMethod8);
+    b.op("DelayMethod9", &E::DelayMethod9);
+    b.op("DelayMethod10", &E::DelayMethod10);
+    b.op("DelayMethod11", &E::DelayMethod11);
+    b.op("DelayMethod12", &E::DelayMethod12);
+    b.op("DelayMethod13", &E::DelayMethod13);
+    b.op("DelayMethod14", &E::DelayMethod14);
+    b.op("DelayMethod15", &E::DelayMethod15);
+    b.op("DelayMethod16", &E::DelayMethod16);
+    b.op("DelayMethod17", &E::DelayMethod17);
+    b.op("DelayMethod18", &E::DelayMethod18);
+    b.op("DelayMethod19", &E::DelayMethod19);
+    b.op("DelayMethod20", &E::DelayMethod20);
+    b.op("DelayMethod21", &E::DelayMethod21);
+    b.op("DelayMethod22", &E::DelayMethod22);
+    b.op("DelayMethod23", &E::DelayMethod23);
+    b.op("DelayMethod24", &E::DelayMethod24);
+    b.op("DelayMethod25", &E::DelayMethod25);
+    b.op("DelayMethod26", &E::DelayMethod26);
+    b.op("DelayMethod27", &E::DelayMethod27);
+    b.op("DelayMethod28", &E::DelayMethod28);
+    b.field("STARTimage1", &E::STARTimage1);
+    b.field("STARTimage2", &E::STARTimage2);
+    b.field("STARTimage3", &E::STARTimage3);
+    b.field("STARTimage4", &E::STARTimage4);
+    b.field("STARTimage5", &E::STARTimage5);
+    b.field("START", &E::START);
+    b.field("START2", &E::START2);
+    b.field("START3", &E::START3);
+    b.field("START4", &E::START4);
+    b.field("START5", &E::START5);
+    b.field("animoppening", &E::animoppening, Need::Animator);
+    b.field("whitegoal2", &E::whitegoal2);
+    b.field("GOALimage1", &E::GOALimage1);
+    b.field("GOALimage2", &E::GOALimage2);
+    b.field("GOALimage3", &E::GOALimage3);
+    b.field("GOALimage4", &E::GOALimage4);
+    b.field("GOALimage5", &E::GOALimage5);
+    b.field("GOALimage6", &E::GOALimage6);
+    b.field("GOALimage7", &E::GOALimage7);
+    b.field("GOALimage8", &E::GOALimage8);
+    b.field("GOALimage9", &E::GOALimage9);
+    b.field("GOALimage10", &E::GOALimage10);
+    b.field("GOALanim_suuzitugo", &E::GOALanim_suuzitugo);
+    b.field("GOALanim_fin", &E::GOALanim_fin);
+    b.field("GOAL1", &E::GOAL1);
+    b.field("GOAL2", &E::GOAL2);
+    b.field("GOAL3", &E::GOAL3);
+    b.field("GOAL4", &E::GOAL4);
+    b.field("GOAL5", &E::GOAL5);
+    b.field("GOAL6", &E::GOAL6);
+    b.field("GOAL7", &E::GOAL7);
+    b.field("GOAL8", &E::GOAL8);
+    b.field("GOAL9", &E::GOAL9);
+    b.field("Fadeinout", &E::Fadeinout);
+    b.field("Fadeinout3", &E::Fadeinout3);
+    b.field("Fadeout", &E::Fadeout);
+    b.field("goalwhite", &E::goalwhite);
+    b.field("Buttongardcolor", &E::Buttongardcolor);
+    b.field("Fin", &E::Fin);
+    b.field("bgm2", &E::bgm2);
+    b.field("bgm3", &E::bgm3);
+    b.field("SlotPanel", &E::SlotPanel);
+    b.field("ALLOWPanel", &E::ALLOWPanel);
+    b.field("tyutoriaruPanel", &E::tyutoriaruPanel);
+    b.field("tyutoriaruStart", &E::tyutoriaruStart);
+    b.field("Buttongard", &E::Buttongard);
+    b.field("musicContoroller", &E::musicContoroller);
+    b.field("Blackbord", &E::Blackbord);
+}
+
+} // namespace bm::game

@@ -1,0 +1,7 @@
+#include "game/story/TAlkMANAGER.h"
+
+namespace bm::game {
+
+void registerTAlkMANAGER(Registry& r) { registerTalkBoxClass<TAlkMANAGER>(r, TAlkMANAGER::kClass); }
+
+} // namespace bm::game

@@ -1,0 +1,15 @@
+#pragma once
+// TAlkMANAGER: a silent typewriter dialogue box.
+#include "game/story/TalkBox.h"
+
+namespace bm::game {
+
+class TAlkMANAGER : public TalkBox {
+public:
+    static constexpr const char* kClass = "TAlkMANAGER";
+
+};
+
+void registerTAlkMANAGER(Registry& r);
+
+} // namespace bm::game

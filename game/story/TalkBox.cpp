@@ -1,0 +1,106 @@
+#include "game/story/TalkBox.h"
+
+#include "engine/runtime/engine.h"
+#include "game/sound/AUDIO.h"
+#include "game/story/TAlkMANAGER.h"
+#include "game/story/TALKMANAGER0.h"
+#include "game/story/TALKMANAGER2.h"
+#include "game/story/TextUnits.h"
+
+#include <memory>
+
+namespace bm::game {
+
+bool TalkBox::indexValid() const { return i >= 0 && static_cast<std::size_t>(i) < sentences.size(); }
+
+std::string TalkBox::labelText() const {
+    return novelText && novelText->text ? novelText->text->text : std::string();
+}
+
+void TalkBox::start() {
+    hide(animsankaku);
+    if (!indexValid()) {
+        engine().log().line(classInfo().name + " " + object().path() + ": sentence index " +
+                            std::to_string(i) + " is outside its " + std::to_string(sentences.size()) +
+                            " sentences");
+        return;
+    }
+    DisplaySentence();
+}
+
+void TalkBox::DisplaySentence() {
+    if (!indexValid() || !novelText || !novelText->text) return;
+    // Sentences are checked when the scene loads, so they always split.
+    auto pieces = std::make_shared<std::vector<std::string>>(
+        typingPieces(sentences[static_cast<std::size_t>(i)]).value_or(std::vector<std::string>{}));
+    auto next = std::make_shared<std::size_t>(0);
+    startRoutine([this, pieces, next]() -> std::optional<double> {
+        if (*next >= pieces->size()) return std::nullopt;
+        const std::string& piece = (*pieces)[(*next)++];
+        if (!piece.empty() && novelText && novelText->text) novelText->setText(novelText->text->text + piece);
+        return kUnitSeconds;
+    });
+}
+
+void TalkBox::update(double) {
+    if (!indexValid()) return;
+    if (labelText() != sentences[static_cast<std::size_t>(i)]) {
+        hide(nextBtn);
+        return;
+    }
+    show(animsankaku);
+    show(nextBtn);
+    if (hasTextSound())
+        if (auto* audio = engine().instance<AUDIO>()) audio->charSEstop();
+    if (static_cast<std::size_t>(i) + 1 == sentences.size()) {
+        hide(nextBtn);
+        show(Nextepisodebutton);
+    }
+}
+
+void TalkBox::OnClickNext() {
+    if (sentences.empty() || i >= static_cast<int>(sentences.size()) - 1) return;
+    if (hasTextSound())
+        if (auto* audio = engine().instance<AUDIO>()) audio->charSEstart();
+    hide(animsankaku);
+    ++i;
+    if (novelText) novelText->setText("");
+    DisplaySentence();
+}
+
+namespace {
+Status readSentences(TalkBox& box, const json& v) {
+    if (!v.is_array() || v.empty()) return Error{"expected a non-empty list of sentences"};
+    std::vector<std::string> out;
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        auto s = asString(v[k]);
+        if (!s) return Error{"sentence " + std::to_string(k) + ": expected a string, got " + jsonTypeName(v[k])};
+        if (!typingPieces(*s)) return Error{"sentence " + std::to_string(k) + ": not valid UTF-8 text"};
+        out.push_back(*s);
+    }
+    box.sentences = std::move(out);
+    return {};
+}
+} // namespace
+
+template <class T> void registerTalkBoxClass(Registry& r, const char* name) {
+    registerClass<T>(r, name)
+        .op("OnClickNext", &T::OnClickNext)
+        .field("novelText", &T::novelText, Need::Text)
+        .field("nextBtn", &T::nextBtn)
+        .field("Nextepisodebutton", &T::Nextepisodebutton)
+        .field("animsankaku", &T::animsankaku)
+        .custom("sentences", [](T& b, const json& v, LoadContext&) { return readSentences(b, v); },
+                [](const T& b) {
+                    json out = json::array();
+                    for (auto& s : b.sentences) out.push_back(s);
+                    return out;
+                })
+        .field("i", &T::i);
+}
+
+template void registerTalkBoxClass<TAlkMANAGER>(Registry&, const char*);
+template void registerTalkBoxClass<TALKMANAGER0>(Registry&, const char*);
+template void registerTalkBoxClass<TALKMANAGER2>(Registry&, const char*);
+
+} // namespace bm::game

@@ -1,0 +1,26 @@
+#pragma once
+// The page's side of the web build: functions the shell (bridge.js) provides to the game.
+#include <cstddef>
+
+extern "C" {
+// Drawing: one list of items per changed frame, back to front, in screen units.
+void bm_js_draw_begin(int count);
+void bm_js_draw_item(int kind, double x, double y, double w, double h, double r, double g, double b,
+                     double a, double opacity, const char* picture, const char* text, double size,
+                     const char* align, int id);
+void bm_js_draw_end();
+// Store: the whole contents as a JSON object of strings, committed durably by the page.
+void bm_js_store_commit(const char* contents);
+// Audio: clips are handed over once, then played by name on named channels.
+void bm_js_audio_clip(const char* name, const float* samples, int count, int sampleRate);
+void bm_js_audio_play(const char* channel, const char* clip, int loop, double volume);
+void bm_js_audio_oneshot(const char* channel, const char* clip, double scale, double volume);
+void bm_js_audio_stop(const char* channel);
+void bm_js_audio_volume(const char* channel, double volume);
+void bm_js_audio_stop_all();
+// Outside world.
+void bm_js_log(const char* text);
+void bm_js_open_url(const char* url);
+double bm_js_wall_clock();
+void bm_js_scene_loaded(const char* name);
+}

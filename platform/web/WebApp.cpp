@@ -1,0 +1,149 @@
+#include "platform/web/WebApp.h"
+
+#include "game/classes.h"
+#include "platform/protocol/Addressing.h"
+#include "platform/web/Bridge.h"
+#include "platform/web/WebCanvas.h"
+
+namespace bm::web {
+
+bool WebApp::start(const std::string& firstScene) {
+    auto c = Content::load(source_);
+    if (!c) {
+        log_.line("content: " + c.error().message);
+        return false;
+    }
+    loaded_ = std::move(*c);
+    auto settings = Settings::load(loaded_->settingsText(), loaded_->settingsFile(), std::nullopt, "");
+    if (!settings) {
+        log_.line("settings: " + settings.error().message);
+        return false;
+    }
+    // The driver's wrappers note what the game does, as the headless driver reports it.
+    recAudio_ = std::make_unique<protocol::RecordingAudio>(events_, &audio_);
+    recLog_ = std::make_unique<protocol::RecordingLog>(events_, &log_);
+    recStore_ = std::make_unique<protocol::RecordingStore>(events_, store_);
+    recUrl_ = std::make_unique<protocol::RecordingUrl>(events_, &url_);
+    EngineServices s;
+    s.store = recStore_.get();
+    s.audio = recAudio_.get();
+    s.log = recLog_.get();
+    s.url = recUrl_.get();
+    s.device = device_;
+    s.settings = *settings;
+    s.wallClock = browserWallClock;
+    engine_ = std::make_unique<Engine>(game::classRegistry(), *loaded_, std::move(s));
+    events_.now = [this] { return engine_->sceneTime(); };
+    engine_->onSceneRequest = [this](const SceneRequest& r) {
+        awaitedScene_ = r.name;
+        json e = json::object();
+        e["type"] = "scene";
+        e["name"] = r.name;
+        e["async"] = r.async;
+        events_.add(std::move(e));
+    };
+    engine_->onSceneLoaded = [this](const std::string& name) {
+        if (awaitedScene_ == name) awaitedScene_.reset();
+        bm_js_scene_loaded(name.c_str());
+    };
+    session_ = std::make_unique<protocol::DriverSession>(*engine_, events_, *recAudio_, store_);
+    awaitedScene_ = firstScene;
+    contentArrived();
+    return engine_->scene() != nullptr;
+}
+
+void WebApp::contentArrived() {
+    if (!engine_ || !awaitedScene_) return;
+    std::string name = *awaitedScene_;
+    if (auto st = engine_->loadScene(name); !st) {
+        // While files are still downloading the page calls again when more are in.
+        if (source_.complete()) {
+            log_.line("scene load failed: " + st.error().message);
+            awaitedScene_.reset();
+        }
+        return;
+    }
+    sendIfChanged();
+}
+
+void WebApp::sendIfChanged() {
+    if (!engine_) return;
+    const DrawList& dl = engine_->drawList();
+    if (dl.version != seen_) {
+        seen_ = dl.version;
+        sendDrawList(dl);
+    }
+}
+
+void WebApp::redraw() {
+    if (!engine_) return;
+    sendDrawList(engine_->drawList());
+}
+
+double WebApp::sleepHint() const {
+    if (!engine_) return -1;
+    if (!engine_->idle()) return -2;
+    return engine_->nextDueIn();
+}
+
+double WebApp::frame(double dt) {
+    if (!engine_) return -1;
+    engine_->frame(dt);
+    // Until the page's driver is used nobody reads the events: keep none.
+    if (!driverUsed_) events_.take();
+    sendIfChanged();
+    return sleepHint();
+}
+
+bool WebApp::tap(double x, double y) {
+    if (!engine_) return false;
+    auto r = engine_->tap(x, y);
+    sendIfChanged();
+    return r.ran;
+}
+
+void WebApp::appState(bool foreground) {
+    if (!engine_) return;
+    // Leaving the page may be the last chance to save: write what is in memory.
+    if (!foreground) store_.flush();
+    engine_->setAppForeground(foreground);
+    sendIfChanged();
+}
+
+std::string WebApp::driver(const std::string& line) {
+    if (!session_) return R"({"ok":false,"error":"the game has not started"})";
+    if (!driverUsed_) {
+        driverUsed_ = true;
+        events_.take();
+    }
+    std::string answer = session_->handle(line);
+    sendIfChanged();
+    return answer;
+}
+
+bool WebApp::setInput(int id, const std::string& text) {
+    if (!engine_) return false;
+    SceneObject* o = inputAt(engine_->drawList(), id);
+    if (!o) return false;
+    o->setText(text);
+    sendIfChanged();
+    return true;
+}
+
+std::string WebApp::sceneName() const {
+    const Scene* s = engine_ ? engine_->scene() : nullptr;
+    return s ? s->name() : "";
+}
+
+} // namespace bm::web
+
+namespace bm::web {
+
+std::string WebApp::objectRect(const std::string& object) {
+    if (!engine_) return "null";
+    auto o = protocol::resolveObject(*engine_, object);
+    if (!o) return "null";
+    return drawnRect(engine_->drawList(), *o).dump();
+}
+
+} // namespace bm::web

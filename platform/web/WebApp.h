@@ -1,0 +1,64 @@
+#pragma once
+// The game in the page: content, store, sound and services wired to one engine, run by the
+// page's animation frames, with the driver's commands on the side.
+#include "engine/runtime/engine.h"
+#include "platform/protocol/DriverSession.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebContent.h"
+#include "platform/web/WebServices.h"
+#include "platform/web/WebStore.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace bm::web {
+
+class WebApp {
+public:
+    WebContent& content() { return source_; }
+    WebStore& store() { return store_; }
+    DeviceFacts& device() { return device_; }
+    Engine* engine() { return engine_.get(); }
+
+    // Loads the content and the first scene; false (with the reason logged) on error.
+    bool start(const std::string& firstScene);
+    // Runs one frame of dt seconds and sends the draw list if it changed. Answers how long the
+    // page may sleep: -2 to keep drawing every frame, else seconds until the next step (-1: none).
+    double frame(double dt);
+    // A tap at a point of the reference screen.
+    bool tap(double x, double y);
+    void appState(bool foreground);
+    std::string driver(const std::string& line);
+    bool setInput(int id, const std::string& text);
+    // Sends the last draw list again (the canvas was resized).
+    void redraw();
+    std::string sceneName() const;
+    // Where an object named as the driver names it is drawn, as JSON (null when it is not).
+    std::string objectRect(const std::string& object);
+    // Retries a scene load that failed because its files were still downloading.
+    void contentArrived();
+
+private:
+    double sleepHint() const;
+    void sendIfChanged();
+    WebContent source_;
+    WebStore store_;
+    DeviceFacts device_;
+    WebAudio audio_;
+    ConsoleLog log_;
+    WindowUrlOpener url_;
+    protocol::EventLog events_;
+    std::unique_ptr<protocol::RecordingAudio> recAudio_;
+    std::unique_ptr<protocol::RecordingLog> recLog_;
+    std::unique_ptr<protocol::RecordingStore> recStore_;
+    std::unique_ptr<protocol::RecordingUrl> recUrl_;
+    std::unique_ptr<Content> loaded_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<protocol::DriverSession> session_;
+    std::optional<std::string> awaitedScene_;
+    std::uint64_t seen_ = ~std::uint64_t{0};
+    bool driverUsed_ = false;
+};
+
+} // namespace bm::web

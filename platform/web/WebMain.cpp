@@ -1,0 +1,64 @@
+// The web build's entry points: the functions the page calls (see shell/app.js).
+#include "platform/web/WebApp.h"
+
+#include <string>
+
+namespace {
+bm::web::WebApp& app() {
+    static bm::web::WebApp a;
+    return a;
+}
+std::string gAnswer;
+} // namespace
+
+extern "C" {
+
+// One content file, by its path relative to the content folder; last: every file is in.
+void bm_content_add(const char* path, const char* text, int last) {
+    if (path && text) app().content().add(path, text);
+    if (last) {
+        app().content().setComplete();
+        app().contentArrived();
+    } else {
+        app().contentArrived();
+    }
+}
+
+// One entry of the saved store, before the game starts.
+void bm_store_put(const char* key, const char* value) { app().store().load(key, value); }
+// Another tab holds the game: this one never writes.
+void bm_store_readonly() { app().store().setReadOnly(); }
+void bm_store_commit_failed() { app().store().commitFailed(); }
+
+void bm_set_device(const char* model, const char* os, const char* version, const char* language, int android,
+                   int iphone) {
+    bm::DeviceFacts& d = app().device();
+    d.model = model;
+    d.operatingSystem = os;
+    d.appVersion = version;
+    d.languageName = language;
+    d.isAndroid = android != 0;
+    d.isIPhone = iphone != 0;
+}
+
+int bm_start(const char* firstScene) { return app().start(firstScene) ? 1 : 0; }
+double bm_frame(double dt) { return app().frame(dt); }
+int bm_tap(double x, double y) { return app().tap(x, y) ? 1 : 0; }
+void bm_app_state(int foreground) { app().appState(foreground != 0); }
+int bm_set_input(int id, const char* text) { return app().setInput(id, text) ? 1 : 0; }
+void bm_redraw() { app().redraw(); }
+
+// The answer stays valid until the next call.
+const char* bm_driver(const char* line) {
+    gAnswer = app().driver(line);
+    return gAnswer.c_str();
+}
+const char* bm_object_rect(const char* object) {
+    gAnswer = app().objectRect(object);
+    return gAnswer.c_str();
+}
+const char* bm_scene_name() {
+    gAnswer = app().sceneName();
+    return gAnswer.c_str();
+}
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The store on the web: a map in memory, loaded by the page before the game starts; each
+// flush hands the whole contents to the page, which commits it to IndexedDB (or
+// localStorage). A page that another tab of the game locked out never writes.
+#include "engine/services/memory_store.h"
+
+namespace bm::web {
+
+class WebStore : public MemoryStore {
+public:
+    // Loading, before the game starts: no commit.
+    void load(const std::string& key, const std::string& value) { data_[key] = value; }
+    void setReadOnly() { writable_ = false; }
+    bool writable() const override { return writable_; }
+    bool flush() override;
+    // The page could not commit the last contents: the next flush writes them again.
+    void commitFailed() { ++failedCommits_; }
+    int failedCommits() const { return failedCommits_; }
+
+private:
+    bool writable_ = true;
+    int failedCommits_ = 0;
+};
+
+// The contents as the page stores them: a JSON object of strings.
+std::string encodeContents(const std::map<std::string, std::string>& data);
+
+} // namespace bm::web

@@ -1,0 +1,27 @@
+// The page's functions the game calls. Each forwards to the shell object the page installs as
+// Module.shell (see shell/app.js), so that the shell stays plain JavaScript.
+mergeInto(LibraryManager.library, {
+  bm_js_draw_begin: function (count) { Module['shell'].drawBegin(count); },
+  bm_js_draw_item: function (kind, x, y, w, h, r, g, b, a, opacity, picture, text, size, align, id) {
+    Module['shell'].drawItem(kind, x, y, w, h, r, g, b, a, opacity,
+      UTF8ToString(picture), UTF8ToString(text), size, UTF8ToString(align), id);
+  },
+  bm_js_draw_end: function () { Module['shell'].drawEnd(); },
+  bm_js_store_commit: function (contents) { Module['shell'].storeCommit(UTF8ToString(contents)); },
+  bm_js_audio_clip: function (name, samples, count, rate) {
+    Module['shell'].audioClip(UTF8ToString(name), HEAPF32.slice(samples >> 2, (samples >> 2) + count), rate);
+  },
+  bm_js_audio_play: function (channel, clip, loop, volume) {
+    Module['shell'].audioPlay(UTF8ToString(channel), UTF8ToString(clip), !!loop, volume);
+  },
+  bm_js_audio_oneshot: function (channel, clip, scale, volume) {
+    Module['shell'].audioOneShot(UTF8ToString(channel), UTF8ToString(clip), scale, volume);
+  },
+  bm_js_audio_stop: function (channel) { Module['shell'].audioStop(UTF8ToString(channel)); },
+  bm_js_audio_volume: function (channel, volume) { Module['shell'].audioVolume(UTF8ToString(channel), volume); },
+  bm_js_audio_stop_all: function () { Module['shell'].audioStopAll(); },
+  bm_js_log: function (text) { Module['shell'].log(UTF8ToString(text)); },
+  bm_js_open_url: function (url) { Module['shell'].openUrl(UTF8ToString(url)); },
+  bm_js_wall_clock: function () { return Date.now() / 1000; },
+  bm_js_scene_loaded: function (name) { Module['shell'].sceneLoaded(UTF8ToString(name)); },
+});

@@ -1,0 +1,77 @@
+// The game's synthesised clips through WebAudio: one gain per channel, clips as buffers.
+// Browsers keep sound off until a tap: the first tap unlocks it, and it is suspended while the
+// page is hidden and resumed when it comes back.
+export class Sound {
+  constructor() {
+    const AC = window.AudioContext || window.webkitAudioContext;
+    this.ctx = AC ? new AC() : null;
+    this.buffers = new Map();
+    this.channels = new Map();
+  }
+
+  get running() { return !!this.ctx && this.ctx.state === 'running'; }
+
+  unlock() {
+    if (this.ctx && this.ctx.state !== 'running' && !document.hidden) this.ctx.resume().catch(() => {});
+  }
+  suspend() { if (this.ctx && this.ctx.state === 'running') this.ctx.suspend().catch(() => {}); }
+
+  clip(name, samples, rate) {
+    if (!this.ctx || !samples.length) return;
+    const buf = this.ctx.createBuffer(1, samples.length, rate);
+    buf.copyToChannel(samples, 0);
+    this.buffers.set(name, buf);
+  }
+
+  channel(name) {
+    let ch = this.channels.get(name);
+    if (!ch) {
+      const gain = this.ctx.createGain();
+      gain.connect(this.ctx.destination);
+      ch = { gain, sources: new Set() };
+      this.channels.set(name, ch);
+    }
+    return ch;
+  }
+
+  start(channel, clip, loop, scale) {
+    const buf = this.buffers.get(clip);
+    if (!this.ctx || !buf) return;
+    const ch = this.channel(channel);
+    const src = this.ctx.createBufferSource();
+    src.buffer = buf;
+    src.loop = loop;
+    let out = ch.gain;
+    if (scale !== 1) {
+      out = this.ctx.createGain();
+      out.gain.value = scale;
+      out.connect(ch.gain);
+    }
+    src.connect(out);
+    ch.sources.add(src);
+    src.onended = () => ch.sources.delete(src);
+    src.start();
+  }
+
+  // A looping clip starts even before the unlock (it is heard once sound is on); a one-shot
+  // from before the unlock would all sound at once later, so it is dropped.
+  play(channel, clip, loop, volume) {
+    if (!this.ctx) return;
+    this.volume(channel, volume);
+    if (!loop && !this.running) return;
+    this.start(channel, clip, loop, 1);
+  }
+  oneShot(channel, clip, scale, volume) {
+    if (!this.running) return;
+    this.volume(channel, volume);
+    this.start(channel, clip, false, scale);
+  }
+  stop(channel) {
+    const ch = this.ctx && this.channels.get(channel);
+    if (!ch) return;
+    for (const s of ch.sources) { try { s.stop(); } catch (e) { /* already ended */ } }
+    ch.sources.clear();
+  }
+  volume(channel, v) { if (this.ctx) this.channel(channel).gain.gain.value = v; }
+  stopAll() { for (const name of this.channels.keys()) this.stop(name); }
+}

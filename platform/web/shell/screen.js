@@ -1,0 +1,150 @@
+// Draws the game's draw list on the canvas: the 1000 x 1500 screen letterboxed into the
+// viewport, sharp at the device pixel ratio. Pictures are placeholders for now: the item's
+// colour with a thin outline.
+export const W = 1000, H = 1500;
+const FONT = 'system-ui, "Hiragino Sans", "Hiragino Kaku Gothic ProN", "Noto Sans CJK JP", "Noto Sans JP", "Yu Gothic", "Meiryo", "IPAGothic", sans-serif';
+const KIND_IMAGE = 0, KIND_TEXT = 1, KIND_INPUT = 2;
+
+export class Screen {
+  constructor(canvas) {
+    this.canvas = canvas;
+    this.ctx = canvas.getContext('2d', { alpha: false });
+    this.items = [];
+    this.pending = [];
+    this.draws = 0;
+    this.box = { left: 0, top: 0, scale: 1 };
+    this.onDraw = null;
+  }
+
+  // Fits the screen into the viewport; answers whether the size changed.
+  layout() {
+    const vw = window.innerWidth, vh = window.innerHeight;
+    const scale = Math.min(vw / W, vh / H);
+    const cssW = Math.round(W * scale), cssH = Math.round(H * scale);
+    const left = Math.floor((vw - cssW) / 2), top = Math.floor((vh - cssH) / 2);
+    const dpr = window.devicePixelRatio || 1;
+    const pxW = Math.round(cssW * dpr), pxH = Math.round(cssH * dpr);
+    const c = this.canvas;
+    c.style.left = left + 'px';
+    c.style.top = top + 'px';
+    c.style.width = cssW + 'px';
+    c.style.height = cssH + 'px';
+    this.box = { left, top, scale: cssW / W };
+    if (c.width === pxW && c.height === pxH) return false;
+    c.width = pxW;
+    c.height = pxH;
+    return true;
+  }
+
+  // A point of the page (CSS pixels) in screen units, or null outside the screen.
+  toScreen(clientX, clientY) {
+    const { left, top, scale } = this.box;
+    const x = (clientX - left) / scale, y = (clientY - top) / scale;
+    if (x < 0 || y < 0 || x > W || y > H) return null;
+    return { x, y };
+  }
+
+  // A point in screen units in page CSS pixels.
+  toPage(x, y) {
+    const { left, top, scale } = this.box;
+    return { x: left + x * scale, y: top + y * scale };
+  }
+
+  begin() { this.pending = []; }
+  add(kind, x, y, w, h, r, g, b, a, opacity, picture, text, size, align, id) {
+    this.pending.push({ kind, x, y, w, h, r, g, b, a, opacity, picture, text, size, align, id });
+  }
+  end() {
+    this.items = this.pending;
+    this.pending = [];
+    this.paint();
+  }
+
+  // The topmost input field at a point in screen units.
+  inputAt(x, y) {
+    for (let i = this.items.length - 1; i >= 0; --i) {
+      const d = this.items[i];
+      if (d.kind === KIND_INPUT && x >= d.x && y >= d.y && x <= d.x + d.w && y <= d.y + d.h) return d;
+    }
+    return null;
+  }
+
+  paint() {
+    const ctx = this.ctx, k = this.canvas.width / W;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
+    ctx.setTransform(k, 0, 0, k, 0, 0);
+    const hairline = 1 / k;
+    for (const d of this.items) {
+      if (d.kind === KIND_IMAGE) this.image(d, hairline);
+      else if (d.kind === KIND_TEXT) this.text(d, d.text, rgb(d), d.align);
+      else if (d.kind === KIND_INPUT) this.input(d, hairline);
+    }
+    ctx.globalAlpha = 1;
+    this.draws++;
+    if (this.onDraw) this.onDraw(this.draws);
+  }
+
+  image(d, hairline) {
+    const ctx = this.ctx;
+    ctx.globalAlpha = clamp(d.opacity * d.a);
+    ctx.fillStyle = rgb(d);
+    ctx.fillRect(d.x, d.y, d.w, d.h);
+    if (d.picture) {
+      const dark = (d.r * 0.299 + d.g * 0.587 + d.b * 0.114) > 0.5;
+      ctx.strokeStyle = dark ? 'rgba(0,0,0,0.55)' : 'rgba(255,255,255,0.55)';
+      ctx.lineWidth = hairline;
+      ctx.strokeRect(d.x + hairline / 2, d.y + hairline / 2, d.w - hairline, d.h - hairline);
+    }
+  }
+
+  input(d, hairline) {
+    const ctx = this.ctx;
+    ctx.globalAlpha = clamp(d.opacity);
+    ctx.fillStyle = '#ffffff';
+    ctx.fillRect(d.x, d.y, d.w, d.h);
+    ctx.strokeStyle = '#666666';
+    ctx.lineWidth = hairline * 2;
+    ctx.strokeRect(d.x, d.y, d.w, d.h);
+    const inset = { ...d, x: d.x + d.size * 0.3, w: d.w - d.size * 0.6 };
+    if (d.text) this.text(inset, d.text, '#000000', 'left');
+    else if (d.picture) this.text(inset, d.picture, '#888888', 'left');
+  }
+
+  // Texts as given, line breaks kept; a line wider than its box wraps by character.
+  text(d, text, color, align) {
+    const ctx = this.ctx;
+    const size = d.size > 0 ? d.size : 40;
+    ctx.globalAlpha = clamp(d.opacity * (d.kind === KIND_TEXT ? d.a : 1));
+    ctx.fillStyle = color;
+    ctx.font = `${size}px ${FONT}`;
+    ctx.textBaseline = 'middle';
+    ctx.textAlign = align === 'left' ? 'left' : align === 'right' ? 'right' : 'center';
+    const lines = [];
+    for (const line of text.split('\n')) wrap(ctx, line, d.w, lines);
+    const lh = size * 1.25;
+    const x = align === 'left' ? d.x : align === 'right' ? d.x + d.w : d.x + d.w / 2;
+    let y = d.y + d.h / 2 - (lh * (lines.length - 1)) / 2;
+    for (const line of lines) {
+      ctx.fillText(line, x, y);
+      y += lh;
+    }
+  }
+}
+
+function wrap(ctx, line, width, out) {
+  if (width <= 0 || ctx.measureText(line).width <= width) { out.push(line); return; }
+  let cur = '';
+  for (const ch of line) {
+    if (cur && ctx.measureText(cur + ch).width > width) { out.push(cur); cur = ''; }
+    cur += ch;
+  }
+  out.push(cur);
+}
+
+function clamp(v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+function rgb(d) {
+  return `rgb(${Math.round(d.r * 255)},${Math.round(d.g * 255)},${Math.round(d.b * 255)})`;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// Shared steps of the board tests: a game in the rooms, a board's view opened, its frame
+// objects read, presses through hit-testing, and sound effects taken by number.
+#include "engine/scene/scene_object.h"
+#include "game/progress/Flag.h"
+#include "tests/support/TestGame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace bm::test::boards {
+
+// A game past the opening, so that the rooms are live.
+inline void enterRooms(TestGame& g) {
+    g.ok("scene SampleScene");
+    g.ok("call savemanage SetGimmickFlag stagesave1");
+    g.ok("scene SampleScene");
+}
+
+inline SceneObject* findNamed(SceneObject& o, const std::string& name) {
+    if (o.name() == name) return &o;
+    for (auto& c : o.children())
+        if (auto* f = findNamed(*c, name)) return f;
+    return nullptr;
+}
+
+// Shows the board's view; whatever other content of that view is drawn above the board
+// (the spot that makes it live) is put out of the way, as if already used.
+inline void openBoard(TestGame& g, const std::string& board) {
+    SceneObject* root = findNamed(g.engine().scene()->root(), board);
+    ASSERT_NE(root, nullptr) << board;
+    root->setShown(true);
+    g.engine().settle();
+    std::string view = g.ok("locate " + board)["panel"];
+    g.ok("goto " + view);
+    SceneObject* parent = root->parent();
+    bool after = false;
+    for (auto& c : parent->children()) {
+        if (c.get() == root) after = true;
+        else if (after && c->name().find("_label") == std::string::npos) c->setShown(false);
+    }
+    g.engine().settle();
+}
+
+inline bool shown(TestGame& g, const std::string& object) { return g.ok("shown " + object)["shown"].get<bool>(); }
+
+inline bool flag(TestGame& g, const std::string& name) {
+    json f = g.ok("flags");
+    return f["gimmick"][static_cast<std::size_t>(*game::flagEnum().find(name))].get<bool>();
+}
+
+inline std::vector<int> effects(TestGame& g) {
+    std::vector<int> out;
+    for (auto& e : g.take("se")) out.push_back(e["n"].get<int>());
+    return out;
+}
+
+// A real tap on a button that must reach it.
+inline void pressOk(TestGame& g, const std::string& line) {
+    json r = g.ok(line);
+    EXPECT_TRUE(r["ran"].get<bool>()) << line << " -> " << r.dump();
+}
+
+} // namespace bm::test::boards
+
+namespace bm::test::boards {
+
+// Runs driver commands; taps and presses must reach their button.
+inline void run(TestGame& g, const std::vector<std::string>& lines) {
+    for (auto& l : lines) {
+        if (l.rfind("press ", 0) == 0 || l.rfind("tap ", 0) == 0) pressOk(g, l);
+        else g.ok(l);
+    }
+}
+
+} // namespace bm::test::boards

@@ -1,0 +1,110 @@
+// The eleven mark boards: each press steps one position through the board's K marks and
+// back; a met answer whose precondition fails stays unsolved until a position is cycled.
+#include "tests/game/boards/BoardKit.h"
+#include "tests/game/boards/BoardRecipes.h"
+
+using namespace bm;
+using namespace bm::test;
+using namespace bm::test::boards;
+
+namespace {
+struct MarkCase {
+    const char* board;
+    int marks;
+    int positions;
+    // The precondition, made true by this command; empty when the board has none.
+    const char* precondition;
+};
+const MarkCase kMarkBoards[] = {
+    {"IM_greenpeace", 8, 3, ""},
+    {"IM_hasiire", 3, 6, "call savemanage SetUseItemFlag doraiba"},
+    {"IM_menu", 7, 4, ""},
+    {"IM_omiyage", 5, 5, ""},
+    {"IM_peyoey", 3, 5, "call savemanage SetGetItemFlag sumaho2"},
+    {"IM_tyuukadana", 6, 4, ""},
+    {"IM_bunryou", 4, 4, "call savemanage SetGetItemFlag makimono"},
+    {"IM_byoubu", 3, 5, ""},
+    {"IM_hanabira", 5, 5, ""},
+    {"IM_kingyobati", 4, 5, ""},
+    {"IM_sensu", 6, 5, "call savemanage SetUseItemFlag tama"},
+};
+} // namespace
+
+TEST(MarkBoard, EachPositionCyclesItsMarksAndAPreconditionHoldsTheSolveBack) {
+    auto recipes = markRecipes();
+    ASSERT_EQ(recipes.size(), std::size(kMarkBoards));
+    for (std::size_t k = 0; k < recipes.size(); ++k) {
+        const MarkCase& c = kMarkBoards[k];
+        const Recipe& r = recipes[k];
+        SCOPED_TRACE(c.board);
+        ASSERT_EQ(r.board, c.board);
+        TestGame g;
+        enterRooms(g);
+        openBoard(g, c.board);
+        const std::string b = c.board;
+
+        // Every position: K presses show mark2 ... markK and then mark1 again, with sound 14.
+        for (int p = 0; p < c.positions; ++p) {
+            std::string press = "press " + b + " OnMarkButton " + std::to_string(p);
+            std::string picture = "picture " + b + ".buttons[" + std::to_string(p) + "]";
+            for (int i = 1; i <= c.marks; ++i) {
+                pressOk(g, press);
+                EXPECT_EQ(g.ok(picture)["picture"], "mark" + std::to_string(i % c.marks + 1)) << press << " #" << i;
+            }
+            EXPECT_EQ(effects(g), std::vector<int>(static_cast<std::size_t>(c.marks), 14));
+        }
+        EXPECT_FALSE(flag(g, r.flag));
+
+        std::string precondition = c.precondition;
+        if (precondition.empty()) continue;
+        // The answer met without its precondition: no solve, no sound, no guard.
+        run(g, r.taps);
+        EXPECT_FALSE(flag(g, r.flag));
+        EXPECT_FALSE(shown(g, b + ".buttongard"));
+        EXPECT_TRUE(shown(g, b + ".Close"));
+        g.ok("advance 1.1");
+        for (int n : effects(g)) EXPECT_EQ(n, 14);
+        // With the precondition met, one position cycled through all K marks solves it.
+        g.ok(precondition);
+        std::string last = r.taps.back();
+        for (int i = 0; i < c.marks; ++i) {
+            EXPECT_FALSE(flag(g, r.flag)) << "solved after " << i << " of the cycling presses";
+            pressOk(g, last);
+        }
+        EXPECT_TRUE(flag(g, r.flag));
+        EXPECT_TRUE(shown(g, b + ".buttongard"));
+    }
+}
+
+TEST(MarkBoard, TheBoardsThatUseUpAnItemSetItsUsedFlag) {
+    struct Row {
+        const char* board;
+        const char* item;
+    };
+    for (Row row : {Row{"IM_peyoey", "sumaho2"}, Row{"IM_bunryou", "makimono"}}) {
+        SCOPED_TRACE(row.board);
+        Recipe r;
+        for (auto& x : markRecipes())
+            if (x.board == row.board) r = x;
+        TestGame g;
+        enterRooms(g);
+        run(g, r.setup);
+        openBoard(g, r.board);
+        std::string ask = std::string("call savemanage GetUseItemFlag ") + row.item;
+        EXPECT_FALSE(g.ok(ask)["result"].get<bool>());
+        run(g, r.taps);
+        EXPECT_TRUE(flag(g, r.flag));
+        EXPECT_TRUE(g.ok(ask)["result"].get<bool>());
+    }
+}
+
+TEST(MarkBoard, ThePressOutsideThePositionsChangesNothing) {
+    TestGame g;
+    enterRooms(g);
+    openBoard(g, "IM_greenpeace");
+    g.ok("call IM_greenpeace OnMarkButton 3");
+    g.ok("call IM_greenpeace OnMarkButton -1");
+    EXPECT_TRUE(effects(g).empty());
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(g.ok("picture IM_greenpeace.buttons[" + std::to_string(p) + "]")["picture"], "mark1");
+}

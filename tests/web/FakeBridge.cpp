@@ -1,0 +1,35 @@
+// The page's functions as a recorder, so that the web build's C++ side runs natively in tests.
+#include "tests/web/FakeBridge.h"
+
+#include "platform/web/Bridge.h"
+
+namespace bm::test {
+PageCalls& pageCalls() {
+    static PageCalls calls;
+    return calls;
+}
+} // namespace bm::test
+
+using bm::test::pageCalls;
+
+extern "C" {
+void bm_js_draw_begin(int count) { pageCalls().lastDrawCount = count; }
+void bm_js_draw_item(int, double, double, double, double, double, double, double, double, double, const char*,
+                     const char*, double, const char*, int) {}
+void bm_js_draw_end() { ++pageCalls().drawLists; }
+void bm_js_store_commit(const char* contents) { pageCalls().commits.push_back(contents); }
+void bm_js_audio_clip(const char* name, const float*, int, int) { pageCalls().clipsHanded.push_back(name); }
+void bm_js_audio_play(const char* channel, const char* clip, int, double) {
+    pageCalls().plays.push_back(std::string(channel) + " " + clip);
+}
+void bm_js_audio_oneshot(const char* channel, const char* clip, double, double) {
+    pageCalls().plays.push_back(std::string(channel) + " " + clip);
+}
+void bm_js_audio_stop(const char*) {}
+void bm_js_audio_volume(const char*, double) {}
+void bm_js_audio_stop_all() {}
+void bm_js_log(const char* text) { pageCalls().logs.push_back(text); }
+void bm_js_open_url(const char* url) { pageCalls().urls.push_back(url); }
+double bm_js_wall_clock() { return 1.8e9; }
+void bm_js_scene_loaded(const char* name) { pageCalls().scenesLoaded.push_back(name); }
+}

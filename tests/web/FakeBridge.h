@@ -1,0 +1,22 @@
+#pragma once
+// What the page would have received from the web build's C++ side, recorded for tests.
+#include <string>
+#include <vector>
+
+namespace bm::test {
+
+struct PageCalls {
+    int drawLists = 0;
+    int lastDrawCount = 0;
+    std::vector<std::string> commits;
+    std::vector<std::string> logs;
+    std::vector<std::string> scenesLoaded;
+    std::vector<std::string> clipsHanded;
+    std::vector<std::string> plays; // "channel clip"
+    std::vector<std::string> urls;
+    void clear() { *this = PageCalls{}; }
+};
+
+PageCalls& pageCalls();
+
+} // namespace bm::test

@@ -1,0 +1,160 @@
+#include "platform/web/WebApp.h"
+
+#include "tests/support/TestGame.h"
+#include "tests/web/FakeBridge.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace bm;
+namespace fs = std::filesystem;
+
+namespace {
+// The content folder split as the page downloads it: the title's scene with everything that
+// is not a scene first, the other scenes later.
+struct Packs {
+    std::map<std::string, std::string> first, rest;
+};
+
+Packs contentPacks() {
+    Packs p;
+    fs::path root = test::contentDir();
+    for (auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+        std::string rel = fs::relative(e.path(), root).generic_string();
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        bool later = rel.rfind("scenes/", 0) == 0 && rel != "scenes/Title.json";
+        (later ? p.rest : p.first)[rel] = text.str();
+    }
+    return p;
+}
+
+void add(web::WebApp& app, const std::map<std::string, std::string>& files) {
+    for (auto& [k, v] : files) app.content().add(k, v);
+}
+
+json answer(web::WebApp& app, const std::string& line) {
+    auto r = parseJson(app.driver(line), "answer");
+    EXPECT_TRUE(r.ok()) << line;
+    return r ? *r : json();
+}
+
+class WebAppTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::pageCalls().clear(); }
+    web::WebApp app;
+    Packs packs = contentPacks();
+};
+} // namespace
+
+TEST_F(WebAppTest, TheTitleStartsBeforeTheRestOfTheContentArrives) {
+    add(app, packs.first);
+    ASSERT_TRUE(app.start("Title"));
+    EXPECT_EQ(app.sceneName(), "Title");
+    EXPECT_EQ(test::pageCalls().drawLists, 1);
+    EXPECT_GT(test::pageCalls().lastDrawCount, 0);
+}
+
+TEST_F(WebAppTest, ASceneAskedForWhileDownloadingLoadsWhenItsFilesArrive) {
+    add(app, packs.first);
+    ASSERT_TRUE(app.start("Title"));
+    EXPECT_EQ(answer(app, "call hazimekaratuzukikara OnStartButton2")["ok"], true);
+    EXPECT_EQ(app.sceneName(), "Title");
+    add(app, packs.rest);
+    app.content().setComplete();
+    app.contentArrived();
+    EXPECT_EQ(app.sceneName(), "SampleScene");
+    EXPECT_EQ(test::pageCalls().scenesLoaded, (std::vector<std::string>{"Title", "SampleScene"}));
+}
+
+TEST_F(WebAppTest, AMissingFileOnceEverythingArrivedIsReportedByName) {
+    add(app, packs.first);
+    app.content().setComplete();
+    ASSERT_TRUE(app.start("Title"));
+    answer(app, "call hazimekaratuzukikara OnStartButton2");
+    EXPECT_EQ(app.sceneName(), "Title");
+    bool named = false;
+    for (auto& l : test::pageCalls().logs)
+        if (l.find("scene load failed") != std::string::npos && l.find("scenes/SampleScene.json") != std::string::npos)
+            named = true;
+    EXPECT_TRUE(named);
+}
+
+TEST_F(WebAppTest, BrokenContentStopsTheStartWithTheFileNamed) {
+    add(app, packs.first);
+    app.content().add("manifest.json", "{\"scenes\": ");
+    app.content().setComplete();
+    EXPECT_FALSE(app.start("Title"));
+    ASSERT_FALSE(test::pageCalls().logs.empty());
+    EXPECT_NE(test::pageCalls().logs.back().find("manifest.json"), std::string::npos);
+}
+
+TEST_F(WebAppTest, ANewGameIsCommittedAndThePageSleepsWhenIdle) {
+    add(app, packs.first);
+    add(app, packs.rest);
+    app.content().setComplete();
+    ASSERT_TRUE(app.start("Title"));
+    answer(app, "call hazimekaratuzukikara OnStartButton2");
+    ASSERT_EQ(app.sceneName(), "SampleScene");
+    ASSERT_FALSE(test::pageCalls().commits.empty());
+    auto saved = parseJson(test::pageCalls().commits.back(), "commit");
+    ASSERT_TRUE(saved.ok());
+    EXPECT_TRUE(saved->contains("SaveData"));
+    // Frames until nothing is left to do: then the page may sleep (no frame every vsync).
+    double sleep = -2;
+    for (int i = 0; i < 60 * 20 && sleep == -2; ++i) sleep = app.frame(1.0 / 60);
+    EXPECT_NE(sleep, -2);
+    int draws = test::pageCalls().drawLists;
+    app.frame(1.0 / 60);
+    EXPECT_EQ(test::pageCalls().drawLists, draws) << "an unchanged list is not sent again";
+}
+
+TEST_F(WebAppTest, TapsOnThePageReachTheGame) {
+    add(app, packs.first);
+    add(app, packs.rest);
+    app.content().setComplete();
+    ASSERT_TRUE(app.start("Title"));
+    answer(app, "call hazimekaratuzukikara OnStartButton2");
+    answer(app, "goto Panel0");
+    auto rect = parseJson(app.objectRect("#RightArrow"), "rect");
+    ASSERT_TRUE(rect.ok() && rect->is_object());
+    double x = (*rect)["x"].get<double>() + (*rect)["w"].get<double>() / 2;
+    double y = (*rect)["y"].get<double>() + (*rect)["h"].get<double>() / 2;
+    int draws = test::pageCalls().drawLists;
+    EXPECT_TRUE(app.tap(x, y));
+    EXPECT_EQ(answer(app, "view")["panel"], "Panel1");
+    EXPECT_GT(test::pageCalls().drawLists, draws);
+    EXPECT_EQ(app.objectRect("#NoSuchObject"), "null");
+}
+
+TEST_F(WebAppTest, GoingToTheBackgroundWritesAndIsHeardByTheGame) {
+    add(app, packs.first);
+    app.content().setComplete();
+    ASSERT_TRUE(app.start("Title"));
+    std::vector<bool> heard;
+    app.engine()->onAppState = [&heard](bool foreground) { heard.push_back(foreground); };
+    std::size_t commits = test::pageCalls().commits.size();
+    app.appState(false);
+    app.appState(false); // a second report of the same state is no change
+    EXPECT_EQ(test::pageCalls().commits.size(), commits + 2);
+    app.appState(true);
+    EXPECT_EQ(test::pageCalls().commits.size(), commits + 2);
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(app.engine()->appForeground());
+}
+
+TEST_F(WebAppTest, TheDriverAnswersAsTheHeadlessOne) {
+    add(app, packs.first);
+    app.content().setComplete();
+    EXPECT_EQ(answer(app, "view")["ok"], false);
+    ASSERT_TRUE(app.start("Title"));
+    EXPECT_EQ(answer(app, "shown #Title")["visible"], true);
+    EXPECT_EQ(answer(app, "nonsense")["ok"], false);
+    EXPECT_EQ(answer(app, "store set k v")["ok"], true);
+    EXPECT_EQ(answer(app, "store get k")["value"], "v");
+}

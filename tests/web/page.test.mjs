@@ -1,0 +1,264 @@
+// The game in Debian's chromium on a phone's screen: the title, a new game, an arrow, a reload
+// with continue, a still page, and a second tab that must not write.
+import { describe, test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {
+  missing, launch, PHONE, startServer, watch, driver, waitForTitle, waitForScene, tapObject, settle,
+  pixel, savedInIndexedDb, artifact,
+} from './phone.mjs';
+
+const why = await missing();
+
+// The opening holds the first view; its skip button leads into the rooms. Where the opening is
+// not in the build yet, the driver's shortcut opens the first room view instead.
+async function leaveOpening(page) {
+  if ((await driver(page, 'shown op_manager')).ok) {
+    await page.waitForFunction(() => JSON.parse(window.brackenmoor.driver('press op_manager Skip_oppeninig')).ok,
+      null, { polling: 250, timeout: 20000 });
+  } else {
+    assert.equal((await driver(page, 'goto Panel0')).ok, true);
+  }
+  await settle(page);
+}
+if (why) console.log(`# skipped: ${why}`);
+
+describe('the game on a phone', { skip: why || false }, () => {
+  let browser, server, url, context, page;
+  const errors = [];
+
+  before(async () => {
+    ({ server, url } = await startServer(process.env.BM_WEB_BUNDLE));
+    browser = await launch();
+    context = await browser.newContext(PHONE);
+    page = await context.newPage();
+    watch(page, errors);
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (server) server.close();
+  });
+
+  test('the title appears, letterboxed and sharp at the device pixel ratio', async () => {
+    await page.goto(url);
+    await waitForTitle(page);
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('screen');
+      const r = c.getBoundingClientRect();
+      return { w: c.width, h: c.height, cssW: r.width, cssH: r.height, top: r.top };
+    });
+    assert.equal(canvas.cssW, 390);
+    assert.equal(canvas.cssH, 585);
+    assert.equal(canvas.w, 1170);
+    assert.equal(canvas.h, 1755);
+    assert.ok(canvas.top > 100, 'the screen is centred in the taller viewport');
+    // The title's red fill is on the canvas, the bars outside it are black.
+    assert.deepEqual(await pixel(page, 20, 200), [0x7a, 0x1f, 0x1f]);
+    assert.deepEqual(await pixel(page, 195, 20), [0, 0, 0]);
+    assert.equal((await driver(page, 'shown #Title')).visible, true);
+    assert.equal(await page.evaluate(() => document.getElementById('loading').hidden), true);
+    assert.equal((await page.evaluate(() => window.brackenmoor.audio())).state, 'suspended', 'no sound before a tap');
+    await page.screenshot({ path: artifact('web-title.png') });
+  });
+
+  test('a tap starts a new game, saved to IndexedDB', async () => {
+    assert.equal(await savedInIndexedDb(page, 'SaveData'), null);
+    await tapObject(page, '#Taptostart_text');
+    await waitForScene(page, 'SampleScene');
+    await page.waitForFunction(() => window.brackenmoor.stats.commits > 0);
+    const saved = JSON.parse(await savedInIndexedDb(page, 'SaveData'));
+    assert.deepEqual(Object.keys(saved), ['getItems', 'useItem', 'gimmick']);
+    assert.equal(saved.gimmick.length, 160);
+    assert.equal(await page.evaluate(() => window.brackenmoor.storage()), 'indexeddb');
+  });
+
+  test('the first tap turns the sound on and hands the clips to WebAudio', async () => {
+    const audio = await page.evaluate(() => window.brackenmoor.audio());
+    assert.equal(audio.state, 'running');
+    assert.ok(audio.clips > 0, 'the start tap\'s sound reached WebAudio');
+  });
+
+  test('going to the background writes the store once more', async () => {
+    assert.equal((await driver(page, 'store set webcheck kept')).ok, true);
+    await page.waitForFunction(() => window.brackenmoor.stats.commits >= 2);
+    const commits = await page.evaluate(() => window.brackenmoor.stats.commits);
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.waitForFunction((c) => window.brackenmoor.stats.commits > c, commits);
+    assert.equal(await savedInIndexedDb(page, 'webcheck'), 'kept');
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: false, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    assert.equal((await driver(page, 'store delete webcheck')).ok, true);
+  });
+
+  test('an arrow tap changes the view', async () => {
+    await leaveOpening(page);
+    const before = await driver(page, 'view');
+    await tapObject(page, '#RightArrow');
+    await page.waitForFunction((p) => JSON.parse(window.brackenmoor.driver('view')).panel !== p, before.panel);
+    const afterTap = await driver(page, 'view');
+    assert.notEqual(afterTap.panel, before.panel);
+    await settle(page);
+    await page.screenshot({ path: artifact('web-room.png') });
+  });
+
+  test('the page draws nothing and runs no frame while nothing moves', async () => {
+    await settle(page);
+    const s0 = await page.evaluate(() => ({ ...window.brackenmoor.stats }));
+    await page.waitForTimeout(1500);
+    const s1 = await page.evaluate(() => ({ ...window.brackenmoor.stats }));
+    assert.equal(s1.draws, s0.draws);
+    assert.equal(s1.frames, s0.frames);
+    // A tap wakes it: the next view is drawn.
+    await tapObject(page, '#LeftArrow');
+    await page.waitForFunction((d) => window.brackenmoor.stats.draws > d, s1.draws);
+  });
+
+  test('an item picked up is back in the bar after a reload and continue', async (t) => {
+    const pick = await driver(page, 'locate Pickupobj#0');
+    if (!pick.ok) { t.skip('no pick-up in the rooms yet'); return; }
+    await driver(page, `goto ${pick.panel}`);
+    await tapObject(page, 'Pickupobj#0');
+    await page.waitForFunction(() => JSON.parse(window.brackenmoor.driver('slots')).slots[0].item !== null);
+    const item = (await driver(page, 'slots')).slots[0].item;
+    await page.reload();
+    await waitForTitle(page);
+    await tapObject(page, '#continueButton');
+    await waitForScene(page, 'SampleScene');
+    assert.equal((await driver(page, 'slots')).slots[0].item, item);
+  });
+
+  test('after a reload, continue brings the saved game back', async () => {
+    const flagsBefore = await driver(page, 'flags');
+    await page.reload();
+    await waitForTitle(page);
+    await tapObject(page, '#continueButton');
+    await waitForScene(page, 'SampleScene');
+    const flagsAfter = await driver(page, 'flags');
+    assert.deepEqual(flagsAfter, flagsBefore);
+    assert.equal(flagsAfter.gimmick.at(-1), true, 'the fresh start\'s mark survived the reload');
+  });
+
+  test('a link opens in a new window without access to the game', async () => {
+    await page.reload();
+    await waitForTitle(page);
+    await page.evaluate(() => {
+      window.__opened = [];
+      window.open = (...args) => { window.__opened.push(args); return null; };
+    });
+    await tapObject(page, '#LineLink');
+    const opened = await page.evaluate(() => window.__opened);
+    assert.equal(opened.length, 1);
+    assert.equal(opened[0][0], 'https://example.invalid/brackenmoor/line');
+    assert.equal(opened[0][1], '_blank');
+    assert.match(opened[0][2], /noopener/);
+  });
+
+  test('the device facts name the language in English', async () => {
+    const names = await page.evaluate(async () => {
+      const m = await import('./device.js');
+      return [m.languageName('ja-JP'), m.languageName('en-GB'), m.languageName('fr'), m.deviceFacts('1.0').language];
+    });
+    assert.deepEqual(names.slice(0, 3), ['Japanese', 'English', 'French']);
+    assert.equal(typeof names[3], 'string');
+    assert.ok(names[3].length > 0);
+  });
+
+  test('a second tab is told the game is open elsewhere and never writes', async () => {
+    const saved = await savedInIndexedDb(page, 'SaveData');
+    const second = await context.newPage();
+    watch(second, errors);
+    await second.goto(url);
+    await waitForTitle(second);
+    assert.equal(await second.evaluate(() => document.getElementById('notice').hidden), false);
+    assert.match(await second.evaluate(() => document.getElementById('notice').textContent), /別のタブ/);
+    assert.equal((await driver(second, 'call savemanage CreateNewData')).ok, true);
+    await second.waitForTimeout(300);
+    assert.equal(await second.evaluate(() => window.brackenmoor.stats.commits), 0);
+    assert.equal(await savedInIndexedDb(page, 'SaveData'), saved);
+    await second.close();
+  });
+
+  test('with the network cut after a visit, a reload still starts the game', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(async () => (await caches.keys()).some((k) => k.startsWith('brackenmoor-')));
+    await page.reload();
+    await waitForTitle(page);
+    assert.ok(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the page is served by its worker');
+    server.closeAllConnections();
+    await new Promise((resolve) => server.close(resolve));
+    const offline = await context.newPage();
+    watch(offline, []);
+    await offline.goto(url);
+    await waitForTitle(offline);
+    await tapObject(offline, '#continueButton');
+    await waitForScene(offline, 'SampleScene');
+    server = null;
+    await offline.close();
+  });
+
+  test('no page errors', () => {
+    assert.deepEqual(errors, []);
+  });
+});
+
+describe('a new version of the bundle', { skip: why || false }, () => {
+  test('replaces the offline cache whole', async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'bm-bundle-'));
+    fs.cpSync(process.env.BM_WEB_BUNDLE, dir, { recursive: true });
+    const { server, url } = await startServer(dir);
+    const browser = await launch();
+    try {
+      const page = await (await browser.newContext(PHONE)).newPage();
+      await page.goto(url);
+      await waitForTitle(page);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const first = await page.evaluate(() => caches.keys());
+      assert.equal(first.length, 1);
+      const sw = path.join(dir, 'sw.js');
+      const text = fs.readFileSync(sw, 'utf8');
+      const version = /const VERSION = '([^']+)'/.exec(text)[1];
+      fs.writeFileSync(sw, text.replace(`'${version}'`, `'${version}next'`));
+      await page.reload();
+      await page.waitForFunction((v) => caches.keys().then((k) => k.length === 1 && k[0] === 'brackenmoor-' + v),
+        version + 'next', { timeout: 20000, polling: 200 });
+      const cached = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys()).length);
+      assert.ok(cached >= 10, 'the new cache holds the whole bundle');
+    } finally {
+      await browser.close();
+      server.close();
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('the store without IndexedDB', { skip: why || false }, () => {
+  test('falls back to localStorage under the same keys', async () => {
+    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
+    const browser = await launch();
+    try {
+      const context = await browser.newContext(PHONE);
+      await context.addInitScript(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
+      const page = await context.newPage();
+      await page.goto(url);
+      await waitForTitle(page);
+      assert.equal(await page.evaluate(() => window.brackenmoor.storage()), 'localstorage');
+      await tapObject(page, '#Taptostart_text');
+      await waitForScene(page, 'SampleScene');
+      const saved = await page.evaluate(() => localStorage.getItem('SaveData'));
+      assert.ok(saved && JSON.parse(saved).gimmick.at(-1) === true);
+      await page.reload();
+      await waitForTitle(page);
+      assert.equal((await driver(page, 'store get SaveData')).value, saved);
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+});

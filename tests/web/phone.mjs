@@ -1,0 +1,100 @@
+// Helpers of the browser tests: Debian's chromium headless with a phone's screen, the bundle
+// served on the loopback address, and the page's own interface (window.brackenmoor).
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serve } from '../../tools/web/serve.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const root = path.resolve(here, '..', '..');
+export const CHROMIUM = '/usr/bin/chromium';
+export const artifacts = process.env.BM_ARTIFACTS || path.join(root, 'test-artifacts');
+
+// Why the browser tests cannot run here, or null when they can.
+export async function missing() {
+  if (!fs.existsSync(CHROMIUM)) return 'chromium is not installed (apt-get install chromium)';
+  try { await import('playwright-core'); } catch (e) { return 'playwright-core is not installed (npm install)'; }
+  if (!process.env.BM_WEB_BUNDLE) return 'BM_WEB_BUNDLE is not set';
+  return null;
+}
+
+export async function launch() {
+  const { chromium } = await import('playwright-core');
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return chromium.launch({ executablePath: CHROMIUM, headless: true, args });
+}
+
+export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+export async function startServer(dir) {
+  if (!fs.existsSync(path.join(dir, 'index.html'))) throw new Error(`no bundle at ${dir}: the web build did not run`);
+  const server = await serve(dir, { port: 0, host: '127.0.0.1' });
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+export function watch(page, sink) {
+  page.on('pageerror', (e) => sink.push('pageerror: ' + e.message));
+  page.on('console', (m) => { if (m.type() === 'error') sink.push('console: ' + m.text()); });
+}
+
+export const driver = async (page, line) => JSON.parse(await page.evaluate((l) => window.brackenmoor.driver(l), line));
+
+export async function waitForTitle(page) {
+  await page.waitForFunction(() => window.brackenmoor && window.brackenmoor.scene === 'Title' &&
+    window.brackenmoor.stats.titleDrawnAt > 0, null, { timeout: 20000 });
+}
+
+export async function waitForScene(page, name) {
+  await page.waitForFunction((n) => window.brackenmoor && window.brackenmoor.scene === n, name, { timeout: 20000 });
+}
+
+// Taps an object where the page draws it, with a real touch; waits until it is drawn.
+export async function tapObject(page, object, timeout = 15000) {
+  const handle = await page.waitForFunction((o) => window.brackenmoor && window.brackenmoor.rect(o), object, { timeout });
+  const r = await handle.jsonValue();
+  await page.touchscreen.tap(r.cx, r.cy);
+  return r;
+}
+
+// Waits until no engine frame has run for a while: the page has nothing left to do.
+export async function settle(page, quietMs = 700, timeout = 15000) {
+  const t0 = Date.now();
+  let last = -1, since = Date.now();
+  while (Date.now() - t0 < timeout) {
+    const f = await page.evaluate(() => window.brackenmoor.stats.frames);
+    if (f !== last) { last = f; since = Date.now(); } else if (Date.now() - since >= quietMs) return f;
+    await page.waitForTimeout(100);
+  }
+  throw new Error('the page never came to rest');
+}
+
+// The red, green, blue of the canvas at a point of the page.
+export async function pixel(page, x, y) {
+  return page.evaluate(([px, py]) => {
+    const c = document.getElementById('screen');
+    const r = c.getBoundingClientRect();
+    const k = c.width / r.width;
+    const d = c.getContext('2d').getImageData(Math.floor((px - r.left) * k), Math.floor((py - r.top) * k), 1, 1).data;
+    return [d[0], d[1], d[2]];
+  }, [x, y]);
+}
+
+// What IndexedDB holds for a key, read the way a fresh page would.
+export async function savedInIndexedDb(page, key) {
+  return page.evaluate((k) => new Promise((resolve, reject) => {
+    const r = indexedDB.open('brackenmoor', 1);
+    r.onsuccess = () => {
+      const g = r.result.transaction('store', 'readonly').objectStore('store').get(k);
+      g.onsuccess = () => { resolve(g.result === undefined ? null : g.result); r.result.close(); };
+      g.onerror = () => reject(g.error);
+    };
+    r.onerror = () => reject(r.error);
+  }), key);
+}
+
+export function artifact(name) {
+  fs.mkdirSync(artifacts, { recursive: true });
+  return path.join(artifacts, name);
+}

@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""Writes content/scenes/sample/navigation.json from the room plan content/MAP.md: in every
+view the tap areas that open its close-ups ("→ X"), the other navigation buttons of the plan,
+the door passages with their locks, remarks for the message strip and placeholder clue labels.
+
+Run from the repository root: python3 tools/gen_navigation_content.py"""
+import json
+import re
+
+PLAN = open("content/MAP.md", encoding="utf-8").read()
+views = {}
+for line in PLAN.split("## Views", 1)[1].splitlines():
+    cells = [c.strip() for c in line.strip().strip("|").split("|")]
+    if len(cells) != 5 or not cells[0].startswith("`"):
+        continue
+    name = cells[0].strip("`")
+    views[name] = {"label": cells[2], "shows": cells[3], "taps": cells[4]}
+assert len(views) == 179, len(views)
+
+RUNS = [("panel0move", "Panel0", range(1, 21)), ("panel1move", "Panel1", range(1, 19)),
+        ("panel2move", "Panel2", range(1, 10)), ("panel3move", "Panel3", range(1, 10)),
+        ("panel3move", "Panel3", range(90, 100)), ("panel3move", "Panel3", range(991, 999)),
+        ("next0move", "next0", range(1, 18)), ("next1move", "next1", range(1, 10)),
+        ("next1move", "next1", range(90, 96)), ("next2move", "next2", range(1, 10)),
+        ("next2move", "next2", range(90, 97)), ("next3move", "next3", range(1, 10)),
+        ("next3move", "next3", range(90, 99)), ("last0move", "last0", range(1, 10)),
+        ("last1move", "last1", range(1, 6)), ("last3move", "last3", range(1, 3))]
+OPENS = {}  # close-up -> the command that shows it
+for cmd, view, numbers in RUNS:
+    for n in numbers:
+        OPENS.setdefault(view + str(n), cmd + str(n))
+OPENS.update({"Panel210": "panel2move90", "Panel211": "panel2move91", "Panel212": "panel2move92",
+              "Panel38": "panel38save", "next293": "next2move93", "next33": "next3move3"})
+
+# Buttons of the plan besides "→ X": view -> [(label, command)].
+EXTRA = {
+    "Panel6": [("看板", "Start7"), ("入口", "Start71")],
+    "Panel7": [("店の前へ", "Start6")],
+    "Panel71": [("店の前へ", "Start6")],
+    "Panel33": [("外を覗く", "panel5Demo")],
+    "Panel34": [("レジ", "panel38save")],
+    "Panel391": [("レジ", "panel3move8")],
+    "Panel393": [("レジの方", "panel3")],
+    "PanelDEMO": [("店内へ戻る", "Start3"), ("客席へ", "panel0move0")],
+    "next0": [("扉（左）", "Start22"), ("扉（右）", "Start2")],
+    "next2": [("ソファの方へ", "next3")],
+    "next3": [("テレビの方へ", "next2move0"), ("入口の方へ", "next0"), ("屏風の方へ", "next1")],
+    "next7goal": [("空を見上げる", "next72goalmove")],
+    "next72goal": [("もっと上", "next73goalmove"), ("見下ろす", "next7goalmove")],
+    "next73goal": [("少し下", "Start72"), ("見下ろす", "next7goalmove")],
+    "next18": [("茶器棚", "next1move9version2")],
+    "next292": [("龍の瞳", "next2move93")],
+    "next32": [("積み木", "next3move3")],
+    "last2": [("ホールへ戻る", "Start1")],
+    "last07": [("コンロ側", "last0move"), ("扉側", "last2move"), ("食器棚側", "last3move")],
+}
+# Passages that a board or spot opens: view -> (label, command, lock name, lock label).
+LOCKED = {
+    "Panel11": ("厨房へ入る", "last0move0", "KitchenDoorLock", "鍵がかかっている"),
+    "Panel26": ("隣の部屋へ", "nextstage", "NextRoomDoorLock", "扉は閉まっている"),
+}
+# The lock of the exit; the exit itself is the story director's goaltouch.
+EXIT_LOCK = ("Panel31", "ExitDoorLock", "出口は閉まっている")
+
+# What the placeholder pictures cannot show yet: the clues that lie open in their views.
+CLUES = {
+    "Panel02": "一品料理\n枠の色（小→大）：黄・緑・白・ピンク\n白い花の下に「く」",
+    "Panel03": "シュウマイ三つ\nグリーンピースの位置：3・6・7",
+    "Panel06": "二枚の笹の絵\n赤い雲と青い雲から笹が伸びている",
+    "Panel012": "赤い雲のマークと青い雲のマーク",
+    "Panel016": "四角で囲まれた文字\n緑「六」 桃「先」 水色「予」 オレンジ「払」",
+    "Panel017": "赤い花の下に「ご」",
+    "Panel12": "人気メニュー\n料理の絵の並び",
+    "Panel13": "メニューパネル\n上段：黒・黄・緑\n下段：水色・赤・黒",
+    "Panel18": "勾玉のキーホルダー\nストラップの丸：中・小・大・小・中",
+    "Panel24": "銅鑼の横の矢印：左から右へ",
+    "Panel111": "値札：4・1・4・4・5",
+    "Panel210": "四つのランプ\n枠の形：2・6・4・3",
+    "Panel390": "電子決済 PoyPoy\n青い花の下に「う」",
+    "Panel394": "五つの飾り（上から）：4→1→2→1→3",
+    "Panel396": "赤い格子の隙間に\nH・O・P・E",
+    "Panel3996": "レジ横のパンダ\n柄の色と模様",
+    "next05": "金魚鉢の模様：2・2・4・4・2",
+    "next14": "トッピング\nなると4個・卵2個・のり6個",
+    "next17": "屏風の境目：／　｜　＼　＼　／",
+    "next23": "黄色い花の下に「か」",
+    "next39": "ソファの扇子の模様",
+    "next390": "傘の柄の色と模様",
+    "next295": "胸元に扇子のマーク",
+    "last08": "レシピ：①ひき肉 ②秘伝のタレ\n③豆腐 ④小ネギ",
+    "last11": "マグネット：赤・赤・青・青・赤\n（丸の数の順）",
+}
+
+COLS = [-277, -92, 92, 277]
+ROWS = [470, 300]
+NAV = "#RoomCanvas"
+
+
+def slot(i):
+    assert i < 8, "more than eight tap areas in one view"
+    return COLS[i % 4], ROWS[i // 4]
+
+
+def button(name, label, x, y, actions, colour="#7a5c3ed9"):
+    return {"name": name, "rect": [x, y, 170, 150],
+            "image": {"picture": "tap_area", "color": colour},
+            "button": actions,
+            "children": [{"name": name + "_text", "rect": [0, 0, 160, 140],
+                          "text": {"text": label, "size": 28, "color": "#ffffff"}}]}
+
+
+def remark_text(view, info):
+    if view in CLUES:
+        return CLUES[view].replace("\n", "　")
+    return info["label"] + "だ。\n特に変わったところはない。"
+
+
+out = []
+used = set()
+for view, info in views.items():
+    items = []
+    for target in re.findall(r"→ (\w+)", info["taps"]):
+        items.append((views[target]["label"], OPENS[target]))
+    items += EXTRA.get(view, [])
+    children = []
+    i = 0
+    for label, cmd in items:
+        x, y = slot(i)
+        i += 1
+        used.add(cmd)
+        children.append(button(f"go_{view}_{cmd}", label, x, y, [{"target": NAV, "op": cmd}]))
+    if view in LOCKED:
+        label, cmd, lock, lock_label = LOCKED[view]
+        x, y = slot(i)
+        i += 1
+        used.add(cmd)
+        children.append(button(f"go_{view}_{cmd}", label, x, y, [{"target": NAV, "op": cmd}], "#2e7d4fd9"))
+        children.append({"name": lock, "rect": [x, y, 170, 150],
+                         "image": {"picture": "door_lock", "color": "#4a3020", "taps": True},
+                         "children": [{"name": lock + "_text", "rect": [0, 0, 160, 140],
+                                       "text": {"text": lock_label, "size": 26, "color": "#ffffff"}}]})
+    if view == EXIT_LOCK[0]:
+        x, y = slot(i)
+        i += 1
+        children.append({"name": EXIT_LOCK[1], "rect": [x, y, 170, 150],
+                         "image": {"picture": "door_lock", "color": "#4a3020", "taps": True},
+                         "children": [{"name": EXIT_LOCK[1] + "_text", "rect": [0, 0, 160, 140],
+                                       "text": {"text": EXIT_LOCK[2], "size": 26, "color": "#ffffff"}}]})
+    if "remark" in info["taps"]:
+        x, y = slot(i)
+        i += 1
+        children.append(button(f"look_{view}", "調べる", x, y,
+                               [{"target": "#GameinMessage", "op": "ShowPanel", "arg": remark_text(view, info)}],
+                               "#3e5c7ad9"))
+    if view in CLUES:
+        children.append({"name": f"clue_{view}", "rect": [0, -100, 760, 360],
+                         "image": {"picture": "clue_" + view, "color": "#fffaf0e6"},
+                         "text": {"text": CLUES[view], "size": 40, "color": "#3a2a1a"}})
+    if not children:
+        continue
+    out.append({"name": f"nav_{view}", "parent": "#" + view, "rect": [0, 0, 1000, 1500], "children": children})
+
+# The orb animation of next293, shown by next2move93 and hidden by the way back.
+out.append({
+    "name": "tamaanim", "parent": "#next293", "shown": False, "rect": [0, 100, 300, 300],
+    "image": {"picture": "tama_glow", "color": "#9ad0ff"},
+    "animator": {"default": "glow", "states": [{
+        "name": "glow", "length": 1.2, "loop": True,
+        "tracks": [{"target": ".", "prop": "alpha", "keys": [[0, 0.3], [0.6, 1.0], [1.2, 0.3]]}]}]},
+})
+
+with open("content/scenes/sample/navigation.json", "w", encoding="utf-8") as f:
+    json.dump(out, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+print(len(used), "commands bound to buttons")
