@@ -87,7 +87,8 @@ Expected<HintSteps> readHintSteps(const json& asset, const std::string& where) {
         auto number = row.contains("step") ? asInt(row["step"]) : std::nullopt;
         if (!number) return Error{at + ".step: expected a step number"};
         at += " (step " + std::to_string(*number) + ")";
-        for (auto& [k, v] : row.items()) {
+        for (auto& item : row.items()) {
+            const std::string& k = item.key();
             static const char* known[] = {"step", "got", "used", "flags", "hint", "explanation", "answer", "picture", "note"};
             if (std::none_of(std::begin(known), std::end(known), [&](const char* n) { return k == n; }))
                 return Error{at + ": unknown member '" + k + "'"};

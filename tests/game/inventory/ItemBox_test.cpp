@@ -12,7 +12,7 @@ bool check(TestGame& g, const std::string& k) {
 
 TEST(ItemBox, TappingAnOccupiedSlotMarksItAndPlaysSoundThree) {
     TestGame g;
-    g.ok("scene SampleScene");
+    startGame(g);
     pickUp(g, "kyuusu");
     pickUp(g, "dora");
     g.take();
@@ -29,7 +29,7 @@ TEST(ItemBox, TappingAnOccupiedSlotMarksItAndPlaysSoundThree) {
 
 TEST(ItemBox, TappingAnEmptySlotClearsEveryMarkSilently) {
     TestGame g;
-    g.ok("scene SampleScene");
+    startGame(g);
     pickUp(g, "kyuusu");
     g.ok("tap #Slot1");
     g.take();
@@ -64,7 +64,7 @@ TEST(ItemBox, PictureMatchedRemovalsSearchSlotsOneToSixByPicture) {
     for (auto& r : rows) {
         SCOPED_TRACE(std::string(r.op) + " slot " + std::to_string(r.slot));
         TestGame g;
-        g.ok("scene SampleScene");
+        startGame(g);
         for (int i = 1; i < r.slot; ++i) pickUp(g, fillers[static_cast<std::size_t>(i - 1)]);
         pickUp(g, r.kind);
         auto before = bar(g);
@@ -91,7 +91,7 @@ TEST(ItemBox, PictureMatchedRemovalsSearchSlotsOneToSixByPicture) {
 
 TEST(ItemBox, ARemovalClearsTheSelectionButLeavesTheOtherMarkShown) {
     TestGame g;
-    g.ok("scene SampleScene");
+    startGame(g);
     pickUp(g, "makimono");
     pickUp(g, "dora");
     g.ok("tap #Slot2");
@@ -106,7 +106,7 @@ TEST(ItemBox, ARemovalClearsTheSelectionButLeavesTheOtherMarkShown) {
 
 TEST(ItemBox, SlotClearingStepsEmptySlotsOneToFiveWithSoundThreePerItem) {
     TestGame g;
-    g.ok("scene SampleScene");
+    startGame(g);
     for (const char* k : {"kyuusu", "dora", "huda", "dai", "kankiri", "tama", "konegi"}) pickUp(g, k);
     // Leave items in slots 2, 4, 6 and 7 only.
     for (const char* s : {"#Slot1", "#Slot3", "#Slot5"}) {
@@ -127,7 +127,7 @@ TEST(ItemBox, SlotClearingStepsEmptySlotsOneToFiveWithSoundThreePerItem) {
 
 TEST(ItemBox, SlotsCommandAnswersTheEightSlotsAndBothReferences) {
     TestGame g;
-    g.ok("scene SampleScene");
+    startGame(g);
     pickUp(g, "kyuusu");
     g.ok("tap #Slot1");
     g.ok("press ItemPAnel OnclickZoom");

@@ -22,7 +22,7 @@ bool panelShown(TestGame& g) { return g.ok("shown #zoompanel")["shown"].get<bool
 
 TEST(ItemPAnel, ZoomOpensTheSelectedItemsViewAndCloseKeepsItUntilReplaced) {
     TestGame g;
-    g.ok("scene SampleScene");
+    startGame(g);
     EXPECT_FALSE(panelShown(g));
     pickUp(g, "kyuusu");
     pickUp(g, "dora");
@@ -58,7 +58,7 @@ TEST(ItemPAnel, ZoomOpensTheSelectedItemsViewAndCloseKeepsItUntilReplaced) {
 
 TEST(ItemPAnel, ZoomWithAnEmptySlotSelectedDoesNothing) {
     TestGame g;
-    g.ok("scene SampleScene");
+    startGame(g);
     pickUp(g, "kyuusu");
     g.ok("tap #Slot3");
     g.take();
@@ -72,7 +72,7 @@ TEST(ItemPAnel, ZoomWithAnEmptySlotSelectedDoesNothing) {
 
 TEST(ItemPAnel, EveryKindHasAZoomViewWithReachableTextAndCloseButtons) {
     TestGame g;
-    g.ok("scene SampleScene");
+    startGame(g);
     auto* panel = g.engine().instance<game::ItemPAnel>();
     auto* factory = g.engine().instance<game::ItemCreate>();
     ASSERT_TRUE(panel && factory);

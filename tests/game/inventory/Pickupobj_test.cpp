@@ -17,7 +17,7 @@ bool pickupShown(TestGame& g, const std::string& k) {
 
 TEST(Pickupobj, NewGameKeepsEveryPickUpAndATapFillsTheLowestFreeSlot) {
     TestGame g;
-    g.ok("scene SampleScene");
+    startGame(g);
     for (Behaviour* b : g.engine().scene()->liveOf("Pickupobj"))
         EXPECT_TRUE(b->object().shown()) << b->object().path();
     g.take();
@@ -36,6 +36,20 @@ TEST(Pickupobj, NewGameKeepsEveryPickUpAndATapFillsTheLowestFreeSlot) {
     EXPECT_EQ(bar(g), (std::vector<std::string>{"huda", "dora", "", "", "", "", "", ""}));
 }
 
+TEST(Pickupobj, ATapOnAnUncoveredPickUpTakesIt) {
+    TestGame g;
+    // The goldfish-bowl board solved: its cover is gone and the teapot lies open.
+    storeRecord(g, {});
+    g.ok("scene SampleScene");
+    g.ok("call savemanage SetGimmickFlag image_kingyobati");
+    g.ok("scene SampleScene");
+    g.ok("goto " + g.ok("locate Pickupobj[type=kyuusu]")["panel"].get<std::string>());
+    json r = g.ok("press Pickupobj[type=kyuusu] OnclickObj");
+    EXPECT_EQ(r["ran"], true) << r.dump();
+    EXPECT_EQ(bar(g)[0], "kyuusu");
+    EXPECT_FALSE(pickupShown(g, "kyuusu"));
+}
+
 TEST(Pickupobj, ContinueRestoresGotAndNotUsedInSceneOrderWithOneWriteEach) {
     TestGame g;
     // Ten got and not used (in an order unlike the scene's), one got and used, one used only.
@@ -43,7 +57,7 @@ TEST(Pickupobj, ContinueRestoresGotAndNotUsedInSceneOrderWithOneWriteEach) {
                 {"huda", "kyuusu2", "kyaku_panel", "sen_panel", "gyouza_an", "panda_ponpon", "kyuusu", "dora", "tama",
                  "konegi", "hikiniku", "dai"},
                 {"kyuusu", "dai", "mabodouhu"});
-    g.ok("scene SampleScene");
+    startGame(g);
     json store = g.take("store");
     EXPECT_EQ(count(store, "op", "set"), 10);
     EXPECT_EQ(count(store, "op", "flush"), 10);
@@ -66,7 +80,7 @@ TEST(Pickupobj, ANinthItemIsNotKeptButItsFlagIsSet) {
     TestGame g;
     storeRecord(g, {"gyouza_kawa", "rai_panel", "doraiba", "panda_ponpon", "syuuzi", "sen_panel", "kami_hinto",
                     "mazyannohai"});
-    g.ok("scene SampleScene");
+    startGame(g);
     auto full = bar(g);
     ASSERT_EQ(std::count(full.begin(), full.end(), ""), 0);
     g.take();
@@ -80,11 +94,11 @@ TEST(Pickupobj, ANinthItemIsNotKeptButItsFlagIsSet) {
 TEST(Pickupobj, FusedDumplingsComeBackOnAContinue) {
     TestGame g;
     storeRecord(g, {"gyouza_an", "gyouza_kawa", "gyouza"}, {"gyouza_an", "gyouza_kawa"});
-    g.ok("scene SampleScene");
+    startGame(g);
     EXPECT_EQ(bar(g)[0], "gyouza");
     // The restorer has no look and no button: nothing in a fresh game can take it.
     TestGame fresh;
-    fresh.ok("scene SampleScene");
+    startGame(fresh);
     SceneObject* restorer = nullptr;
     for (Behaviour* b : fresh.engine().scene()->liveOf("Pickupobj"))
         if (static_cast<game::Pickupobj*>(b)->type == game::ItemType::gyouza) restorer = &b->object();

@@ -9,7 +9,7 @@ TEST(ZoomTapnomal, TapsSwapTheTwoPictures) {
     for (const char* k : {"kami_hinto", "sumaho2", "makimono", "syuuzi"}) {
         SCOPED_TRACE(k);
         TestGame g;
-        g.ok("scene SampleScene");
+        startGame(g);
         pickUp(g, k);
         g.ok("tap #Slot1");
         g.ok("press ItemPAnel OnclickZoom");

@@ -15,21 +15,26 @@ inline game::ItemType kind(const std::string& name) {
     return static_cast<game::ItemType>(*game::itemTypeEnum().find(name));
 }
 
-// Stores a record with these kinds got (and those used) before the main scene loads.
+// Stores a record with these kinds got (and those used) before the main scene loads; the
+// opening is over (stagesave1), so the bar and the arrows are up.
 inline void storeRecord(TestGame& g, const std::vector<std::string>& got, const std::vector<std::string>& used = {}) {
     game::SaveData d;
+    d.gimmick[static_cast<std::size_t>(game::Flag::stagesave1)] = true;
     for (auto& k : got) d.getItems[static_cast<std::size_t>(kind(k))] = true;
     for (auto& k : used) d.useItem[static_cast<std::size_t>(kind(k))] = true;
     g.store().set("SaveData", game::toJson(d));
 }
 
-// Goes to the pick-up's view and taps it through hit-testing.
+// The main scene of a game in progress (the stored record, or a new one past the opening).
+inline void startGame(TestGame& g) {
+    if (!g.store().has("SaveData")) storeRecord(g, {});
+    g.ok("scene SampleScene");
+}
+
+// Takes the item of a pick-up. Every pick-up lies under the cover of the board or spot that
+// yields it, so the bar's tests take items by the pick-up's own operation.
 inline void pickUp(TestGame& g, const std::string& k) {
-    std::string target = "Pickupobj[type=" + k + "]";
-    json where = g.ok("locate " + target);
-    g.ok("goto " + where["panel"].get<std::string>());
-    json r = g.ok("press " + target + " OnclickObj");
-    EXPECT_EQ(r["ran"], true) << k;
+    g.ok("call Pickupobj[type=" + k + "] OnclickObj");
 }
 
 // The kinds in the eight slots ("" for an empty one).

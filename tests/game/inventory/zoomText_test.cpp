@@ -34,7 +34,7 @@ TEST(zoomText, TextButtonShowsTheViewsLineInTheStrip) {
     OverlayContent content;
     content.files["scenes/sample/messages.json"] = kStrip;
     TestGame g(content);
-    g.ok("scene SampleScene");
+    startGame(g);
     pickUp(g, "kyuusu2");
     g.ok("tap #Slot1");
     g.ok("press ItemPAnel OnclickZoom");
@@ -50,7 +50,7 @@ TEST(zoomText, TextButtonShowsTheViewsLineInTheStrip) {
 namespace {
 // Filling in slot 2, wrappers in slot 4, others around them; the filling's view is open.
 void fusionSetUp(TestGame& g, const char* shownSlot, const char* selectedSlot) {
-    g.ok("scene SampleScene");
+    startGame(g);
     for (const char* k : {"kyuusu", "gyouza_an", "dora", "gyouza_kawa", "huda"}) pickUp(g, k);
     g.ok(std::string("tap ") + shownSlot);
     g.ok("press ItemPAnel OnclickZoom");
