@@ -56,11 +56,13 @@ EXTRA = {
 }
 # Passages that a board or spot opens: view -> (label, command, lock name, lock label).
 LOCKED = {
-    "Panel11": ("厨房へ入る", "last0move0", "KitchenDoorLock", "鍵がかかっている"),
     "Panel26": ("隣の部屋へ", "nextstage", "NextRoomDoorLock", "扉は閉まっている"),
 }
-# The lock of the exit; the exit itself is the story director's goaltouch.
+# The exit, the story director's goaltouch, under its lock.
 EXIT_LOCK = ("Panel31", "ExitDoorLock", "出口は閉まっている")
+# The kitchen's passage (last0move0 in Panel11) is in hud.json, built before the boards so that
+# the cover of IM_menu lies over it.
+HUD_PASSAGES = {"last0move0"}
 
 # What the placeholder pictures cannot show yet: the clues that lie open in their views.
 CLUES = {
@@ -142,6 +144,8 @@ for view, info in views.items():
     if view == EXIT_LOCK[0]:
         x, y = slot(i)
         i += 1
+        children.append(button("ExitDoor", "外へ出る", x, y, [{"target": "#EpisodeManager", "op": "goaltouch"}],
+                               "#2e7d4fd9"))
         children.append({"name": EXIT_LOCK[1], "rect": [x, y, 170, 150],
                          "image": {"picture": "door_lock", "color": "#4a3020", "taps": True},
                          "children": [{"name": EXIT_LOCK[1] + "_text", "rect": [0, 0, 160, 140],
@@ -172,4 +176,4 @@ out.append({
 with open("content/scenes/sample/navigation.json", "w", encoding="utf-8") as f:
     json.dump(out, f, ensure_ascii=False, indent=1)
     f.write("\n")
-print(len(used), "commands bound to buttons")
+print(len(used | HUD_PASSAGES), "commands bound to buttons")

@@ -330,6 +330,12 @@ def story_objects():
 
     objects.append(opening_pictures())
     objects.append(escape_pictures())
+    # The exit: the open door in Panel31, under the lock that the last key's spot hides. Placed
+    # before the room's navigation file adds the lock, so the lock lies on top of it.
+    objects.append({"name": "ExitDoor", "parent": "#Panel31", "rect": [92, 470, 170, 150],
+                    "image": {"picture": "exit_door", "color": "#7a5a3a"},
+                    "button": [call(EM, "goaltouch")],
+                    "children": [label("ExitDoorLabel", "出口", [0, 0, 160, 140], 30, "#ffffff")]})
     return objects
 
 

@@ -4,9 +4,10 @@
 #include "platform/desktop/FontFinder.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SdlRenderer.h"
-#include "platform/native/DirectoryContent.h"
-#include "platform/native/FileStore.h"
+#include "platform/native/CurlHttp.h"
 #include "platform/native/NativeDevice.h"
+#include "platform/native/NativeGame.h"
+#include "platform/native/SystemUrlOpener.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -46,12 +47,6 @@ std::string defaultDataDir() {
 class StderrLog : public bm::Log {
 public:
     void line(const std::string& text) override { std::cerr << "brackenmoor: " << text << "\n"; }
-};
-
-// Links are shown on standard error until the system opener is wired in.
-class StderrUrl : public bm::UrlOpener {
-public:
-    void open(const std::string& url) override { std::cerr << "brackenmoor: open " << url << "\n"; }
 };
 
 void saveScreenshot(SDL_Renderer* r, const char* path) {
@@ -99,33 +94,12 @@ int main(int argc, char** argv) {
         }
     }
 
-    bm::native::DirectoryContent source(contentDir);
-    auto content = bm::Content::load(source);
-    if (!content) {
-        std::cerr << "brackenmoor: the game's content cannot be read: " << content.error().message << "\n";
+    auto game = bm::native::openNativeGame(contentDir, dataDir, settingsFile);
+    if (!game) {
+        std::cerr << "brackenmoor: " << game.error().message << "\n";
         return 1;
     }
-    std::optional<std::string> userSettings;
-    if (settingsFile) {
-        auto text = bm::native::readFile(*settingsFile);
-        if (!text) {
-            std::cerr << "brackenmoor: " << text.error().message << "\n";
-            return 1;
-        }
-        userSettings = *text;
-    }
-    auto settings = bm::Settings::load((*content)->settingsText(), (*content)->settingsFile(), userSettings,
-                                       settingsFile.value_or(""));
-    if (!settings) {
-        std::cerr << "brackenmoor: " << settings.error().message << "\n";
-        return 1;
-    }
-    auto store = bm::native::FileStore::open(dataDir);
-    if (!store) {
-        std::cerr << "brackenmoor: " << store.error().message << "\n";
-        return 1;
-    }
-    if (!(*store)->notice().empty()) std::cerr << "brackenmoor: " << (*store)->notice() << "\n";
+    if (!game->store->notice().empty()) std::cerr << "brackenmoor: " << game->store->notice() << "\n";
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "brackenmoor: no display to open a window on (" << SDL_GetError() << ")\n";
@@ -163,16 +137,18 @@ int main(int argc, char** argv) {
     }
 
     StderrLog log;
-    StderrUrl url;
+    bm::native::SystemUrlOpener url;
+    bm::native::CurlHttp http;
     bm::EngineServices services;
-    services.store = store->get();
+    services.store = game->store.get();
+    services.http = &http;
     services.audio = &audio;
     services.log = &log;
     services.url = &url;
     services.device = bm::native::nativeDeviceFacts(BM_VERSION);
-    services.settings = *settings;
+    services.settings = game->settings;
     services.wallClock = bm::native::systemWallClock;
-    bm::Engine engine(bm::game::classRegistry(), **content, services);
+    bm::Engine engine(bm::game::classRegistry(), *game->content, services);
     if (auto st = engine.loadScene("Title"); !st) {
         std::cerr << "brackenmoor: " << st.error().message << "\n";
         return 1;
@@ -199,6 +175,9 @@ int main(int argc, char** argv) {
                 case SDL_QUIT: running = false; break;
                 case SDL_WINDOWEVENT:
                     if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED) redraw = true;
+                    // A minimised window is the app in the background; restored, in the foreground.
+                    if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.ads().setForeground(false);
+                    if (ev.window.event == SDL_WINDOWEVENT_RESTORED) engine.ads().setForeground(true);
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
@@ -237,7 +216,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    (*store)->flush();
+    game->store->flush();
     SDL_DestroyRenderer(ren);
     SDL_DestroyWindow(win);
     TTF_Quit();

@@ -4,8 +4,7 @@
 #include "game/classes.h"
 #include "engine/services/ads_simulated.h"
 #include "platform/native/CurlHttp.h"
-#include "platform/native/DirectoryContent.h"
-#include "platform/native/FileStore.h"
+#include "platform/native/NativeGame.h"
 #include "platform/native/NativeDevice.h"
 #include "platform/protocol/DriverSession.h"
 #include "platform/protocol/RecordingHttp.h"
@@ -71,41 +70,22 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    auto store = bm::native::FileStore::open(dataDir);
-    if (!store) {
-        std::cerr << "brackenmoor-driver: " << store.error().message << "\n";
+    auto game = bm::native::openNativeGame(contentDir, dataDir, settingsFile);
+    if (!game) {
+        std::cerr << "brackenmoor-driver: " << game.error().message << "\n";
         return 1;
     }
-    if (!(*store)->notice().empty()) std::cerr << "brackenmoor-driver: " << (*store)->notice() << "\n";
-
-    bm::native::DirectoryContent source(contentDir);
-    auto content = bm::Content::load(source);
-    if (!content) {
-        std::cerr << "brackenmoor-driver: content: " << content.error().message << "\n";
-        return 1;
-    }
-    std::optional<std::string> userSettings;
-    if (settingsFile) {
-        auto text = bm::native::readFile(*settingsFile);
-        if (!text) {
-            std::cerr << "brackenmoor-driver: " << text.error().message << "\n";
-            return 1;
-        }
-        userSettings = *text;
-    }
-    auto settings = bm::Settings::load((*content)->settingsText(), (*content)->settingsFile(), userSettings,
-                                       settingsFile.value_or(""));
-    if (!settings) {
-        std::cerr << "brackenmoor-driver: " << settings.error().message << "\n";
-        return 1;
-    }
+    auto& store = game->store;
+    auto& content = game->content;
+    auto& settings = game->settings;
+    if (!store->notice().empty()) std::cerr << "brackenmoor-driver: " << store->notice() << "\n";
 
     bm::protocol::EventLog events;
     bm::protocol::RecordingAudio audio(events, nullptr);
     bm::protocol::RecordingLog log(events, nullptr);
-    bm::protocol::RecordingStore recStore(events, **store);
+    bm::protocol::RecordingStore recStore(events, *store);
     bm::protocol::RecordingUrl url(events, nullptr);
-    auto adConfig = bm::SimulatedAdConfig::fromSettings(*settings);
+    auto adConfig = bm::SimulatedAdConfig::fromSettings(settings);
     if (!adConfig) {
         std::cerr << "brackenmoor-driver: " << adConfig.error().message << "\n";
         return 1;
@@ -123,10 +103,10 @@ int main(int argc, char** argv) {
     services.ads = &ads;
     services.http = &http;
     services.device = bm::native::nativeDeviceFacts(BM_VERSION);
-    services.settings = *settings;
+    services.settings = settings;
     services.wallClock = bm::native::systemWallClock;
 
-    bm::Engine engine(bm::game::classRegistry(), **content, services);
+    bm::Engine engine(bm::game::classRegistry(), *content, services);
     events.now = [&engine] { return engine.sceneTime(); };
     engine.onSceneRequest = [&events](const bm::SceneRequest& r) {
         bm::json e = bm::json::object();
@@ -136,13 +116,13 @@ int main(int argc, char** argv) {
         events.add(std::move(e));
     };
 
-    bm::protocol::DriverSession session(engine, events, audio, **store);
+    bm::protocol::DriverSession session(engine, events, audio, *store);
     std::string line;
     while (std::getline(std::cin, line)) {
         std::cout << session.handle(line) << '\n' << std::flush;
         if (session.quitRequested()) break;
     }
     // As on leaving the app: whatever is in the store is written.
-    (*store)->flush();
+    store->flush();
     return 0;
 }

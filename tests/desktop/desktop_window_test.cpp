@@ -133,7 +133,7 @@ TEST(DesktopWindow, TitleIdleThenIntoTheFirstRoom) {
     Bmp room;
     ASSERT_TRUE(readBmp(shot, room));
     fs::copy_file(shot, artefacts / "first-room.bmp", fs::copy_options::overwrite_existing);
-    EXPECT_GT(shareOf(room, 0xf3, 0xe2, 0xc7), 0.3) << "the first view's picture is on screen";
+    EXPECT_GT(shareOf(room, 0xff, 0xf8, 0xea), 0.3) << "the first entry's panel is on screen";
     std::ifstream store(work / "data" / "store.json");
     std::string text((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("SaveData"), std::string::npos) << text;

@@ -11,7 +11,7 @@ using namespace bm::test;
 TEST(BoardData, BadBoardFieldsAreNamedInTheLoadError) {
     struct Row {
         const char* roles;
-        const char* message; // a part of the error that must appear
+        const char* message; // a piece of the error that must appear
     };
     const Row rows[] = {
         {R"("IM_greenpeace": {"resourceSprites": ["m1", "m2"]})", "needs 8 mark pictures, got 2"},

@@ -3,6 +3,7 @@
 // objects read, presses through hit-testing, and sound effects taken by number.
 #include "engine/scene/scene_object.h"
 #include "game/progress/Flag.h"
+#include "game/progress/SaveData.h"
 #include "tests/support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,21 @@
 #include <vector>
 
 namespace bm::test::boards {
+
+// A stored record with these kinds got, read by the next load: their pick-ups put them
+// back into the bar.
+inline void storeGot(TestGame& g, const std::vector<std::string>& got) {
+    game::SaveData d;
+    for (auto& k : got) d.getItems[static_cast<std::size_t>(*game::itemTypeEnum().find(k))] = true;
+    g.store().set("SaveData", game::toJson(d));
+}
+
+inline std::vector<std::string> barItems(TestGame& g) {
+    std::vector<std::string> out;
+    json r = g.ok("slots");
+    for (auto& s : r["slots"]) out.push_back(s["item"].is_null() ? "" : s["item"].get<std::string>());
+    return out;
+}
 
 // A game past the opening, so that the rooms are live.
 inline void enterRooms(TestGame& g) {

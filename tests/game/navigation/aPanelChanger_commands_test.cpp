@@ -14,6 +14,12 @@ using namespace bm;
 using namespace bm::game;
 
 namespace {
+// The main scene in play: the opening is over, so the first-entry card no longer covers the rooms.
+void play(test::TestGame& g) {
+    g.ok("scene SampleScene");
+    g.ok("call savemanage SetGimmickFlag stagesave1");
+    g.ok("scene SampleScene");
+}
 // Gimmick flags set in the record in memory.
 std::set<int> setFlags(test::TestGame& g) {
     std::set<int> out;
@@ -61,7 +67,7 @@ TEST(NavigationCommands, EveryCommandOnceAndEachAnOperation) {
         EXPECT_FALSE(names.count(n)) << n << " is no command";
 
     test::TestGame g;
-    g.ok("scene SampleScene");
+    play(g);
     for (auto& c : all) EXPECT_TRUE(g.cmd("call aPanelChanger " + c.name)["ok"].get<bool>()) << c.name;
 }
 
@@ -122,7 +128,7 @@ TEST(NavigationCommands, TargetsFlagsAndArrows) {
         {"next3move3", "next33", 4000, 4500, false, static_cast<int>(Flag::reigai_tumikitap)},
     };
     test::TestGame g;
-    g.ok("scene SampleScene");
+    play(g);
     for (auto& r : rows) {
         g.ok("goto Panel22");
         std::set<int> before = setFlags(g);
@@ -142,7 +148,7 @@ TEST(NavigationCommands, TargetsFlagsAndArrows) {
 
 TEST(NavigationCommands, AFlagCommandWritesTheRecordEveryTime) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    play(g);
     g.take("store");
     g.ok("call aPanelChanger next3move3");
     EXPECT_EQ(storeWrites(g), 1);
@@ -154,7 +160,7 @@ TEST(NavigationCommands, AFlagCommandWritesTheRecordEveryTime) {
 
 TEST(NavigationCommands, Next2move93ShowsTheOrbAnimationAndBackHidesIt) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    play(g);
     EXPECT_FALSE(shown(g, "aPanelChanger.tamaanim"));
     g.ok("call aPanelChanger next2move93");
     EXPECT_EQ(g.ok("view")["panel"], "next293");
@@ -166,7 +172,7 @@ TEST(NavigationCommands, Next2move93ShowsTheOrbAnimationAndBackHidesIt) {
 
 TEST(NextStage, TimelineOfThePassage) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    play(g);
     g.ok("goto Panel26");
     g.take("se");
     g.ok("call aPanelChanger nextstage");
@@ -198,7 +204,7 @@ TEST(NextStage, TimelineOfThePassage) {
 
 TEST(NextStage, TheCoverTakesTapsWhileItStands) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    play(g);
     g.ok("goto Panel26");
     g.ok("call aPanelChanger nextstage");
     g.ok("advance 3");

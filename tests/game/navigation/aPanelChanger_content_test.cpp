@@ -14,15 +14,20 @@ using namespace bm;
 using namespace bm::game;
 
 namespace {
+// The main scene in play: the opening is over, so the first-entry card no longer covers the rooms.
+void play(test::TestGame& g) {
+    g.ok("scene SampleScene");
+    g.ok("call savemanage SetGimmickFlag stagesave1");
+    g.ok("scene SampleScene");
+}
 bool shown(test::TestGame& g, const std::string& object) { return g.ok("shown " + object)["shown"].get<bool>(); }
-bool visible(test::TestGame& g, const std::string& object) { return g.ok("shown " + object)["visible"].get<bool>(); }
 std::string view(test::TestGame& g) { return g.ok("view")["panel"].get<std::string>(); }
 
-json navigationFile() {
-    std::ifstream in(test::contentDir() + "/scenes/sample/navigation.json");
+json contentFile(const std::string& name) {
+    std::ifstream in(test::contentDir() + "/scenes/sample/" + name);
     std::stringstream ss;
     ss << in.rdbuf();
-    auto j = parseJson(ss.str(), "navigation.json");
+    auto j = parseJson(ss.str(), name);
     EXPECT_TRUE(j) << (j ? "" : j.error().message);
     return j ? *j : json::array();
 }
@@ -38,7 +43,7 @@ void boundOps(const json& node, std::set<std::string>& out) {
 
 TEST(NavigationButtons, EveryCloseUpOpensByATapInTheViewItsBackArrowReturnsTo) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    play(g);
     for (int i = 0; i < kPanelCount; ++i) {
         Panel p = static_cast<Panel>(i);
         auto back = backTarget(p);
@@ -62,7 +67,8 @@ TEST(NavigationButtons, EveryCloseUpOpensByATapInTheViewItsBackArrowReturnsTo) {
 
 TEST(NavigationButtons, OnlyTheStoryStepAndTheTwoShortcutsHaveNoButton) {
     std::set<std::string> bound;
-    for (auto& node : navigationFile()) boundOps(node, bound);
+    for (const char* file : {"navigation.json", "hud.json"})
+        for (auto& node : contentFile(file)) boundOps(node, bound);
     std::set<std::string> unbound;
     for (auto& c : navigationCommands())
         if (!bound.count(c.name)) unbound.insert(c.name);
@@ -82,9 +88,9 @@ TEST(NavigationButtons, RouteFromTheSecondRoomIntoTheKitchenAndBack) {
         {"panel2move6", "Panel26"}, {"nextstage", "Panel26"},
     };
     test::TestGame g;
-    g.ok("scene SampleScene");
+    play(g);
     g.ok("goto next0");
-    g.ok("setshown #KitchenDoorLock false");
+    g.ok("setshown IM_menu.Close false");
     g.ok("setshown #NextRoomDoorLock false");
     for (auto& s : route) {
         json r = g.ok(std::string("press aPanelChanger ") + s.press);
@@ -95,38 +101,37 @@ TEST(NavigationButtons, RouteFromTheSecondRoomIntoTheKitchenAndBack) {
     EXPECT_EQ(view(g), "next0");
 }
 
-TEST(NavigationButtons, LockedPassagesOpenOnlyOnceTheirLockIsGone) {
+TEST(NavigationButtons, LockedPassagesOpenOnlyOnceTheirCoverIsGone) {
     struct Row {
         const char* view;
+        const char* target; // the class whose operation the passage runs
         const char* command;
-        const char* lock;
-        const char* after;
+        const char* cover;  // what lies over the passage until it opens
+        const char* after;  // the view once it ran
     };
     const Row rows[] = {
-        {"Panel11", "last0move0", "KitchenDoorLock", "last0"},
-        {"Panel26", "nextstage", "NextRoomDoorLock", "Panel26"},
+        {"Panel11", "aPanelChanger", "last0move0", "IM_menu.Close", "last0"},
+        {"Panel26", "aPanelChanger", "nextstage", "#NextRoomDoorLock", "Panel26"},
+        {"Panel31", "EpisodeManager", "goaltouch", "#ExitDoorLock", "Panel31"},
     };
     for (auto& r : rows) {
         test::TestGame g;
-        g.ok("scene SampleScene");
+        play(g);
         g.ok(std::string("goto ") + r.view);
-        json locked = g.ok(std::string("press aPanelChanger ") + r.command);
+        std::string press = std::string("press ") + r.target + " " + r.command;
+        json locked = g.ok(press);
         EXPECT_FALSE(locked["ran"].get<bool>()) << r.command;
-        EXPECT_EQ(locked["hit"], r.lock);
+        EXPECT_EQ(locked["hit"], g.ok(std::string("tap ") + r.cover)["hit"]) << r.command;
         EXPECT_EQ(view(g), r.view);
-        g.ok(std::string("setshown #") + r.lock + " false");
-        EXPECT_TRUE(g.ok(std::string("press aPanelChanger ") + r.command)["ran"].get<bool>()) << r.command;
+        g.ok(std::string("setshown ") + r.cover + " false");
+        EXPECT_TRUE(g.ok(press)["ran"].get<bool>()) << r.command;
         EXPECT_EQ(view(g), r.after);
     }
-    test::TestGame g;
-    g.ok("scene SampleScene");
-    EXPECT_EQ(g.ok("locate #ExitDoorLock")["panel"], "Panel31");
-    EXPECT_TRUE(visible(g, "#ExitDoorLock"));
 }
 
 TEST(MessageStrip, ARemarkShowsTheStripWhichKeepsTapsOffTheRoomUntilClosed) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    play(g);
     EXPECT_FALSE(shown(g, "#messagePanel")) << "hidden at load";
     g.ok("goto Panel03");
     EXPECT_TRUE(g.ok("press GameinMessage ShowPanel")["ran"].get<bool>());
@@ -151,7 +156,7 @@ TEST(MessageStrip, ARemarkShowsTheStripWhichKeepsTapsOffTheRoomUntilClosed) {
 
 TEST(MessageStrip, TappingTheStripItselfClosesItAndGivesBackWhatASequenceHid) {
     test::TestGame g;
-    g.ok("scene SampleScene");
+    play(g);
     // A board's sequence has hidden the arrows and the bar.
     g.ok("setshown #Arrows false");
     g.ok("setshown #Slotpanel false");
@@ -171,12 +176,11 @@ TEST(NavigationButtons, EachDoorLockIsTheSecondCoverOfWhatOpensTheDoor) {
         const char* lock;
     };
     const Row rows[] = {
-        {"IM_menu", "Panel11", "KitchenDoorLock"},
         {"senkyakubanrai_set", "Panel26", "NextRoomDoorLock"},
         {"saigonokagi_set", "Panel31", "ExitDoorLock"},
     };
     test::TestGame g;
-    g.ok("scene SampleScene");
+    play(g);
     int checked = 0;
     for (auto& r : rows) {
         // A board or spot not yet in the rooms has nothing to check.

@@ -260,7 +260,7 @@ TEST_P(SingleSpot, ReloadRestoresTheFinishedLookWithoutSound) {
     EXPECT_TRUE(s.ownShown(field(c, "backArrow")));
     EXPECT_TRUE(s.ownShown(field(c, "Slotopanel")));
     EXPECT_EQ(s.ownShown(field(c, "buttonoff")), !c.guardDuringSequence);
-    EXPECT_EQ(s.g.ok("view").value("panel", ""), "Panel6"); // no spot moved the room
+    EXPECT_EQ(s.g.ok("view").value("panel", ""), "Panel0"); // no spot moved the room
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, SingleSpot, ::testing::ValuesIn(cases()),

@@ -4,7 +4,7 @@
 #include "game/inventory/ItemBox.h"
 #include "game/progress/ItemCreate.h"
 #include "game/progress/ItemType.h"
-#include "platform/native/DirectoryContent.h"
+#include "game/progress/SaveData.h"
 #include "tests/support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -14,46 +14,16 @@
 
 namespace bm::test {
 
-// The game's content; while the inventory's own file holds no bar yet, a plain eight-slot
-// bar stands in for it, so that the spots meet a real ItemBox.
-class SpotContent : public ContentSource {
-public:
-    SpotContent() : dir_(contentDir()) {}
-    Expected<std::string> read(const std::string& path) const override {
-        auto text = dir_.read(path);
-        if (path == "scenes/sample/inventory.json" && text && text->find("\"ItemBox\"") == std::string::npos)
-            return standInBar();
-        return text;
-    }
-
-private:
-    static std::string standInBar() {
-        std::string slots, refs, marks;
-        for (int i = 0; i < 8; ++i) {
-            std::string n = std::to_string(i + 1);
-            if (i) slots += ",", refs += ",", marks += ",";
-            slots += R"({"name":"Slot)" + n + R"(","rect":[)" + std::to_string(-420 + 120 * i) +
-                     R"(,0,110,110],"image":{"picture":"slot","color":"#ffffff"},)"
-                     R"("button":[{"target":"#Slotpanel","op":"OnSlotClick","arg":)" + std::to_string(i) + R"(}],)"
-                     R"("roles":{"Slot":{"backpanel":"#backpanel)" + n + R"(","buttonpanel":"#buttonpanel)" + n +
-                     R"(","image":"#slotimage)" + n + R"(","haikei":"slot_empty"}},)"
-                     R"("children":[{"name":"backpanel)" + n + R"(","rect":[0,0,110,110]},)"
-                     R"({"name":"buttonpanel)" + n + R"(","rect":[0,0,10,10]},)"
-                     R"({"name":"slotimage)" + n + R"(","rect":[0,0,100,100],"image":{"picture":"slot_empty"}}]})";
-            refs += "\"#Slot" + n + "\"";
-            marks += "\"backpanel" + n + "\":\"#backpanel" + n + "\",\"slotimage" + n + "\":\"#slotimage" + n + "\"";
-        }
-        return R"([{"name":"Slotpanel","rect":[0,-650,1000,130],"roles":{"ItemBox":{"slots":[)" + refs + "]," + marks +
-               R"(}},"children":[)" + slots + "]}]";
-    }
-    native::DirectoryContent dir_;
-};
-
 class SpotGame {
 public:
-    SpotGame() : g(content_) {}
 
+    // The main scene with play begun (the opening is over): arrows and bar are up.
     void load() {
+        game::SaveData d;
+        d.gimmick[static_cast<std::size_t>(game::Flag::stagesave1)] = true;
+        g.store().set("SaveData", game::toJson(d));
+        // No banner: a shown banner lies over the bar's slots (see the report on its layout).
+        g.ok("ads banner nofill");
         g.ok("scene SampleScene");
         g.take();
     }
@@ -78,7 +48,8 @@ public:
     void select(game::ItemType kind) {
         int i = slotOf(kind);
         ASSERT_GE(i, 0) << "no such item in the bar";
-        g.ok("press ItemBox OnSlotClick " + std::to_string(i));
+        auto r = g.ok("press ItemBox OnSlotClick " + std::to_string(i));
+        EXPECT_TRUE(r.value("ran", false)) << "the slot did not take the tap: " << r.dump();
     }
     void giveAndSelect(game::ItemType kind) {
         give(kind);
@@ -110,10 +81,6 @@ public:
         return out;
     }
 
-private:
-    SpotContent content_;
-
-public:
     TestGame g;
 };
 

@@ -10,6 +10,9 @@ using bm::test::SpotGame;
 TEST(SaigonokagiSet, KeyMovesTheRoomToTheDoorAfterOneSecondAndUncoversTheExit) {
     SpotGame s;
     s.load();
+    s.g.ok("goto Panel31");
+    // The exit lies under the door's lock.
+    EXPECT_EQ(s.g.ok("tap #ExitDoor").value("hit", ""), "ExitDoorLock");
     s.g.ok("goto Panel32");
     EXPECT_TRUE(s.ownShown("#ExitDoorLock"));
     s.giveAndSelect(ItemType::saigonokagi);
@@ -22,6 +25,10 @@ TEST(SaigonokagiSet, KeyMovesTheRoomToTheDoorAfterOneSecondAndUncoversTheExit) {
     EXPECT_FALSE(s.ownShown("#ExitDoorLock"));
     EXPECT_TRUE(s.ownShown("#Arrows"));
     EXPECT_TRUE(s.visible("#BackArrow"));
+    // The open door now leads into the escape.
+    auto r = s.g.ok("press EpisodeManager goaltouch");
+    EXPECT_TRUE(r.value("ran", false));
+    EXPECT_EQ(r.value("hit", ""), "ExitDoor");
 }
 
 TEST(SaigonokagiSet, ReloadShowsTheOpenDoorWithoutMovingTheRoom) {

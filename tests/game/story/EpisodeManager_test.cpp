@@ -67,7 +67,9 @@ TEST(EpisodeManager, FirstEntryShowsOnlyTheFirstEntryPanel) {
     StoryGame g(directorScene());
     enter(g, false);
     for (auto& f : kHiddenAtStart)
-        if (f != "tyutoriaruPanel") EXPECT_FALSE(g.shown(em(f))) << f;
+        if (f != "tyutoriaruPanel") {
+            EXPECT_FALSE(g.shown(em(f))) << f;
+        }
     EXPECT_TRUE(g.shown(em("tyutoriaruPanel")));
     EXPECT_EQ(g.view(), "Panel6");
     EXPECT_FALSE(g.flag("stagesave1"));

@@ -40,7 +40,7 @@ void expectPlay(StoryGame& g) {
     EXPECT_TRUE(g.flag("stagesave1"));
     EXPECT_EQ(g.view(), "Panel0");
     for (const char* o : {"/HUD", "/Inventory", "/Story/musicContoroller",
-                          "/Story/musicContoroller/tyutoriarumenuingbutton", "/Systems/AUDIO/BGMObject"})
+                          "/Story/musicContoroller/tyutoriarumenuingbutton", "#BGMObject"})
         EXPECT_TRUE(g.shown(o)) << o;
     for (const char* o : {"/Story/tyutoriaruPanel", "/Story/tyutoriaruStart", "/Story/Fadeinout"})
         EXPECT_FALSE(g.shown(o)) << o;
@@ -66,7 +66,7 @@ TEST(StoryContent, FirstEntryOffersTheOpeningOverTheStreet) {
     EXPECT_EQ(g.view(), "Panel6");
     EXPECT_TRUE(g.ok("shown /Story/tyutoriaruPanel")["visible"]);
     EXPECT_TRUE(g.ok("shown #STARTimage1")["visible"]);
-    for (const char* o : {"/HUD", "/Inventory", "/Story/musicContoroller", "/Systems/AUDIO/BGMObject"})
+    for (const char* o : {"/HUD", "/Inventory", "/Story/musicContoroller", "#BGMObject"})
         EXPECT_FALSE(g.shown(o)) << o;
     // The panel takes every tap meant for the room behind it.
     json r = g.ok("tap #FirstEntryTitle");
@@ -295,4 +295,32 @@ TEST(StoryContent, TapnextThenCloseAlsoHidesTheMascotPanel) {
     g.ok("call sinpleobject Close");
     EXPECT_FALSE(g.shown("#object1"));
     EXPECT_FALSE(g.shown("#pimzelkun"));
+}
+
+TEST(StoryContent, TheExitDoorStartsTheEscapeOnceItsLockIsGone) {
+    StoryGame g;
+    startPlay(g);
+    g.ok("goto Panel31");
+    json locked = g.ok("tap #ExitDoor");
+    EXPECT_FALSE(locked["ran"]) << "the lock lies over the door: " << locked.dump();
+    EXPECT_TRUE(g.shown("/HUD"));
+    g.ok("setshown #ExitDoorLock false");
+    tapOk(g, "#ExitDoor");
+    EXPECT_FALSE(g.shown("/HUD"));
+    EXPECT_FALSE(g.shown("/Inventory"));
+    EXPECT_TRUE(g.shown("/Story/Buttongard"));
+    waitFor(g, 6 + kFrame);
+    EXPECT_EQ(g.view(), "next7goal");
+}
+
+TEST(StoryContent, TheMenuOpensTheTutorialWithItsCloseButton) {
+    StoryGame g;
+    startPlay(g);
+    g.ok("call MenuManager tyuto");
+    tapOk(g, "#tyutoOpenButton");
+    EXPECT_TRUE(g.ok("shown /Story/tyutoriaruStart")["visible"]);
+    EXPECT_TRUE(g.shown("#closebutton"));
+    EXPECT_TRUE(g.shown("#iti"));
+    tapOk(g, "#closebutton");
+    EXPECT_FALSE(g.shown("/Story/tyutoriaruStart"));
 }
