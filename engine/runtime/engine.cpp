@@ -223,10 +223,30 @@ std::uint64_t Engine::drawVersion() const {
     return (scene_ ? scene_->version() : 0) + services_.ads->screenVersion();
 }
 
+namespace {
+bool onOverlayCanvas(const SceneObject* o) {
+    for (; o; o = o->parent())
+        if (o->canvas) return o->canvas->mode == CanvasMode::Overlay;
+    return false;
+}
+} // namespace
+
+void Engine::addAdItems() {
+    std::vector<DrawItem> under, over;
+    services_.ads->drawItems(under, over);
+    auto& items = drawList_.items;
+    if (!under.empty()) {
+        auto at = items.begin();
+        while (at != items.end() && !onOverlayCanvas(at->object)) ++at;
+        items.insert(at, under.begin(), under.end());
+    }
+    items.insert(items.end(), over.begin(), over.end());
+}
+
 const DrawList& Engine::drawList() {
     if (scene_ && drawList_.version != drawVersion()) {
         buildDrawList(scene_->root(), drawList_);
-        services_.ads->appendDrawItems(drawList_); // the advertising layer, over everything
+        addAdItems();
         drawList_.version = drawVersion();
     }
     return drawList_;

@@ -144,6 +144,7 @@ private:
     std::unique_ptr<AdService> ownAds_;
     NoHttp noHttp_;
     std::uint64_t drawVersion() const;
+    void addAdItems();
     std::unique_ptr<Scene> scene_;
     std::optional<SceneRequest> pending_;
     int pendingFrames_ = 0;

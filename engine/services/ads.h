@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace bm {
 
@@ -68,9 +69,11 @@ public:
     // True when frames would change nothing (no load under way, nothing on screen counting).
     virtual bool idle() const = 0;
 
-    // What the advertising layer draws over the game: changes bump the version.
+    // What the advertising layer draws: changes bump the version. The banner goes under the
+    // game's overlay panels (the inventory bar stays usable over it), a shown advertisement
+    // over everything.
     virtual std::uint64_t screenVersion() const = 0;
-    virtual void appendDrawItems(DrawList& out) const = 0;
+    virtual void drawItems(std::vector<DrawItem>& underOverlays, std::vector<DrawItem>& overAll) const = 0;
     // A tap on the advertising layer: true when it took the tap (hit names what it hit).
     virtual bool tap(double x, double y, std::string& hit) = 0;
 };

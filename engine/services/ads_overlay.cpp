@@ -11,15 +11,15 @@ struct Box {
 };
 constexpr Box kClose{860, 40, 100, 100};
 
-void fill(DrawList& out, Box b, Color c) {
+void fill(std::vector<DrawItem>& out, Box b, Color c) {
     DrawItem d;
     d.kind = DrawItem::Kind::Image;
     d.x = b.x, d.y = b.y, d.w = b.w, d.h = b.h;
     d.color = c;
-    out.items.push_back(d);
+    out.push_back(d);
 }
 
-void label(DrawList& out, Box b, const std::string& text, double size, Color c) {
+void label(std::vector<DrawItem>& out, Box b, const std::string& text, double size, Color c) {
     DrawItem d;
     d.kind = DrawItem::Kind::Text;
     d.x = b.x, d.y = b.y, d.w = b.w, d.h = b.h;
@@ -27,7 +27,7 @@ void label(DrawList& out, Box b, const std::string& text, double size, Color c) 
     d.size = size;
     d.color = c;
     d.align = "center";
-    out.items.push_back(d);
+    out.push_back(d);
 }
 
 const char* formatTitle(AdFormat f) {
@@ -41,7 +41,7 @@ const char* formatTitle(AdFormat f) {
 }
 } // namespace
 
-void SimulatedAdNetwork::appendDrawItems(DrawList& out) const {
+void SimulatedAdNetwork::drawItems(std::vector<DrawItem>& under, std::vector<DrawItem>& out) const {
     const Color white{1, 1, 1, 1}, ink{0.1, 0.1, 0.1, 1}, tag{0.97, 0.84, 0.45, 1};
     if (auto s = showing()) {
         fill(out, {0, 0, kScreenW, kScreenH}, {0.08, 0.08, 0.1, 0.97});
@@ -63,10 +63,10 @@ void SimulatedAdNetwork::appendDrawItems(DrawList& out) const {
     if (bannerShown() && config_.bannerHeight > 0) {
         double h = config_.bannerHeight;
         Box strip{0, kScreenH - h, kScreenW, h};
-        fill(out, strip, {0.92, 0.92, 0.92, 1});
-        fill(out, {10, strip.y + h * 0.2, 180, h * 0.6}, tag);
-        label(out, {10, strip.y + h * 0.2, 180, h * 0.6}, "テスト広告", h * 0.3, ink);
-        label(out, {200, strip.y, 790, h}, "Brackenmoor 広告ネットワーク", h * 0.35, ink);
+        fill(under, strip, {0.92, 0.92, 0.92, 1});
+        fill(under, {10, strip.y + h * 0.2, 180, h * 0.6}, tag);
+        label(under, {10, strip.y + h * 0.2, 180, h * 0.6}, "テスト広告", h * 0.3, ink);
+        label(under, {200, strip.y, 790, h}, "Brackenmoor 広告ネットワーク", h * 0.35, ink);
     }
 }
 
@@ -80,10 +80,7 @@ bool SimulatedAdNetwork::tap(double x, double y, std::string& hit) {
         }
         return true;
     }
-    if (bannerShown() && config_.bannerHeight > 0 && y >= kScreenH - config_.bannerHeight && y <= kScreenH) {
-        hit = "AdBanner";
-        return true;
-    }
+    // The banner lies under the game's panels and leaves their taps to them.
     return false;
 }
 

@@ -31,9 +31,9 @@ struct Net {
         for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) net.pump(kFrame);
     }
     bool drawsText(const std::string& text) const {
-        DrawList dl;
-        net.appendDrawItems(dl);
-        for (auto& d : dl.items)
+        std::vector<DrawItem> under, over;
+        net.drawItems(under, over);
+        for (auto& d : over)
             if (d.kind == DrawItem::Kind::Text && d.text == text) return true;
         return false;
     }
@@ -159,18 +159,18 @@ TEST(SimulatedAds, BannerIsAStripAtTheBottomOnceLoadedUntilDestroyed) {
     Net n(SimulatedAdConfig{1.0, 5.0, 90});
     auto banner = n.make(AdFormat::Banner);
     banner->load();
-    std::string hit;
-    EXPECT_FALSE(n.net.tap(500, 1480, hit));
+    std::vector<DrawItem> under, over;
+    n.net.drawItems(under, over);
+    EXPECT_TRUE(under.empty());
     n.run(1);
     EXPECT_TRUE(n.net.bannerShown());
-    DrawList dl;
-    n.net.appendDrawItems(dl);
-    ASSERT_FALSE(dl.items.empty());
-    EXPECT_DOUBLE_EQ(dl.items[0].y, 1410);
-    EXPECT_DOUBLE_EQ(dl.items[0].w, 1000);
-    EXPECT_TRUE(n.net.tap(500, 1480, hit));
-    EXPECT_EQ(hit, "AdBanner");
-    EXPECT_FALSE(n.net.tap(500, 1300, hit));
+    n.net.drawItems(under, over);
+    ASSERT_FALSE(under.empty());
+    EXPECT_TRUE(over.empty()) << "the banner goes under the game's panels";
+    EXPECT_DOUBLE_EQ(under[0].y, 1410);
+    EXPECT_DOUBLE_EQ(under[0].w, 1000);
+    std::string hit;
+    EXPECT_FALSE(n.net.tap(500, 1480, hit)) << "taps on it reach the game's panels";
     auto before = n.net.screenVersion();
     banner->destroy();
     EXPECT_FALSE(n.net.bannerShown());

@@ -52,7 +52,12 @@ TEST(Reword, HintWatchedToItsRewardWithTheMusicBackAfterClosing) {
     ASSERT_TRUE(s.is_object());
     EXPECT_EQ(s["placement"], "reword");
     EXPECT_EQ(s["unit"], "brackenmoor-test-rewarded-hint");
-    g.ok("advance 5"); // the countdown ends: the reward
+    EXPECT_FALSE(g.ok("call savemanage GetGimmickFlag savefile1")["result"].get<bool>());
+    g.ok("advance 5"); // the countdown ends: the reward opens the hint panel
+    EXPECT_TRUE(shown(g, "Messagepanel.secondhinto"));
+    EXPECT_EQ(g.ok("text Messagepanel.messageText")["text"], "シュウマイをよく見てみよう。\n\nグリーンピースの位置が怪しいが…？");
+    EXPECT_TRUE(g.ok("call savemanage GetGimmickFlag savefile1")["result"].get<bool>());
+    EXPECT_NE(g.store().get("SaveData")->find("true"), std::string::npos) << "the step flag is saved";
     g.ok("ads close");
     json ev = g.take();
     EXPECT_EQ(logLines(ev), (std::vector<std::string>{"HandleRewardedAdOpening event received",
@@ -75,6 +80,7 @@ TEST(Reword, NoneLoadedShowsTheConfirmationAndRequestsANewOne) {
     g.ok("call reword ShowReawrd");
     EXPECT_TRUE(shown(g, "reword.kakuninnpanel"));
     EXPECT_TRUE(shown(g, "reword.musicbgm")) << "nothing plays, the music stays";
+    EXPECT_FALSE(shown(g, "Messagepanel.secondhinto")) << "nothing is unlocked";
     json ev = g.take();
     EXPECT_EQ(count(ev, "rewarded", "request"), 1);
     EXPECT_EQ(count(ev, "rewarded", "show"), 0);
@@ -100,6 +106,8 @@ TEST(Reword, FailureToShowGivesTheHintAndLeavesTheMusicHidden) {
               std::vector<std::string>{"HandleRewardedAdFailedToShow event received with message: "});
     EXPECT_FALSE(shown(g, "reword.musicbgm"));
     EXPECT_FALSE(shown(g, "reword.kakuninnpanel"));
+    EXPECT_TRUE(shown(g, "Messagepanel.secondhinto")) << "the hint is given all the same";
+    EXPECT_TRUE(g.ok("call savemanage GetGimmickFlag savefile1")["result"].get<bool>());
 }
 
 TEST(Reword, MusicSwitchedOffStaysOffAfterTheAdvertisement) {
@@ -111,6 +119,8 @@ TEST(Reword, MusicSwitchedOffStaysOffAfterTheAdvertisement) {
     g.ok("ads close");
     EXPECT_FALSE(shown(g, "reword.musicbgm"));
     EXPECT_EQ(count(g.take(), "rewarded", "reward"), 0) << "closed early: no reward";
+    EXPECT_FALSE(shown(g, "Messagepanel.secondhinto"));
+    EXPECT_FALSE(g.ok("call savemanage GetGimmickFlag savefile1")["result"].get<bool>());
 }
 
 TEST(Reword, TwoQuickTapsWithNothingLoadedKeepOnlyTheLastRequest) {

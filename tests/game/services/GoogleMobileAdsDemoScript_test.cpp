@@ -1,3 +1,4 @@
+#include "engine/scene/scene_object.h"
 #include "tests/game/services/AdTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +21,22 @@ TEST(GoogleMobileAdsDemoScript, TheBannerShowsAtTheBottomOnceLoaded) {
     EXPECT_FALSE(g.ok("ads state")["banner"].get<bool>());
     g.ok("advance 1");
     EXPECT_TRUE(g.ok("ads state")["banner"].get<bool>());
-    EXPECT_EQ(g.ok("tapat 500 1480")["hit"], "AdBanner");
-    bool strip = false;
-    for (auto& d : g.engine().drawList().items)
-        if (d.kind == DrawItem::Kind::Text && d.text == "テスト広告" && d.y > 1400) strip = true;
-    EXPECT_TRUE(strip);
+    // The strip lies over the room but under the panels: the inventory bar stays in front.
+    auto onOverlay = [](const SceneObject* o) {
+        for (; o; o = o->parent())
+            if (o->canvas) return o->canvas->mode == CanvasMode::Overlay;
+        return false;
+    };
+    const auto& items = g.engine().drawList().items;
+    std::size_t strip = items.size(), firstPanel = items.size();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].kind == DrawItem::Kind::Text && items[i].text == "テスト広告" && items[i].y > 1400) strip = i;
+        if (firstPanel == items.size() && onOverlay(items[i].object)) firstPanel = i;
+    }
+    ASSERT_LT(strip, items.size());
+    ASSERT_LT(firstPanel, items.size());
+    EXPECT_LT(strip, firstPanel);
+    EXPECT_NE(g.ok("tapat 500 1480")["hit"], "AdBanner");
 }
 
 TEST(GoogleMobileAdsDemoScript, ANewRequestReplacesTheBannerAndBleakDestroysIt) {

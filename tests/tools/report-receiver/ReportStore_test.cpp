@@ -7,7 +7,8 @@ using namespace bm;
 
 TEST(ReportStore, KeepsTextsByteForByteWithTheirTimeInWalMode) {
     test::TempDb db;
-    const std::string odd = std::string("[Fernwhistle]a\0b\n'; DROP TABLE reports; --", 44);
+    const char raw[] = "[Fernwhistle]a\0b\n'; DROP TABLE reports; --";
+    const std::string odd(raw, sizeof raw - 1); // with the NUL byte inside
     {
         auto s = receiver::ReportStore::open(db.str());
         ASSERT_TRUE(s.ok()) << s.error().message;
