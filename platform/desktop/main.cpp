@@ -13,6 +13,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -54,7 +55,11 @@ void saveScreenshot(SDL_Renderer* r, const char* path) {
     SDL_GetRendererOutputSize(r, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;
-    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0) SDL_SaveBMP(s, path);
+    // Written aside and renamed, so that a reader never sees half a picture.
+    std::string tmp = std::string(path) + ".part";
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+        SDL_SaveBMP(s, tmp.c_str()) == 0)
+        std::rename(tmp.c_str(), path);
     SDL_FreeSurface(s);
 }
 
