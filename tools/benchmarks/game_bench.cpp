@@ -50,11 +50,13 @@ void HintFlagsRead(benchmark::State& state) {
 BENCHMARK(HintFlagsRead)->Unit(benchmark::kNanosecond);
 
 // The television's spot: the remote control used, its five-second sequence with the end
-// roll's animation; the frames of the whole sequence are timed, the set-up is not.
+// roll's animation; the frames of the whole sequence are timed, the set-up is not. Each
+// frame rebuilds the draw list when the scene changed, as the front ends do before drawing.
 void ActiveFrameSpotSequence(benchmark::State& state) {
     BenchGame g;
     constexpr int kFrames = 5 * 60 + 10;
-    std::int64_t frames = 0;
+    std::int64_t frames = 0, redrawn = 0;
+    std::uint64_t seen = 0;
     for (auto _ : state) {
         state.PauseTiming();
         g.memStore.replaceAll({});
@@ -71,11 +73,18 @@ void ActiveFrameSpotSequence(benchmark::State& state) {
         g.engine->settle();
         if (g.engine->idle()) BenchGame::fail("the spot's sequence did not start");
         state.ResumeTiming();
-        for (int i = 0; i < kFrames; ++i) g.engine->frame(1.0 / 60);
+        for (int i = 0; i < kFrames; ++i) {
+            g.engine->frame(1.0 / 60);
+            if (g.engine->drawListChanged(seen)) {
+                benchmark::DoNotOptimize(g.engine->drawList().items.data());
+                ++redrawn;
+            }
+        }
         frames += kFrames;
     }
     state.counters["per_frame"] = benchmark::Counter(static_cast<double>(frames),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["redrawn_share"] = frames ? static_cast<double>(redrawn) / static_cast<double>(frames) : 0;
     state.SetItemsProcessed(frames);
 }
 BENCHMARK(ActiveFrameSpotSequence)->Iterations(20)->Unit(benchmark::kMillisecond);
@@ -88,7 +97,14 @@ void IdleFrameInAView(benchmark::State& state) {
     g.ok("goto Panel0");
     for (int i = 0; i < 600 && !g.engine->idle(); ++i) g.engine->frame(1.0 / 60);
     if (!g.engine->idle()) BenchGame::fail("the view never came to rest");
-    for (auto _ : state) g.engine->frame(1.0 / 60);
+    std::uint64_t seen = 0;
+    g.engine->drawListChanged(seen);
+    std::int64_t redrawn = 0;
+    for (auto _ : state) {
+        g.engine->frame(1.0 / 60);
+        if (g.engine->drawListChanged(seen)) ++redrawn;
+    }
+    state.counters["redrawn"] = static_cast<double>(redrawn);
 }
 BENCHMARK(IdleFrameInAView)->Unit(benchmark::kNanosecond);
 

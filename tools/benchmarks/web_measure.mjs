@@ -89,6 +89,8 @@ try {
   const page = await context.newPage();
   await page.goto(url);
   await waitForTitle(page);
+  // The title's first-run steps end 6 s after it opens; the idle window starts after them.
+  const early = await idleTenSeconds(page);
   const titleIdle = await idleTenSeconds(page);
   await enterPlay(page);
   const roomIdle = await idleTenSeconds(page);
@@ -104,7 +106,7 @@ try {
   const files = measure(dir).map((f) => ({ name: f.name, bytes: f.bytes, gzip: f.gzip }));
   result = { files, navigationToTitleMs: { median: median(title), all: title },
     tapToDrawMs: { median: median(drawn), all: drawn }, tapToShownFrameMs: { median: median(shown), all: shown },
-    titleIdle, roomIdle, saveMainThreadMs: { median: median(sync), max: Math.max(...sync) },
+    titleFirstTenSecondsAtRest: early, titleIdle, roomIdle, saveMainThreadMs: { median: median(sync), max: Math.max(...sync) },
     saveCommittedMs: { median: median(committed), max: Math.max(...committed) }, saves };
 } finally {
   await browser.close();
@@ -114,7 +116,8 @@ for (const f of result.files) console.log(`${f.name.padEnd(22)} ${String(f.bytes
 console.log(`total gzipped: ${result.files.reduce((a, f) => a + f.gzip, 0)} B`);
 console.log(`navigation to title drawn: median ${median(title).toFixed(1)} ms over ${runs} loads`);
 console.log(`tap to canvas drawn: median ${median(drawn).toFixed(1)} ms; tap to the next frame on screen: median ${median(shown).toFixed(1)} ms`);
-console.log(`ten idle seconds on the title: ${result.titleIdle.frames} frames, ${result.titleIdle.draws} draws`);
+console.log(`ten seconds on the title from its first rest: ${result.titleFirstTenSecondsAtRest.frames} frames, ${result.titleFirstTenSecondsAtRest.draws} draws (its first-run steps end at 6 s)`);
+console.log(`ten idle seconds on the title after them: ${result.titleIdle.frames} frames, ${result.titleIdle.draws} draws`);
 console.log(`ten idle seconds in the first room: ${result.roomIdle.frames} frames, ${result.roomIdle.draws} draws`);
 console.log(`one save: main thread median ${result.saveMainThreadMs.median.toFixed(3)} ms (max ${result.saveMainThreadMs.max.toFixed(3)}), ` +
   `committed in IndexedDB median ${result.saveCommittedMs.median.toFixed(2)} ms over ${saves} saves`);
