@@ -1,51 +1,30 @@
-// Costs of the foundation: a scene load with its start steps, a progress write against
-// serialising alone, an idle frame, and the draw list of a full view.
-#include "engine/runtime/engine.h"
-#include "engine/services/memory_store.h"
-#include "game/classes.h"
-#include "game/progress/SaveData.h"
-#include "game/progress/savemanage.h"
-#include "platform/native/DirectoryContent.h"
-#include "platform/native/FileStore.h"
+// Costs of the foundation: a scene load with its start steps (on a fresh record and on a
+// finished game's), a progress write against serialising alone, an idle frame, and the
+// draw list of a full view.
+#include "tools/benchmarks/BenchGame.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
+#include <chrono>
 
 using namespace bm;
-
-namespace {
-struct Game {
-    native::DirectoryContent source{BM_CONTENT_DIR};
-    std::unique_ptr<Content> content;
-    std::unique_ptr<native::FileStore> fileStore;
-    MemoryStore memStore;
-    std::unique_ptr<Engine> engine;
-    explicit Game(bool onDisk = false) {
-        content = std::move(*Content::load(source));
-        EngineServices s;
-        if (onDisk) {
-            auto dir = std::filesystem::temp_directory_path() / "bm-bench-store";
-            std::filesystem::remove_all(dir);
-            fileStore = std::move(*native::FileStore::open(dir.string()));
-            s.store = fileStore.get();
-        } else {
-            s.store = &memStore;
-        }
-        engine = std::make_unique<Engine>(game::classRegistry(), *content, s);
-    }
-};
-} // namespace
+using bench::BenchGame;
 
 static void SceneLoadWithStartSteps(benchmark::State& state) {
-    Game g;
+    bool solved = state.range(0) != 0;
+    BenchGame g;
+    if (solved) g.storeRecord(bench::solvedRecord());
     for (auto _ : state) {
         auto st = g.engine->loadScene("SampleScene");
+        if (!st) BenchGame::fail(st.error().message);
         benchmark::DoNotOptimize(st);
     }
+    auto* save = g.engine->instance<game::savemanage>();
+    // The restore path must really have read the record.
+    if (!save || save->GetUseItemFlag(game::ItemType::kyuusu) != solved) BenchGame::fail("the record was not read");
+    state.SetLabel(solved ? "solved record" : "fresh record");
 }
-BENCHMARK(SceneLoadWithStartSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneLoadWithStartSteps)->ArgName("solved")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 static void SerialiseRecord(benchmark::State& state) {
     game::SaveData d;
@@ -55,24 +34,57 @@ static void SerialiseRecord(benchmark::State& state) {
 BENCHMARK(SerialiseRecord)->Unit(benchmark::kMicrosecond);
 
 static void ProgressSetterWithFlush(benchmark::State& state) {
-    Game g(true);
-    (void)g.engine->loadScene("SampleScene");
+    BenchGame g(BenchGame::Store::Disk);
+    g.ok("scene SampleScene");
     auto* store = g.engine->instance<game::savemanage>();
     for (auto _ : state) store->SetGimmickFlag(game::Flag::image_menu);
 }
 BENCHMARK(ProgressSetterWithFlush)->Unit(benchmark::kMicrosecond);
 
+// One run, three costs side by side on the real file store: serialising the record, the
+// setter without the flush (serialise and set), and the whole setter (serialise, set, flush).
+// The counters give each in microseconds and the setter's cost as a multiple of serialising.
+static void SetterAgainstSerialise(benchmark::State& state) {
+    using clock = std::chrono::steady_clock;
+    BenchGame g(BenchGame::Store::Disk);
+    g.ok("scene SampleScene");
+    auto* save = g.engine->instance<game::savemanage>();
+    KeyValueStore& kv = *g.store;
+    game::SaveData d = bench::begunRecord();
+    double serialise = 0, set = 0, setter = 0;
+    for (auto _ : state) {
+        auto t0 = clock::now();
+        std::string text = game::toJson(d);
+        benchmark::DoNotOptimize(text.data());
+        auto t1 = clock::now();
+        kv.set(game::savemanage::SAVE_KEY, game::toJson(d));
+        auto t2 = clock::now();
+        save->SetGimmickFlag(game::Flag::image_menu);
+        auto t3 = clock::now();
+        serialise += std::chrono::duration<double, std::micro>(t1 - t0).count();
+        set += std::chrono::duration<double, std::micro>(t2 - t1).count();
+        setter += std::chrono::duration<double, std::micro>(t3 - t2).count();
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["serialise_us"] = serialise / n;
+    state.counters["serialise_set_us"] = set / n;
+    state.counters["setter_us"] = setter / n;
+    state.counters["setter_over_serialise"] = serialise > 0 ? setter / serialise : 0;
+    state.counters["flush_share"] = setter > 0 ? (setter - set) / setter : 0;
+}
+BENCHMARK(SetterAgainstSerialise)->Unit(benchmark::kMicrosecond);
+
 static void IdleFrame(benchmark::State& state) {
-    Game g;
-    (void)g.engine->loadScene("SampleScene");
+    BenchGame g;
+    g.ok("scene SampleScene");
     for (int i = 0; i < 10; ++i) g.engine->frame(1.0 / 60);
     for (auto _ : state) g.engine->frame(1.0 / 60);
 }
 BENCHMARK(IdleFrame)->Unit(benchmark::kNanosecond);
 
 static void DrawListOfAFullView(benchmark::State& state) {
-    Game g;
-    (void)g.engine->loadScene("SampleScene");
+    BenchGame g;
+    g.ok("scene SampleScene");
     auto& root = g.engine->scene()->root();
     for (auto _ : state) {
         DrawList dl;

@@ -49,6 +49,12 @@ private:
     std::string views_;
 };
 
+std::size_t countObjects(const SceneObject& o) {
+    std::size_t n = 1;
+    for (auto& c : o.children()) n += countObjects(*c);
+    return n;
+}
+
 struct Rooms {
     CopiedRooms source;
     std::unique_ptr<Content> content;
@@ -67,7 +73,8 @@ struct Rooms {
 static void SceneLoadByRoomCopies(benchmark::State& state) {
     Rooms r(static_cast<int>(state.range(0)));
     for (auto _ : state) (void)r.engine->loadScene("SampleScene");
-    state.counters["objects"] = static_cast<double>(r.engine->scene()->behaviours().size());
+    state.counters["objects"] = static_cast<double>(countObjects(r.engine->scene()->root()));
+    state.counters["behaviours"] = static_cast<double>(r.engine->scene()->behaviours().size());
 }
 BENCHMARK(SceneLoadByRoomCopies)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
@@ -80,6 +87,7 @@ static void DrawListByRoomCopies(benchmark::State& state) {
         benchmark::DoNotOptimize(dl.items.data());
     }
     state.counters["items"] = static_cast<double>(dl.items.size());
+    state.counters["objects"] = static_cast<double>(countObjects(root));
 }
 BENCHMARK(DrawListByRoomCopies)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
