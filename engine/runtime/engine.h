@@ -151,7 +151,6 @@ private:
     double time_ = 0;
     double wallOffset_ = 0;
     bool startsDue_ = false;
-    bool inStep_ = false;
     bool appForeground_ = true;
     DrawList drawList_;
 };
