@@ -129,8 +129,12 @@ TEST(DesktopWindow, TitleIdleThenIntoTheFirstRoom) {
     // A click in the middle of the window is the tap-to-start.
     std::string click = "DISPLAY=" + display + " xdotool search --sync --name Brackenmoor mousemove --window %1 300 700 click 1";
     EXPECT_EQ(std::system(click.c_str()), 0);
-    sleepFor(2);
+    // The main scene takes a moment to load on a busy machine: wait for its first picture.
     Bmp room;
+    for (int i = 0; i < 60; ++i) {
+        sleepFor(0.5);
+        if (readBmp(shot, room) && shareOf(room, 0xff, 0xf8, 0xea) > 0.3) break;
+    }
     ASSERT_TRUE(readBmp(shot, room));
     fs::copy_file(shot, artefacts / "first-room.bmp", fs::copy_options::overwrite_existing);
     EXPECT_GT(shareOf(room, 0xff, 0xf8, 0xea), 0.3) << "the first entry's panel is on screen";
