@@ -5,9 +5,11 @@
 #include "game/progress/Flag.h"
 #include "game/progress/SaveData.h"
 #include "tests/support/TestGame.h"
+#include "tests/game/boards/BoardRecipes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,33 @@ inline void run(TestGame& g, const std::vector<std::string>& lines) {
     for (auto& l : lines) {
         if (l.rfind("press ", 0) == 0 || l.rfind("tap ", 0) == 0) pressOk(g, l);
         else g.ok(l);
+    }
+}
+
+// A board that uses up an item: solving it sets the item's used flag and takes the item out of
+// the bar (the other slots stay as they were), whether or not the item is still in the bar.
+inline void checkItemUsedUp(const std::vector<Recipe>& recipes, const std::string& board, const std::string& item,
+                            bool inBar) {
+    Recipe r;
+    for (auto& x : recipes)
+        if (x.board == board) r = x;
+    TestGame g;
+    storeGot(g, inBar ? std::vector<std::string>{"dora", item, "huda"} : std::vector<std::string>{});
+    enterRooms(g);
+    if (!inBar) run(g, r.setup); // got once, no longer in any slot
+    std::vector<std::string> before = barItems(g);
+    EXPECT_EQ(std::count(before.begin(), before.end(), item), inBar ? 1 : 0);
+    openBoard(g, r.board);
+    std::string ask = "call savemanage GetUseItemFlag " + item;
+    EXPECT_FALSE(g.ok(ask)["result"].get<bool>());
+    run(g, r.taps);
+    EXPECT_TRUE(flag(g, r.flag));
+    EXPECT_TRUE(g.ok(ask)["result"].get<bool>());
+    std::vector<std::string> after = barItems(g);
+    EXPECT_EQ(std::count(after.begin(), after.end(), item), 0);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i] == item) continue;
+        EXPECT_EQ(after[i], before[i]) << "slot " << i;
     }
 }
 

@@ -54,28 +54,7 @@ TEST(WordChecker, TheBoardsThatUseUpAnItemSetItsUsedFlagAndTakeItFromTheBar) {
     for (Row row : {Row{"WDA_kagami_suuzi", "kami_hinto"}, Row{"WDA_syuuzi_4989", "syuuzi"}}) {
         for (bool inBar : {true, false}) {
             SCOPED_TRACE(std::string(row.board) + (inBar ? " with the item in the bar" : " with the item gone"));
-            Recipe r;
-            for (auto& x : checkerRecipes())
-                if (x.board == row.board) r = x;
-            TestGame g;
-            storeGot(g, inBar ? std::vector<std::string>{"dora", row.item, "huda"} : std::vector<std::string>{});
-            enterRooms(g);
-            if (!inBar) run(g, r.setup); // got once, no longer in any slot
-            std::vector<std::string> before = barItems(g);
-            EXPECT_EQ(std::count(before.begin(), before.end(), row.item), inBar ? 1 : 0);
-            openBoard(g, r.board);
-            std::string ask = std::string("call savemanage GetUseItemFlag ") + row.item;
-            EXPECT_FALSE(g.ok(ask)["result"].get<bool>());
-            run(g, r.taps);
-            EXPECT_TRUE(flag(g, r.flag));
-            EXPECT_TRUE(g.ok(ask)["result"].get<bool>());
-            std::vector<std::string> after = barItems(g);
-            EXPECT_EQ(std::count(after.begin(), after.end(), row.item), 0);
-            // The other items stay where they were.
-            for (std::size_t i = 0; i < before.size(); ++i) {
-                if (before[i] == row.item) continue;
-                EXPECT_EQ(after[i], before[i]) << "slot " << i;
-            }
+            checkItemUsedUp(checkerRecipes(), row.board, row.item, inBar);
         }
     }
 }
