@@ -4,6 +4,7 @@ view the tap areas that open its close-ups ("→ X"), the other navigation butto
 the door passages with their locks, remarks for the message strip and placeholder clue labels.
 
 Run from the repository root: python3 tools/gen_navigation_content.py"""
+import glob
 import json
 import re
 
@@ -64,34 +65,13 @@ EXIT_LOCK = ("Panel31", "ExitDoorLock", "出口は閉まっている")
 # the cover of IM_menu lies over it.
 HUD_PASSAGES = {"last0move0"}
 
-# What the placeholder pictures cannot show yet: the clues that lie open in their views.
-CLUES = {
-    "Panel02": "一品料理\n枠の色（小→大）：黄・緑・白・ピンク\n白い花の下に「く」",
-    "Panel03": "シュウマイ三つ\nグリーンピースの位置：3・6・7",
-    "Panel06": "二枚の笹の絵\n赤い雲と青い雲から笹が伸びている",
-    "Panel012": "赤い雲のマークと青い雲のマーク",
-    "Panel016": "四角で囲まれた文字\n緑「六」 桃「先」 水色「予」 オレンジ「払」",
-    "Panel017": "赤い花の下に「ご」",
-    "Panel12": "人気メニュー\n料理の絵の並び",
-    "Panel13": "メニューパネル\n上段：黒・黄・緑\n下段：水色・赤・黒",
-    "Panel18": "勾玉のキーホルダー\nストラップの丸：中・小・大・小・中",
-    "Panel24": "銅鑼の横の矢印：左から右へ",
-    "Panel111": "値札：4・1・4・4・5",
-    "Panel210": "四つのランプ\n枠の形：2・6・4・3",
-    "Panel390": "電子決済 PoyPoy\n青い花の下に「う」",
-    "Panel394": "五つの飾り（上から）：4→1→2→1→3",
-    "Panel396": "赤い格子の隙間に\nH・O・P・E",
-    "Panel3996": "レジ横のパンダ\n柄の色と模様",
-    "next05": "金魚鉢の模様：2・2・4・4・2",
-    "next14": "トッピング\nなると4個・卵2個・のり6個",
-    "next17": "屏風の境目：／　｜　＼　＼　／",
-    "next23": "黄色い花の下に「か」",
-    "next39": "ソファの扇子の模様",
-    "next390": "傘の柄の色と模様",
-    "next295": "胸元に扇子のマーク",
-    "last08": "レシピ：①ひき肉 ②秘伝のタレ\n③豆腐 ④小ネギ",
-    "last11": "マグネット：赤・赤・青・青・赤\n（丸の数の順）",
-}
+# The remarks of the message strip, one file per part of the rooms: {"view": "text"}.
+REMARKS = {}
+for path in sorted(glob.glob("tools/navigation_remarks/*.json")):
+    for view, text in json.load(open(path, encoding="utf-8")).items():
+        assert view in views, f"{path}: no view {view}"
+        assert view not in REMARKS, f"{path}: {view} has a remark in two files"
+        REMARKS[view] = text
 
 COLS = [-277, -92, 92, 277]
 ROWS = [470, 300]
@@ -112,8 +92,8 @@ def button(name, label, x, y, actions, colour="#7a5c3ed9"):
 
 
 def remark_text(view, info):
-    if view in CLUES:
-        return CLUES[view].replace("\n", "　")
+    if view in REMARKS:
+        return REMARKS[view]
     return info["label"] + "だ。\n特に変わったところはない。"
 
 
@@ -156,10 +136,6 @@ for view, info in views.items():
         children.append(button(f"look_{view}", "調べる", x, y,
                                [{"target": "#GameinMessage", "op": "ShowPanel", "arg": remark_text(view, info)}],
                                "#3e5c7ad9"))
-    if view in CLUES:
-        children.append({"name": f"clue_{view}", "rect": [0, -100, 760, 360],
-                         "image": {"picture": "clue_" + view, "color": "#fffaf0e6"},
-                         "text": {"text": CLUES[view], "size": 40, "color": "#3a2a1a"}})
     if not children:
         continue
     out.append({"name": f"nav_{view}", "parent": "#" + view, "rect": [0, 0, 1000, 1500], "children": children})

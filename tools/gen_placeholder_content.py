@@ -51,8 +51,6 @@ for name in PANELS:
         # The canvas moves to the view's position, so the view lies at the opposite offset.
         "rect": [-x, -y, 1000, 1500],
         "image": {"picture": "view_" + name, "color": room_colour(name)},
-        "children": [{"name": name + "_label", "rect": [0, 650, 600, 80],
-                      "text": {"text": name, "size": 48, "color": "#5a4632"}}],
     })
 json.dump({"objects": views}, open("content/scenes/sample/views.json", "w"), ensure_ascii=False, indent=1)
 
@@ -78,5 +76,8 @@ melody1 = [392, 440, 523, 587, 523, 440, 392, 330]
 melody2 = [294, 349, 392, 440, 392, 349, 330, 262]
 clips["bgm1"] = {"wave": "triangle", "volume": 0.25, "notes": [[f, 0.25] for f in melody1]}
 clips["bgm2"] = {"wave": "sine", "volume": 0.25, "notes": [[f, 0.3] for f in melody2]}
-json.dump({"sampleRate": 22050, "clips": clips}, open("content/sounds.json", "w"), indent=1)
+# Clips added by hand (the story's applause) are kept; the generated ones are rewritten.
+kept = json.load(open("content/sounds.json"))["clips"]
+kept.update(clips)
+json.dump({"sampleRate": 22050, "clips": kept}, open("content/sounds.json", "w"), indent=1)
 print("wrote the views and the sound recipes")

@@ -64,7 +64,8 @@ TEST(ViewNavigation, EveryViewShowsAtItsPositionWithItsArrows) {
         EXPECT_EQ(a.left, wall) << name;
         EXPECT_EQ(a.back, !wall) << name;
         // The view's own picture is the one on screen.
-        EXPECT_EQ(g.ok("locate #" + name + "_label")["panel"], name);
+        EXPECT_EQ(g.ok("locate #" + name)["panel"], name);
+        EXPECT_EQ(g.ok("picture #" + name)["picture"], "view_" + name);
     }
 }
 
