@@ -1,0 +1,350 @@
+#include "tests/content/walkthrough/Bot.h"
+
+#include "engine/runtime/engine.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/scene_object.h"
+#include "game/navigation/Panel.h"
+#include "game/navigation/aPanelChanger.h"
+#include "game/navigation/aPanelChanger_commands.h"
+#include "game/progress/ItemType.h"
+#include "platform/protocol/Addressing.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace bm::test::walkthrough {
+
+namespace {
+constexpr double kFrame = 1.0 / 60;
+
+std::pair<std::string, std::string> split(const std::string& s) {
+    auto sp = s.find(' ');
+    if (sp == std::string::npos) return {s, ""};
+    return {s.substr(0, sp), s.substr(sp + 1)};
+}
+
+// The view a scene object stands in: its ancestor that is a child of the room canvas.
+const SceneObject* viewOf(const SceneObject* o, const SceneObject* canvas) {
+    for (; o; o = o->parent())
+        if (o->parent() == canvas) return o;
+    return nullptr;
+}
+} // namespace
+
+void Bot::fail(const std::string& what) {
+    if (!ok_) return;
+    ok_ = false;
+    fault_ = context_ + ": " + what + " (view " + view() + ", hint step " + std::to_string(hintStep()) + ")";
+    if (g_.engine().scene()) {
+        std::string on = "; on screen, taking taps:";
+        for (auto& h : g_.engine().drawList().hits) on += " " + h.object->path();
+        fault_ += on;
+    }
+    ADD_FAILURE() << fault_;
+}
+
+int Bot::hintStep() {
+    json h = g_.cmd("hint");
+    return h.value("ok", false) ? h["step"].get<int>() : 0;
+}
+
+std::string Bot::view() {
+    json v = g_.cmd("view");
+    return v.value("ok", false) ? v["panel"].get<std::string>() : "-";
+}
+
+std::string Bot::sceneName() {
+    const Scene* s = g_.engine().scene();
+    return s ? s->name() : "";
+}
+
+void Bot::closeOverlays() {
+    json ads = g_.cmd("ads state");
+    if (ads.value("ok", false) && ads.contains("showing") && !ads["showing"].is_null()) {
+        g_.ok("ads close"); // the close button of the advertisement's own screen
+        g_.engine().frame(kFrame);
+    }
+    for (int i = 0; i < 3; ++i) {
+        json s = g_.cmd("shown #messagePanel");
+        if (!s.value("ok", false) || !s.value("visible", false)) break;
+        json r = g_.ok("tap #messageClose");
+        if (!r.value("ran", false)) break;
+        g_.engine().frame(kFrame);
+    }
+}
+
+void Bot::closeZoom() {
+    for (auto& h : g_.engine().drawList().hits) {
+        if (h.object->name() != "closebutton" || h.object->path().rfind("/Inventory/ZoomCanvas/", 0) != 0) continue;
+        pressOrTap("tap " + h.object->path());
+        settle(2, 1);
+        return;
+    }
+}
+
+void Bot::settle(double limit, double horizon) {
+    Engine& e = g_.engine();
+    double spent = 0;
+    for (int pass = 0; pass < 4 && spent < limit; ++pass) {
+        while (spent < limit) {
+            if (e.animating()) {
+                e.frame(kFrame);
+                spent += kFrame;
+                continue;
+            }
+            double d = e.nextDueIn();
+            if (d < 0 || d > horizon) break;
+            long n = std::max(1L, std::lround(d / kFrame) + 1);
+            for (long i = 0; i < n; ++i) e.frame(kFrame);
+            spent += n * kFrame;
+        }
+        std::string before = view();
+        closeOverlays();
+        if (!e.animating() && (e.nextDueIn() < 0 || e.nextDueIn() > horizon)) break;
+        (void)before;
+    }
+    g_.take("none"); // drop the recorded events: long runs would pile them up
+}
+
+bool Bot::used(const std::string& kind) {
+    auto i = game::itemTypeEnum().find(kind);
+    if (!i) {
+        fail("no item kind '" + kind + "'");
+        return false;
+    }
+    json f = g_.cmd("flags");
+    return f.value("ok", false) && f["useItem"][static_cast<std::size_t>(*i)].get<bool>();
+}
+
+int Bot::slotOf(const std::string& kind) {
+    json s = g_.cmd("slots");
+    if (!s.value("ok", false)) return -1;
+    for (std::size_t i = 0; i < s["slots"].size(); ++i) {
+        const json& slot = s["slots"][i];
+        if (!slot["item"].is_null() && slot["item"].get<std::string>() == kind) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool Bot::pressOrTap(const std::string& command) {
+    auto [verb, rest] = split(command);
+    Engine& e = g_.engine();
+    // The names the tap may hit, taken before it runs (it may load another scene).
+    std::set<std::string> aimed;
+    auto addNames = [&aimed](const SceneObject& o, auto& self) -> void {
+        aimed.insert(o.name());
+        for (auto& c : o.children())
+            if (c->visible()) self(*c, self);
+    };
+    if (verb == "tap") {
+        if (auto o = protocol::resolveObject(e, rest)) addNames(**o, addNames);
+    } else if (e.scene()) {
+        // press: a visible object with a button bound to that operation of the target.
+        auto [target, opAndArg] = split(rest);
+        auto [op, arg] = split(opAndArg);
+        auto t = protocol::resolveTarget(e, target);
+        std::vector<SceneObject*> stack{&e.scene()->root()};
+        while (t && !stack.empty()) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            if (!o->visible()) continue;
+            if (o->button)
+                for (auto& b : o->button->bindings)
+                    if (b.behaviour == *t && b.opName == op) addNames(*o, addNames);
+            for (auto& c : o->children()) stack.push_back(c.get());
+        }
+    }
+    json r = g_.cmd(command);
+    std::string hit = r.contains("hit") && r["hit"].is_string() ? r["hit"].get<std::string>() : "";
+    if (!r.value("ok", false) || !r.value("ran", false) || !aimed.count(hit)) {
+        fail("'" + command + "' answered " + r.dump());
+        return false;
+    }
+    return true;
+}
+
+bool Bot::run(const std::string& command) {
+    if (!ok_) return false;
+    closeOverlays();
+    auto [verb, rest] = split(command);
+    if (verb == "wait") {
+        double s = std::stod(rest);
+        long n = std::lround(s / kFrame);
+        for (long i = 0; i < n; ++i) g_.engine().frame(kFrame);
+        return true;
+    }
+    if (verb == "select") {
+        int i = slotOf(rest);
+        if (i < 0) {
+            fail("'" + command + "': the item is not in the bar " + g_.cmd("slots").dump());
+            return false;
+        }
+        json s = g_.ok("slots");
+        if (s["slots"][static_cast<std::size_t>(i)].value("selected", false)) return true;
+        if (!pressOrTap("press ItemBox OnSlotClick " + std::to_string(i))) return false;
+        settle(2, 1);
+        if (!g_.ok("slots")["slots"][static_cast<std::size_t>(i)].value("selected", false)) {
+            fail("'" + command + "': the slot did not become selected");
+            return false;
+        }
+        return true;
+    }
+    if (verb == "use") {
+        std::istringstream words(rest);
+        std::string kind, spot, op;
+        words >> kind >> spot >> op;
+        if (used(kind)) return true; // put in before (a continued game)
+        return run("select " + kind) && run("press " + spot + " " + op);
+    }
+    if (verb == "zoom") {
+        bool r = pressOrTap("press ItemPAnel OnclickZoom");
+        settle(2, 1);
+        return r;
+    }
+    if (verb != "press" && verb != "tap") {
+        fail("unknown row command '" + command + "'");
+        return false;
+    }
+    bool r = pressOrTap(command);
+    settle();
+    return r;
+}
+
+std::vector<Bot::Edge> Bot::edges() {
+    std::vector<Edge> out;
+    Engine& e = g_.engine();
+    auto* nav = e.instance<game::aPanelChanger>();
+    if (!nav) return out;
+    const SceneObject* canvas = &nav->object();
+    const EnumDef& panels = game::panelEnum();
+    // Navigation buttons: objects in a view bound to a command of the room canvas.
+    std::vector<SceneObject*> stack{&e.scene()->root()};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        if (!o->shown()) continue;
+        for (auto& c : o->children()) stack.push_back(c.get());
+        if (!o->button || !o->image || !o->image->taps) continue;
+        const SceneObject* v = viewOf(o, canvas);
+        if (!v) continue;
+        // Shown all the way up to its view (the view itself may be the hidden one).
+        bool up = true;
+        for (const SceneObject* p = o; p && p != v; p = p->parent()) up = up && p->shown();
+        if (!up) continue;
+        for (auto& b : o->button->bindings) {
+            if (b.behaviour != nav) continue;
+            const game::NavCommand* c = game::findNavigationCommand(b.opName);
+            if (!c) continue;
+            out.push_back({v->name(), panels.nameOf(static_cast<int>(c->target)), "tap " + o->path()});
+        }
+    }
+    // The arrows: the rings of wall views, and the back arrow of every close-up.
+    for (int p = 0; p < game::kPanelCount; ++p) {
+        auto panel = static_cast<game::Panel>(p);
+        std::string name = panels.nameOf(p);
+        for (auto ring : {game::Ring::First, game::Ring::Second, game::Ring::Last})
+            for (bool right : {true, false})
+                if (auto to = game::ringStep(ring, panel, right))
+                    out.push_back({name, panels.nameOf(static_cast<int>(*to)), right ? "tap #RightArrow" : "tap #LeftArrow"});
+        if (!game::isWallView(p))
+            if (auto back = game::backTarget(panel)) out.push_back({name, panels.nameOf(static_cast<int>(back->to)), "tap #BackArrow"});
+    }
+    return out;
+}
+
+bool Bot::goTo(const std::string& target) {
+    if (!ok_) return false;
+    blocked_.clear();
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        closeOverlays();
+        closeZoom();
+        std::string here = view();
+        if (here == target) return true;
+        // Breadth-first over the views from here.
+        std::vector<Edge> all = edges();
+        std::map<std::string, const Edge*> via;
+        std::deque<std::string> queue{here};
+        via[here] = nullptr;
+        while (!queue.empty() && !via.count(target)) {
+            std::string v = queue.front();
+            queue.pop_front();
+            for (auto& ed : all) {
+                if (ed.from != v || via.count(ed.to)) continue;
+                bool isBlocked = false;
+                for (auto& b : blocked_) isBlocked = isBlocked || b == ed.from + " " + ed.command;
+                if (isBlocked) continue;
+                via[ed.to] = &ed;
+                queue.push_back(ed.to);
+            }
+        }
+        if (!via.count(target)) {
+            fail("no path of buttons from " + here + " to " + target);
+            return false;
+        }
+        const Edge* first = nullptr;
+        for (std::string v = target; via[v]; v = via[v]->from) first = via[v];
+        json r = g_.cmd(first->command);
+        if (!r.value("ok", false)) {
+            fail("'" + first->command + "' in " + here + " answered " + r.dump());
+            return false;
+        }
+        if (!r.value("ran", false)) {
+            // Covered (a lock over a passage) or not shown here: try another way.
+            blocked_.push_back(first->from + " " + first->command);
+            continue;
+        }
+        settle();
+        if (view() != first->to) {
+            fail("'" + first->command + "' in " + here + " led to " + view() + ", not " + first->to);
+            return false;
+        }
+    }
+    fail("no way to " + target + " after many tries");
+    return false;
+}
+
+bool Bot::newGameFromTitle() {
+    g_.ok("scene Title");
+    settle(8, 7);
+    if (!pressOrTap("press hazimekaratuzukikara OnStartButton")) return false;
+    settle(3, 2);
+    if (!pressOrTap("tap #FirstEntrySkip")) return false;
+    settle();
+    if (view() != "Panel0") fail("the skipped opening ends in " + view() + ", not Panel0");
+    return ok_;
+}
+
+bool Bot::continueFromTitle() {
+    if (!ok_) return false;
+    g_.ok("scene Title");
+    settle(4, 3);
+    // A record with no stage reached offers no continue: the player starts anew.
+    if (!g_.ok("shown #continueButton").value("visible", false)) return newGameFromTitle();
+    if (!pressOrTap("press inter2 ShowINTER")) return false;
+    settle();
+    if (sceneName() != "SampleScene") fail("the continue loaded " + sceneName());
+    return ok_;
+}
+
+void Bot::randomTap(unsigned& state) {
+    auto next = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    const auto& hits = g_.engine().drawList().hits;
+    if (hits.empty()) return;
+    const auto& h = hits[next() % hits.size()];
+    double x = h.x + h.w * (0.1 + 0.8 * (next() % 1000) / 1000.0);
+    double y = h.y + h.h * (0.1 + 0.8 * (next() % 1000) / 1000.0);
+    std::ostringstream cmd;
+    cmd << "tapat " << x << " " << y;
+    g_.cmd(cmd.str());
+    long n = 1 + static_cast<long>(next() % 30);
+    for (long i = 0; i < n; ++i) g_.engine().frame(kFrame);
+}
+
+} // namespace bm::test::walkthrough

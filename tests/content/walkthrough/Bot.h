@@ -1,0 +1,81 @@
+#pragma once
+// A player bot over the driver protocol: it moves between views by pressing the real
+// navigation buttons (a breadth-first search over the views), selects items through the
+// bar's slots, and checks that every press and tap reaches the button it aims at.
+#include "tests/support/TestGame.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bm::test::walkthrough {
+
+class Bot {
+public:
+    explicit Bot(TestGame& g) : g_(g) {}
+    TestGame& game() { return g_; }
+
+    // Describes where the bot is for failure messages ("seed 12, step 87").
+    void setContext(std::string c) { context_ = std::move(c); }
+    const std::string& context() const { return context_; }
+    // False once a check has failed: callers stop at the first fault.
+    bool ok() const { return ok_; }
+    const std::string& fault() const { return fault_; }
+
+    // The current hint step, or 0 outside the main scene.
+    int hintStep();
+    std::string view();
+    std::string sceneName();
+
+    // Runs frames while animations, fades and delayed steps (up to `horizon` seconds ahead)
+    // are pending, at most `limit` seconds; closes a showing advertisement and the message
+    // strip, as a player would, before it returns.
+    void settle(double limit = 20, double horizon = 8);
+
+    // Walks to the view through the navigation buttons; false (and a fault) when no path of
+    // usable buttons leads there.
+    bool goTo(const std::string& view);
+
+    // One row command: "press TARGET OP [ARG]", "tap OBJECT", "select KIND" (taps the slot
+    // that holds the item), "use KIND SPOT OP" (select the item, press the spot; nothing
+    // when the item is used already), "zoom" (the bar's zoom button for the selected item) or
+    // "wait SECONDS". Presses and taps must run their button and hit it.
+    bool run(const std::string& command);
+
+    // From the title: a new game, the opening skipped through the first-entry panel.
+    bool newGameFromTitle();
+    // Reloads the title and presses its continue button, as a player who quits and comes
+    // back; the advertisement it shows is closed.
+    bool continueFromTitle();
+
+    // A tap on the strip's close when the message strip is up; an advertisement's close.
+    void closeOverlays();
+
+    // The close button of an open zoom view of an item.
+    void closeZoom();
+
+    // Random play for seeded states: one tap on a random object that takes taps.
+    void randomTap(unsigned& state);
+
+    bool used(const std::string& kind);
+    // The slot that holds the item kind, or -1.
+    int slotOf(const std::string& kind);
+
+    void fail(const std::string& what);
+
+private:
+    bool pressOrTap(const std::string& command);
+    struct Edge {
+        std::string from, to;
+        std::string command; // "tap /path" of the button to tap
+    };
+    std::vector<Edge> edges();
+
+    TestGame& g_;
+    std::string context_;
+    bool ok_ = true;
+    std::string fault_;
+    std::vector<std::string> blocked_; // tap commands found covered in this state
+};
+
+} // namespace bm::test::walkthrough
