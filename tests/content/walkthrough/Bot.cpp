@@ -130,6 +130,21 @@ int Bot::slotOf(const std::string& kind) {
     return -1;
 }
 
+bool Bot::pressable(const std::string& command) {
+    auto [verb, rest] = split(command);
+    Engine& e = g_.engine();
+    if (verb != "press" || !e.scene()) return false;
+    auto [target, opAndArg] = split(rest);
+    auto [op, arg] = split(opAndArg);
+    auto t = protocol::resolveTarget(e, target);
+    if (!t) return false;
+    for (auto& h : e.drawList().hits)
+        if (h.object->button)
+            for (auto& b : h.object->button->bindings)
+                if (b.behaviour == *t && b.opName == op) return true;
+    return false;
+}
+
 bool Bot::pressOrTap(const std::string& command) {
     auto [verb, rest] = split(command);
     Engine& e = g_.engine();
@@ -192,6 +207,11 @@ bool Bot::run(const std::string& command) {
             return false;
         }
         return true;
+    }
+    if (verb == "maybe") {
+        // A press whose button may be gone in a continued game: run only when it is there.
+        if (!pressable(rest)) return true;
+        return run(rest);
     }
     if (verb == "use") {
         std::istringstream words(rest);

@@ -39,7 +39,8 @@ public:
     // One row command: "press TARGET OP [ARG]", "tap OBJECT", "select KIND" (taps the slot
     // that holds the item), "use KIND SPOT OP" (select the item, press the spot; nothing
     // when the item is used already), "zoom" (the bar's zoom button for the selected item) or
-    // "wait SECONDS". Presses and taps must run their button and hit it.
+    // "wait SECONDS", "maybe press ..." (only when its button is on screen). Presses and
+    // taps must run their button and hit it.
     bool run(const std::string& command);
 
     // From the title: a new game, the opening skipped through the first-entry panel.
@@ -65,6 +66,8 @@ public:
 
 private:
     bool pressOrTap(const std::string& command);
+    // A press whose button is on screen now.
+    bool pressable(const std::string& command);
     struct Edge {
         std::string from, to;
         std::string command; // "tap /path" of the button to tap

@@ -9,14 +9,11 @@ namespace bm::test::walkthrough {
 struct HintTaps {
     int step;                          // the hint step these taps complete
     std::string view;                  // where they are done
+    std::string board;                 // the board the taps solve, or ""
     std::vector<std::string> commands; // press / tap / select KIND / zoom / wait SECONDS
 };
 
 // In the order of the path, from the first puzzle (step 61) to the last key (step 139).
 const std::vector<HintTaps>& hintTaps();
-
-// Kinds of events a row stands for, to know where a continue through the title belongs:
-// after a solved board or a used spot (any row that does more than pick up or walk).
-bool solvesOrUses(const HintTaps& row);
 
 } // namespace bm::test::walkthrough

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <set>
@@ -42,12 +43,22 @@ const HintTaps* rowFor(int step) {
     return nullptr;
 }
 
-bool playRow(Bot& bot, const HintTaps& row) {
+// Plays a row at its view. `done` hears each spot used ("use ...") and the row's board once
+// solved; when it returns true (a continue was made) the bot walks back to the row's view.
+using Done = std::function<bool(const std::string& what)>;
+bool playRow(Bot& bot, const HintTaps& row, const Done& done = {}) {
     bot.setContext(bot.context().substr(0, bot.context().find(" | ")) + " | step " + std::to_string(row.step));
     if (!row.view.empty() && !bot.goTo(row.view)) return false;
-    for (auto& c : row.commands)
+    for (auto& c : row.commands) {
+        bool wasUsed = c.rfind("use ", 0) == 0 && bot.used(c.substr(4, c.find(' ', 4) - 4));
         if (!bot.run(c)) return false;
+        if (done && c.rfind("use ", 0) == 0 && !wasUsed) {
+            std::string spot = c.substr(c.find(' ', 4) + 1);
+            if (done(spot.substr(0, spot.find(' '))) && !row.view.empty() && !bot.goTo(row.view)) return false;
+        }
+    }
     bot.settle();
+    if (done && !row.board.empty()) done(row.board);
     return bot.ok();
 }
 
@@ -165,23 +176,38 @@ TEST(Walkthrough, AContinueAfterEverySolvedBoardAndUsedSpotGoesOn) {
     bot.setContext("continued");
     ASSERT_TRUE(bot.newGameFromTitle());
     std::vector<int> path = pathOrder();
-    int continues = 0;
+    std::set<std::string> continuedAfter;
+    // Quits and comes back: the same progress, the same bar, the same hint step.
+    Done comeBack = [&](const std::string& what) {
+        json flags = g.ok("flags");
+        std::multiset<std::string> bar = barItems(g);
+        int step = bot.hintStep();
+        if (!bot.continueFromTitle()) return false;
+        continuedAfter.insert(what);
+        EXPECT_EQ(g.ok("flags"), flags) << "a continue after " << what << " changed the progress";
+        EXPECT_EQ(barItems(g), bar) << "a continue after " << what << " changed the bar";
+        EXPECT_EQ(bot.hintStep(), step) << "a continue after " << what << " changed the hint step";
+        return true;
+    };
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
         const HintTaps* row = rowFor(path[i]);
         ASSERT_NE(row, nullptr);
-        ASSERT_EQ(bot.hintStep(), path[i]) << "after " << continues << " continues";
-        ASSERT_TRUE(playRow(bot, *row)) << bot.fault();
-        if (!solvesOrUses(*row)) continue;
-        json flags = g.ok("flags");
-        std::multiset<std::string> bar = barItems(g);
-        ASSERT_TRUE(bot.continueFromTitle()) << bot.fault();
-        ++continues;
-        EXPECT_EQ(g.ok("flags"), flags) << "a continue after step " << path[i] << " changed the progress";
-        EXPECT_EQ(barItems(g), bar) << "a continue after step " << path[i] << " changed the bar";
-        ASSERT_EQ(bot.hintStep(), path[i + 1]) << "a continue after step " << path[i];
+        ASSERT_EQ(bot.hintStep(), path[i]);
+        ASSERT_TRUE(playRow(bot, *row, comeBack)) << bot.fault();
+        ASSERT_EQ(bot.hintStep(), path[i + 1]) << "after the taps of step " << path[i] << " and a continue";
     }
-    EXPECT_GE(continues, 50);
     ASSERT_TRUE(escape(bot)) << bot.fault();
+    // Every board and spot of the rooms' path was followed by a continue.
+    const std::set<std::string> all = {
+        "IM_greenpeace", "OS_kazari", "IM_menu", "OS_panda", "WDA_hope", "Swap_magan", "IM_tyuukadana",
+        "IM_hasiire", "reigai_A_tabemono", "OS_dora", "WDA_kagami_suuzi", "WDA_pandamanposter_harumaki",
+        "IM_peyoey", "WDA_topping_suuzi", "OS_kyonsypanda", "IM_byoubu", "IM_kingyobati", "WDA_hanabira_36544",
+        "WDA_trust", "reigai_A_kasa", "IM_bunryou", "WDA_syuuzi_4989", "tyuuboucolor", "IM_sensu",
+        "WDA_last_goukaku", "panda_set", "dora_set", "mazyanhai_set", "doraiba_set", "sumahoi_set",
+        "senkyakubanrai_set", "huda_set", "gyouza_set", "yakigyouza_set", "kyuusu_set", "meke_last",
+        "kyuusu2_set", "mabodouhu_set", "dai_set", "tyuugokunaihu_set", "kankiri_set", "terebirimokon_set",
+        "tama_set", "saigonohana_set", "saigonokagi_set"};
+    EXPECT_EQ(continuedAfter, all);
 }
 
 // From seeded random states: a random number of rows of the path played straight, then
