@@ -6,7 +6,11 @@
 #include "game/navigation/Panel.h"
 #include "game/navigation/aPanelChanger.h"
 #include "game/navigation/aPanelChanger_commands.h"
+#include "game/hints/HintSteps.h"
+#include "game/hints/Messagepanel.h"
+#include "game/inventory/ItemBox.h"
 #include "game/progress/ItemType.h"
+#include "game/progress/savemanage.h"
 #include "platform/protocol/Addressing.h"
 
 #include <gtest/gtest.h>
@@ -47,14 +51,17 @@ void Bot::fail(const std::string& what) {
     ADD_FAILURE() << fault_;
 }
 
+// Reads of the game's state go to the live instances (the same values the driver's
+// hint, view, flags and slots queries answer), which keeps long runs quick.
 int Bot::hintStep() {
-    json h = g_.cmd("hint");
-    return h.value("ok", false) ? h["step"].get<int>() : 0;
+    auto* m = g_.engine().instance<game::Messagepanel>();
+    const game::HintStep* step = m ? m->currentStep() : nullptr;
+    return step ? step->number : 0;
 }
 
 std::string Bot::view() {
-    json v = g_.cmd("view");
-    return v.value("ok", false) ? v["panel"].get<std::string>() : "-";
+    auto* nav = g_.engine().instance<game::aPanelChanger>();
+    return nav ? game::panelEnum().nameOf(static_cast<int>(nav->currentPanel)) : "-";
 }
 
 std::string Bot::sceneName() {
@@ -63,14 +70,14 @@ std::string Bot::sceneName() {
 }
 
 void Bot::closeOverlays() {
-    json ads = g_.cmd("ads state");
-    if (ads.value("ok", false) && ads.contains("showing") && !ads["showing"].is_null()) {
+    if (g_.ads().showing()) {
         g_.ok("ads close"); // the close button of the advertisement's own screen
         g_.engine().frame(kFrame);
     }
     for (int i = 0; i < 3; ++i) {
-        json s = g_.cmd("shown #messagePanel");
-        if (!s.value("ok", false) || !s.value("visible", false)) break;
+        bool up = false;
+        for (auto& h : g_.engine().drawList().hits) up = up || h.object->name() == "messageClose";
+        if (!up) break;
         json r = g_.ok("tap #messageClose");
         if (!r.value("ran", false)) break;
         g_.engine().frame(kFrame);
@@ -102,10 +109,8 @@ void Bot::settle(double limit, double horizon) {
             for (long i = 0; i < n; ++i) e.frame(kFrame);
             spent += n * kFrame;
         }
-        std::string before = view();
         closeOverlays();
         if (!e.animating() && (e.nextDueIn() < 0 || e.nextDueIn() > horizon)) break;
-        (void)before;
     }
     g_.take("none"); // drop the recorded events: long runs would pile them up
 }
@@ -116,18 +121,26 @@ bool Bot::used(const std::string& kind) {
         fail("no item kind '" + kind + "'");
         return false;
     }
-    json f = g_.cmd("flags");
-    return f.value("ok", false) && f["useItem"][static_cast<std::size_t>(*i)].get<bool>();
+    auto* store = g_.engine().instance<game::savemanage>();
+    return store && store->GetUseItemFlag(static_cast<game::ItemType>(*i));
 }
 
 int Bot::slotOf(const std::string& kind) {
-    json s = g_.cmd("slots");
-    if (!s.value("ok", false)) return -1;
-    for (std::size_t i = 0; i < s["slots"].size(); ++i) {
-        const json& slot = s["slots"][i];
-        if (!slot["item"].is_null() && slot["item"].get<std::string>() == kind) return static_cast<int>(i);
+    auto* box = g_.engine().instance<game::ItemBox>();
+    auto k = game::itemTypeEnum().find(kind);
+    if (!box || !k) return -1;
+    for (std::size_t i = 0; i < box->slots.size(); ++i) {
+        const game::Slot* s = box->slots[i];
+        if (s && s->item && static_cast<int>(s->item->type) == *k) return static_cast<int>(i);
     }
     return -1;
+}
+
+bool Bot::slotSelected(int i) {
+    auto* box = g_.engine().instance<game::ItemBox>();
+    if (!box || i < 0 || i >= static_cast<int>(box->slots.size())) return false;
+    const game::Slot* s = box->slots[static_cast<std::size_t>(i)];
+    return s && Behaviour::isShown(s->backpanel);
 }
 
 bool Bot::pressable(const std::string& command) {
@@ -158,20 +171,14 @@ bool Bot::pressOrTap(const std::string& command) {
     if (verb == "tap") {
         if (auto o = protocol::resolveObject(e, rest)) addNames(**o, addNames);
     } else if (e.scene()) {
-        // press: a visible object with a button bound to that operation of the target.
+        // press: an object on screen with a button bound to that operation of the target.
         auto [target, opAndArg] = split(rest);
         auto [op, arg] = split(opAndArg);
         auto t = protocol::resolveTarget(e, target);
-        std::vector<SceneObject*> stack{&e.scene()->root()};
-        while (t && !stack.empty()) {
-            SceneObject* o = stack.back();
-            stack.pop_back();
-            if (!o->visible()) continue;
-            if (o->button)
-                for (auto& b : o->button->bindings)
-                    if (b.behaviour == *t && b.opName == op) addNames(*o, addNames);
-            for (auto& c : o->children()) stack.push_back(c.get());
-        }
+        for (auto& h : e.drawList().hits)
+            if (t && h.object->button)
+                for (auto& b : h.object->button->bindings)
+                    if (b.behaviour == *t && b.opName == op) addNames(*h.object, addNames);
     }
     json r = g_.cmd(command);
     std::string hit = r.contains("hit") && r["hit"].is_string() ? r["hit"].get<std::string>() : "";
@@ -198,11 +205,10 @@ bool Bot::run(const std::string& command) {
             fail("'" + command + "': the item is not in the bar " + g_.cmd("slots").dump());
             return false;
         }
-        json s = g_.ok("slots");
-        if (s["slots"][static_cast<std::size_t>(i)].value("selected", false)) return true;
+        if (slotSelected(i)) return true;
         if (!pressOrTap("press ItemBox OnSlotClick " + std::to_string(i))) return false;
         settle(2, 1);
-        if (!g_.ok("slots")["slots"][static_cast<std::size_t>(i)].value("selected", false)) {
+        if (!slotSelected(i)) {
             fail("'" + command + "': the slot did not become selected");
             return false;
         }
@@ -286,14 +292,17 @@ bool Bot::goTo(const std::string& target) {
         if (here == target) return true;
         // Breadth-first over the views from here.
         std::vector<Edge> all = edges();
+        std::map<std::string, std::vector<const Edge*>> out;
+        for (auto& ed : all) out[ed.from].push_back(&ed);
         std::map<std::string, const Edge*> via;
         std::deque<std::string> queue{here};
         via[here] = nullptr;
         while (!queue.empty() && !via.count(target)) {
             std::string v = queue.front();
             queue.pop_front();
-            for (auto& ed : all) {
-                if (ed.from != v || via.count(ed.to)) continue;
+            for (const Edge* edp : out[v]) {
+                const Edge& ed = *edp;
+                if (via.count(ed.to)) continue;
                 bool isBlocked = false;
                 for (auto& b : blocked_) isBlocked = isBlocked || b == ed.from + " " + ed.command;
                 if (isBlocked) continue;

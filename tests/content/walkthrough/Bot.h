@@ -61,6 +61,8 @@ public:
     bool used(const std::string& kind);
     // The slot that holds the item kind, or -1.
     int slotOf(const std::string& kind);
+    // The slot's selection mark is shown.
+    bool slotSelected(int slot);
 
     void fail(const std::string& what);
 
