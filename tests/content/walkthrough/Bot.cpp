@@ -1,5 +1,6 @@
 #include "tests/content/walkthrough/Bot.h"
 
+#include "engine/anim/animator.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <set>
@@ -93,12 +96,33 @@ void Bot::closeZoom() {
     }
 }
 
+// Frames are needed while something that ends is under way: a fade or other animation that
+// does not loop, an advertisement loading or counting down, a per-frame step. A looping
+// animation (the television's end roll) never ends and needs no waiting.
+bool Bot::busy() {
+    Engine& e = g_.engine();
+    if (!e.animating() || !e.scene()) return false;
+    if (!e.ads().idle()) return true;
+    bool looping = false;
+    for (SceneObject* o : e.scene()->animated) {
+        if (!o->animator->playing() || !o->visible()) continue;
+        std::string name = o->animator->currentState();
+        for (auto& st : o->animator->states)
+            if (st.name == name) {
+                if (!st.loop) return true;
+                looping = true;
+            }
+    }
+    return !looping; // animating for another reason: a per-frame step or pending work
+}
+
 void Bot::settle(double limit, double horizon) {
     Engine& e = g_.engine();
     double spent = 0;
     for (int pass = 0; pass < 4 && spent < limit; ++pass) {
         while (spent < limit) {
-            if (e.animating()) {
+            if (g_.ads().showing()) closeOverlays(); // a player closes it at once
+            if (busy()) {
                 e.frame(kFrame);
                 spent += kFrame;
                 continue;
@@ -110,8 +134,9 @@ void Bot::settle(double limit, double horizon) {
             spent += n * kFrame;
         }
         closeOverlays();
-        if (!e.animating() && (e.nextDueIn() < 0 || e.nextDueIn() > horizon)) break;
+        if (!busy() && (e.nextDueIn() < 0 || e.nextDueIn() > horizon)) break;
     }
+    if (std::getenv("BM_BOT_TRACE") && spent > 3) std::printf("settle %.2f s at %s step %d\n", spent, view().c_str(), hintStep());
     g_.take("none"); // drop the recorded events: long runs would pile them up
 }
 
@@ -181,6 +206,13 @@ bool Bot::pressOrTap(const std::string& command) {
                     if (b.behaviour == *t && b.opName == op) addNames(*h.object, addNames);
     }
     json r = g_.cmd(command);
+    if (r.value("ok", false) && !r.value("ran", false) && e.scene()) {
+        // Something still under way covers the button (a guard during a per-frame step that
+        // runs beside a looping animation): give it ten seconds, then tap once more.
+        for (int i = 0; i < 600; ++i) e.frame(kFrame);
+        closeOverlays();
+        r = g_.cmd(command);
+    }
     std::string hit = r.contains("hit") && r["hit"].is_string() ? r["hit"].get<std::string>() : "";
     if (!r.value("ok", false) || !r.value("ran", false) || !aimed.count(hit)) {
         fail("'" + command + "' answered " + r.dump());
@@ -240,45 +272,62 @@ bool Bot::run(const std::string& command) {
     return r;
 }
 
+// The arrows: the rings of wall views, and the back arrow of every close-up.
+const std::vector<Bot::Edge>& Bot::arrowEdges() {
+    static const std::vector<Edge> arrows = [] {
+        std::vector<Edge> out;
+        const EnumDef& panels = game::panelEnum();
+        for (int p = 0; p < game::kPanelCount; ++p) {
+            auto panel = static_cast<game::Panel>(p);
+            std::string name = panels.nameOf(p);
+            for (auto ring : {game::Ring::First, game::Ring::Second, game::Ring::Last})
+                for (bool right : {true, false})
+                    if (auto to = game::ringStep(ring, panel, right))
+                        out.push_back({name, panels.nameOf(static_cast<int>(*to)), right ? "tap #RightArrow" : "tap #LeftArrow", nullptr});
+            if (!game::isWallView(p))
+                if (auto back = game::backTarget(panel))
+                    out.push_back({name, panels.nameOf(static_cast<int>(back->to)), "tap #BackArrow", nullptr});
+        }
+        return out;
+    }();
+    return arrows;
+}
+
 std::vector<Bot::Edge> Bot::edges() {
-    std::vector<Edge> out;
     Engine& e = g_.engine();
     auto* nav = e.instance<game::aPanelChanger>();
-    if (!nav) return out;
-    const SceneObject* canvas = &nav->object();
-    const EnumDef& panels = game::panelEnum();
-    // Navigation buttons: objects in a view bound to a command of the room canvas.
-    std::vector<SceneObject*> stack{&e.scene()->root()};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        if (!o->shown()) continue;
-        for (auto& c : o->children()) stack.push_back(c.get());
-        if (!o->button || !o->image || !o->image->taps) continue;
-        const SceneObject* v = viewOf(o, canvas);
-        if (!v) continue;
-        // Shown all the way up to its view (the view itself may be the hidden one).
-        bool up = true;
-        for (const SceneObject* p = o; p && p != v; p = p->parent()) up = up && p->shown();
-        if (!up) continue;
-        for (auto& b : o->button->bindings) {
-            if (b.behaviour != nav) continue;
-            const game::NavCommand* c = game::findNavigationCommand(b.opName);
-            if (!c) continue;
-            out.push_back({v->name(), panels.nameOf(static_cast<int>(c->target)), "tap " + o->path()});
+    if (!nav) return {};
+    if (navScene_ != e.scene()) {
+        // Navigation buttons: objects in a view bound to a command of the room canvas
+        // (found once per scene; whether they are shown is read at each search).
+        navScene_ = e.scene();
+        navButtons_.clear();
+        const SceneObject* canvas = &nav->object();
+        const EnumDef& panels = game::panelEnum();
+        std::vector<SceneObject*> stack{&e.scene()->root()};
+        while (!stack.empty()) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            for (auto& c : o->children()) stack.push_back(c.get());
+            if (!o->button || !o->image || !o->image->taps) continue;
+            const SceneObject* v = viewOf(o, canvas);
+            if (!v) continue;
+            for (auto& b : o->button->bindings) {
+                if (b.behaviour != nav) continue;
+                if (const game::NavCommand* c = game::findNavigationCommand(b.opName))
+                    navButtons_.push_back({v->name(), panels.nameOf(static_cast<int>(c->target)), "tap " + o->path(), o});
+            }
         }
     }
-    // The arrows: the rings of wall views, and the back arrow of every close-up.
-    for (int p = 0; p < game::kPanelCount; ++p) {
-        auto panel = static_cast<game::Panel>(p);
-        std::string name = panels.nameOf(p);
-        for (auto ring : {game::Ring::First, game::Ring::Second, game::Ring::Last})
-            for (bool right : {true, false})
-                if (auto to = game::ringStep(ring, panel, right))
-                    out.push_back({name, panels.nameOf(static_cast<int>(*to)), right ? "tap #RightArrow" : "tap #LeftArrow"});
-        if (!game::isWallView(p))
-            if (auto back = game::backTarget(panel)) out.push_back({name, panels.nameOf(static_cast<int>(back->to)), "tap #BackArrow"});
+    std::vector<Edge> out;
+    for (auto& b : navButtons_) {
+        // Shown all the way up to its view (the view itself may be a hidden one).
+        bool up = true;
+        for (const SceneObject* p = b.object; up && p && p->name() != b.from; p = p->parent()) up = p->shown();
+        if (up) out.push_back(b);
     }
+    const auto& arrows = arrowEdges();
+    out.insert(out.end(), arrows.begin(), arrows.end());
     return out;
 }
 
@@ -337,6 +386,7 @@ bool Bot::goTo(const std::string& target) {
 }
 
 bool Bot::newGameFromTitle() {
+    navScene_ = nullptr;
     g_.ok("scene Title");
     settle(8, 7);
     if (!pressOrTap("press hazimekaratuzukikara OnStartButton")) return false;
@@ -349,6 +399,7 @@ bool Bot::newGameFromTitle() {
 
 bool Bot::continueFromTitle() {
     if (!ok_) return false;
+    navScene_ = nullptr;
     g_.ok("scene Title");
     settle(4, 3);
     // A record with no stage reached offers no continue: the player starts anew.

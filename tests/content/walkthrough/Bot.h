@@ -5,6 +5,11 @@
 #include "tests/support/TestGame.h"
 
 #include <optional>
+
+namespace bm {
+class Scene;
+class SceneObject;
+} // namespace bm
 #include <string>
 #include <vector>
 
@@ -68,19 +73,24 @@ public:
 
 private:
     bool pressOrTap(const std::string& command);
+    bool busy();
     // A press whose button is on screen now.
     bool pressable(const std::string& command);
     struct Edge {
         std::string from, to;
         std::string command; // "tap /path" of the button to tap
+        const SceneObject* object; // the navigation button (null for the arrows)
     };
     std::vector<Edge> edges();
+    static const std::vector<Edge>& arrowEdges();
 
     TestGame& g_;
     std::string context_;
     bool ok_ = true;
     std::string fault_;
     std::vector<std::string> blocked_; // tap commands found covered in this state
+    const Scene* navScene_ = nullptr;  // the scene navButtons_ were found in
+    std::vector<Edge> navButtons_;
 };
 
 } // namespace bm::test::walkthrough

@@ -79,7 +79,7 @@ bool escape(Bot& bot) {
     if (!bot.run("press EpisodeManager goaltouch")) return false;
     // The ending's talk boxes: each page read and moved on with its "next" button.
     for (int i = 0; i < 200 && bot.ok() && bot.sceneName() != "End"; ++i) {
-        bot.settle(5, 5);
+        bot.settle(10, 30);
         if (bot.sceneName() == "End") break;
         // The page's "next" first; at a page's end its "go on" button.
         std::string next, go;
@@ -93,6 +93,7 @@ bool escape(Bot& bot) {
         }
         if (!next.empty()) bot.run("tap " + next);
         else if (!go.empty()) bot.run("tap " + go);
+        else bot.run("wait 1"); // the last pictures stand a while before "End" loads
     }
     if (bot.sceneName() != "End") bot.fail("the escape did not load \"End\" but " + bot.sceneName());
     return bot.ok();
