@@ -183,7 +183,7 @@ bool Bot::pressable(const std::string& command) {
     return false;
 }
 
-bool Bot::pressOrTap(const std::string& command) {
+bool Bot::pressOrTap(const std::string& command, bool* blocked) {
     auto [verb, rest] = split(command);
     Engine& e = g_.engine();
     // The names the tap may hit, taken before it runs (it may load another scene).
@@ -206,7 +206,13 @@ bool Bot::pressOrTap(const std::string& command) {
                     if (b.behaviour == *t && b.opName == op) addNames(*h.object, addNames);
     }
     json r = g_.cmd(command);
+    if (blocked && r.value("ok", false) && !r.value("ran", false)) {
+        *blocked = true; // the caller looks for another way
+        if (std::getenv("BM_BOT_TRACE")) std::printf("blocked: %s %s\n", command.c_str(), r.dump().c_str());
+        return false;
+    }
     if (r.value("ok", false) && !r.value("ran", false) && e.scene()) {
+        if (std::getenv("BM_BOT_TRACE")) std::printf("waiting: %s %s\n", command.c_str(), r.dump().c_str());
         // Something still under way covers the button (a guard during a per-frame step that
         // runs beside a looping animation): give it ten seconds, then tap once more.
         for (int i = 0; i < 600; ++i) e.frame(kFrame);
@@ -365,13 +371,10 @@ bool Bot::goTo(const std::string& target) {
         }
         const Edge* first = nullptr;
         for (std::string v = target; via[v]; v = via[v]->from) first = via[v];
-        json r = g_.cmd(first->command);
-        if (!r.value("ok", false)) {
-            fail("'" + first->command + "' in " + here + " answered " + r.dump());
-            return false;
-        }
-        if (!r.value("ran", false)) {
-            // Covered (a lock over a passage) or not shown here: try another way.
+        bool blocked = false;
+        if (!pressOrTap(first->command, &blocked)) {
+            if (!blocked) return false;
+            // Covered (a lock over a passage): try another way.
             blocked_.push_back(first->from + " " + first->command);
             continue;
         }

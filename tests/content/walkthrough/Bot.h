@@ -72,7 +72,8 @@ public:
     void fail(const std::string& what);
 
 private:
-    bool pressOrTap(const std::string& command);
+    // With `blocked`, a tap that runs no button (a lock lies over it) only sets *blocked.
+    bool pressOrTap(const std::string& command, bool* blocked = nullptr);
     bool busy();
     // A press whose button is on screen now.
     bool pressable(const std::string& command);

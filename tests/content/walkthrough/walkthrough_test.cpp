@@ -213,18 +213,28 @@ TEST(Walkthrough, AContinueAfterEverySolvedBoardAndUsedSpotGoesOn) {
 
 // From seeded random states: a random number of rows of the path played straight, then
 // random taps on whatever takes taps, then a continue through the title; the bot must
-// finish the game from there.
-TEST(Walkthrough, FromRandomStatesTheGameCanBeFinished) {
-    const int seeds = envCount("BM_WALKTHROUGH_SEEDS", 200);
+// finish the game from there. The seeds are split into shards that ctest runs side by side;
+// BM_WALKTHROUGH_SEEDS sets how many in all (200 by default; BM_LONG=1 runs ten times as many).
+constexpr int kShards = 4;
+
+class WalkthroughFromRandomStates : public ::testing::TestWithParam<int> {};
+
+TEST_P(WalkthroughFromRandomStates, TheGameCanBeFinished) {
+    const char* longRuns = std::getenv("BM_LONG");
+    const int seeds = envCount("BM_WALKTHROUGH_SEEDS", 200) * (longRuns && std::string(longRuns) == "1" ? 10 : 1);
+    const int shard = GetParam();
     std::vector<int> path = pathOrder();
+    ASSERT_FALSE(path.empty());
     std::set<int> startSteps;
-    for (int seed = 1; seed <= seeds; ++seed) {
+    int played = 0;
+    TestGame g; // one game for the shard: each seed starts on an empty store
+    for (int seed = 1 + shard; seed <= seeds; seed += kShards) {
         unsigned rng = static_cast<unsigned>(seed) * 2654435761u;
         auto next = [&rng](unsigned n) {
             rng = rng * 1664525u + 1013904223u;
             return (rng >> 8) % n;
         };
-        TestGame g;
+        g.store().replaceAll({});
         Bot bot(g);
         bot.setContext("seed " + std::to_string(seed));
         ASSERT_TRUE(bot.newGameFromTitle()) << bot.fault();
@@ -234,11 +244,15 @@ TEST(Walkthrough, FromRandomStatesTheGameCanBeFinished) {
         ASSERT_TRUE(bot.ok()) << bot.fault();
         int taps = 50 + static_cast<int>(next(351));
         for (int t = 0; t < taps && bot.sceneName() == "SampleScene"; ++t) bot.randomTap(rng);
+        ++played;
         if (bot.sceneName() == "End") continue; // random play took the exit itself
         ASSERT_TRUE(bot.continueFromTitle()) << bot.fault();
         startSteps.insert(bot.hintStep());
         ASSERT_TRUE(finishByHints(bot)) << bot.fault();
     }
-    std::printf("walkthrough: %d random states, starting from %zu different hint steps\n", seeds, startSteps.size());
-    EXPECT_GE(startSteps.size(), static_cast<std::size_t>(std::min(seeds, 20)));
+    std::printf("walkthrough shard %d: %d random states, continued from %zu different hint steps\n", shard, played,
+                startSteps.size());
+    EXPECT_GE(startSteps.size(), static_cast<std::size_t>(std::min(played / 2, 10))) << "the random states bunch up";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, WalkthroughFromRandomStates, ::testing::Range(0, kShards));
