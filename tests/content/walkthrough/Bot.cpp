@@ -74,8 +74,17 @@ std::string Bot::sceneName() {
 
 void Bot::closeOverlays() {
     if (g_.ads().showing()) {
-        g_.ok("ads close"); // the close button of the advertisement's own screen
+        // The advertisement's own screen: a tap on its close mark.
+        for (auto& item : g_.engine().drawList().items) {
+            if (item.object || item.kind != DrawItem::Kind::Text || item.text != "×") continue;
+            std::ostringstream tap;
+            tap << "tapat " << item.x + item.w / 2 << " " << item.y + item.h / 2;
+            json r = g_.ok(tap.str());
+            if (r.value("hit", "") != "AdClose") fail("the advertisement's close took no tap: " + r.dump());
+            break;
+        }
         g_.engine().frame(kFrame);
+        if (g_.ads().showing()) fail("the advertisement shows no close mark");
     }
     for (int i = 0; i < 3; ++i) {
         bool up = false;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <fstream>
@@ -153,20 +154,20 @@ TEST(Walkthrough, StraightThroughEveryStepIsTheNextOfThePath) {
     std::vector<int> path = pathOrder();
     ASSERT_FALSE(path.empty());
     ASSERT_EQ(bot.hintStep(), path.front());
-    std::vector<int> skipped;
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
         const HintTaps* row = rowFor(path[i]);
         ASSERT_NE(row, nullptr) << "no row for step " << path[i];
-        ASSERT_EQ(bot.hintStep(), path[i]);
         ASSERT_TRUE(playRow(bot, *row)) << bot.fault();
         int now = bot.hintStep();
-        if (now != path[i + 1]) {
-            // Report every step of the path the row's taps jumped over.
-            for (std::size_t j = i + 1; j < path.size() && path[j] != now; ++j) skipped.push_back(path[j]);
-            FAIL() << "after the taps of step " << path[i] << " the hint step is " << now << ", not " << path[i + 1];
-        }
+        if (now == path[i + 1]) continue;
+        // The steps of the path that the row's taps jumped over (or none: it stayed or went back).
+        std::string skipped;
+        auto at = std::find(path.begin() + static_cast<long>(i) + 1, path.end(), now);
+        if (at != path.end())
+            for (auto j = path.begin() + static_cast<long>(i) + 1; j != at; ++j) skipped += " " + std::to_string(*j);
+        FAIL() << "after the taps of step " << path[i] << " the hint step is " << now << ", not " << path[i + 1]
+               << "; skipped:" << (skipped.empty() ? " none" : skipped);
     }
-    EXPECT_TRUE(skipped.empty());
     ASSERT_EQ(bot.hintStep(), 140);
     ASSERT_TRUE(escape(bot)) << bot.fault();
 }
