@@ -422,21 +422,16 @@ bool Bot::continueFromTitle() {
     return ok_;
 }
 
-void Bot::randomTap(unsigned& state) {
-    auto next = [&state]() {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    };
+void Bot::randomTap(std::mt19937& rng) {
     const auto& hits = g_.engine().drawList().hits;
     if (hits.empty()) return;
-    const auto& h = hits[next() % hits.size()];
-    double x = h.x + h.w * (0.1 + 0.8 * (next() % 1000) / 1000.0);
-    double y = h.y + h.h * (0.1 + 0.8 * (next() % 1000) / 1000.0);
+    const auto& h = hits[std::uniform_int_distribution<std::size_t>(0, hits.size() - 1)(rng)];
+    std::uniform_real_distribution<double> within(0.1, 0.9);
     std::ostringstream cmd;
-    cmd << "tapat " << x << " " << y;
+    cmd << "tapat " << h.x + h.w * within(rng) << " " << h.y + h.h * within(rng);
     g_.cmd(cmd.str());
-    long n = 1 + static_cast<long>(next() % 30);
-    for (long i = 0; i < n; ++i) g_.engine().frame(kFrame);
+    int n = std::uniform_int_distribution<int>(1, 30)(rng);
+    for (int i = 0; i < n; ++i) g_.engine().frame(kFrame);
 }
 
 } // namespace bm::test::walkthrough

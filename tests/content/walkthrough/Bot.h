@@ -5,6 +5,7 @@
 #include "tests/support/TestGame.h"
 
 #include <optional>
+#include <random>
 
 namespace bm {
 class Scene;
@@ -61,7 +62,7 @@ public:
     void closeZoom();
 
     // Random play for seeded states: one tap on a random object that takes taps.
-    void randomTap(unsigned& state);
+    void randomTap(std::mt19937& rng);
 
     bool used(const std::string& kind);
     // The slot that holds the item kind, or -1.

@@ -17,6 +17,7 @@
 #include <functional>
 #include <fstream>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -216,7 +217,7 @@ TEST(Walkthrough, AContinueAfterEverySolvedBoardAndUsedSpotGoesOn) {
 // random taps on whatever takes taps, then a continue through the title; the bot must
 // finish the game from there. The seeds are split into shards that ctest runs side by side;
 // BM_WALKTHROUGH_SEEDS sets how many in all (200 by default; BM_LONG=1 runs ten times as many).
-constexpr int kShards = 4;
+constexpr int kShards = 8;
 
 class WalkthroughFromRandomStates : public ::testing::TestWithParam<int> {};
 
@@ -230,25 +231,34 @@ TEST_P(WalkthroughFromRandomStates, TheGameCanBeFinished) {
     int played = 0;
     TestGame g; // one game for the shard: each seed starts on an empty store
     for (int seed = 1 + shard; seed <= seeds; seed += kShards) {
-        unsigned rng = static_cast<unsigned>(seed) * 2654435761u;
-        auto next = [&rng](unsigned n) {
-            rng = rng * 1664525u + 1013904223u;
-            return (rng >> 8) % n;
-        };
+        std::mt19937 rng(static_cast<unsigned>(seed));
+        auto next = [&rng](unsigned n) { return std::uniform_int_distribution<unsigned>(0, n - 1)(rng); };
         g.store().replaceAll({});
         Bot bot(g);
         bot.setContext("seed " + std::to_string(seed));
         ASSERT_TRUE(bot.newGameFromTitle()) << bot.fault();
+        // The prefix: whole rows, then the first commands of the next one (half the dolls in
+        // their box, some panels in the door, a board's inputs half set).
         std::size_t prefix = next(static_cast<unsigned>(path.size() - 1));
         for (std::size_t i = 0; i < prefix && bot.ok(); ++i)
             if (const HintTaps* row = rowFor(path[i])) playRow(bot, *row);
+        if (const HintTaps* row = rowFor(path[prefix]); row && !row->commands.empty()) {
+            HintTaps part = *row;
+            part.commands.resize(next(static_cast<unsigned>(row->commands.size())));
+            playRow(bot, part);
+        }
         ASSERT_TRUE(bot.ok()) << bot.fault();
         int taps = 50 + static_cast<int>(next(351));
+        int before = bot.hintStep();
         for (int t = 0; t < taps && bot.sceneName() == "SampleScene"; ++t) bot.randomTap(rng);
         ++played;
+        if (std::getenv("BM_BOT_TRACE"))
+            std::printf("seed %d: prefix %zu rows (step %d), %d taps: step %d in %s\n", seed, prefix, before, taps,
+                        bot.hintStep(), bot.sceneName().c_str());
         if (bot.sceneName() == "End") continue; // random play took the exit itself
         ASSERT_TRUE(bot.continueFromTitle()) << bot.fault();
         startSteps.insert(bot.hintStep());
+        if (std::getenv("BM_BOT_TRACE")) std::printf("seed %d: continued at step %d\n", seed, bot.hintStep());
         ASSERT_TRUE(finishByHints(bot)) << bot.fault();
     }
     std::printf("walkthrough shard %d: %d random states, continued from %zu different hint steps\n", shard, played,
