@@ -21,4 +21,5 @@ ctest --preset release -j "$jobs"
 
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
-ctest --preset sanitize -j "$jobs"
+# The walkthrough from random states takes about 5 s a state in this build: 24 here, 200 above.
+BM_WALKTHROUGH_SEEDS=24 ctest --preset sanitize -j "$jobs"

@@ -7,11 +7,7 @@
 #include "game/navigation/Panel.h"
 #include "game/navigation/aPanelChanger.h"
 #include "game/navigation/aPanelChanger_commands.h"
-#include "game/hints/HintSteps.h"
-#include "game/hints/Messagepanel.h"
-#include "game/inventory/ItemBox.h"
 #include "game/progress/ItemType.h"
-#include "game/progress/savemanage.h"
 #include "platform/protocol/Addressing.h"
 
 #include <gtest/gtest.h>
@@ -54,17 +50,15 @@ void Bot::fail(const std::string& what) {
     ADD_FAILURE() << fault_;
 }
 
-// Reads of the game's state go to the live instances (the same values the driver's
-// hint, view, flags and slots queries answer), which keeps long runs quick.
+// The game's state is read through the driver's queries: hint, view, flags, slots.
 int Bot::hintStep() {
-    auto* m = g_.engine().instance<game::Messagepanel>();
-    const game::HintStep* step = m ? m->currentStep() : nullptr;
-    return step ? step->number : 0;
+    json h = g_.cmd("hint");
+    return h.value("ok", false) ? h["step"].get<int>() : 0;
 }
 
 std::string Bot::view() {
-    auto* nav = g_.engine().instance<game::aPanelChanger>();
-    return nav ? game::panelEnum().nameOf(static_cast<int>(nav->currentPanel)) : "-";
+    json v = g_.cmd("view");
+    return v.value("ok", false) ? v["panel"].get<std::string>() : "-";
 }
 
 std::string Bot::sceneName() {
@@ -155,26 +149,22 @@ bool Bot::used(const std::string& kind) {
         fail("no item kind '" + kind + "'");
         return false;
     }
-    auto* store = g_.engine().instance<game::savemanage>();
-    return store && store->GetUseItemFlag(static_cast<game::ItemType>(*i));
+    json f = g_.cmd("flags");
+    return f.value("ok", false) && f["useItem"][static_cast<std::size_t>(*i)].get<bool>();
 }
 
 int Bot::slotOf(const std::string& kind) {
-    auto* box = g_.engine().instance<game::ItemBox>();
-    auto k = game::itemTypeEnum().find(kind);
-    if (!box || !k) return -1;
-    for (std::size_t i = 0; i < box->slots.size(); ++i) {
-        const game::Slot* s = box->slots[i];
-        if (s && s->item && static_cast<int>(s->item->type) == *k) return static_cast<int>(i);
-    }
+    json s = g_.cmd("slots");
+    if (!s.value("ok", false)) return -1;
+    for (std::size_t i = 0; i < s["slots"].size(); ++i)
+        if (s["slots"][i]["item"] == kind) return static_cast<int>(i);
     return -1;
 }
 
 bool Bot::slotSelected(int i) {
-    auto* box = g_.engine().instance<game::ItemBox>();
-    if (!box || i < 0 || i >= static_cast<int>(box->slots.size())) return false;
-    const game::Slot* s = box->slots[static_cast<std::size_t>(i)];
-    return s && Behaviour::isShown(s->backpanel);
+    json s = g_.cmd("slots");
+    return s.value("ok", false) && i >= 0 && i < static_cast<int>(s["slots"].size()) &&
+           s["slots"][static_cast<std::size_t>(i)].value("selected", false);
 }
 
 bool Bot::pressable(const std::string& command) {
