@@ -27,11 +27,10 @@ namespace {
 void usage(std::ostream& out) {
     out << "usage: brackenmoor-shot [--content DIR] [--data DIR] [--settings FILE] [--scale K]\n"
            "  Reads driver commands one a line on standard input; `shot FILE.png` writes the screen\n"
-           "  (1000 x 1500 times K, default 1) as a PNG. Without --data the store is a fresh\n"
+           "  (1000 x 1500 times K, default 1) as a PNG and answers the count of shapes drawn and\n"
+           "  the names of pictures drawn as stand-ins (not defined in the content). Without --data the store is a fresh\n"
            "  temporary directory.\n";
 }
-
-std::string jsonText(const std::string& s) { return bm::json(s).dump(); }
 } // namespace
 
 int main(int argc, char** argv) {
@@ -96,13 +95,27 @@ int main(int argc, char** argv) {
         while (std::getline(std::cin, line)) {
             if (line.rfind("shot ", 0) == 0) {
                 std::string file = line.substr(5);
-                painter.draw((*headless)->engine().drawList());
+                const bm::DrawList& list = (*headless)->engine().drawList();
+                painter.draw(list);
                 SDL_RenderPresent(ren);
                 std::string err = bm::desktop::writePng(surface, file);
-                std::cout << (err.empty() ? "{\"ok\":true,\"file\":" + jsonText(file) + "}"
-                                          : "{\"ok\":false,\"error\":" + jsonText(err) + "}")
-                          << '\n'
-                          << std::flush;
+                // How much of the screen is drawn from pictures, and what is still a stand-in.
+                int shapes = 0;
+                bm::json placeholders = bm::json::array();
+                for (const bm::DrawItem& d : list.items) {
+                    if (d.kind == bm::DrawItem::Kind::Image && !d.picture.empty()) placeholders.push_back(d.picture);
+                    else if (d.kind != bm::DrawItem::Kind::Image) ++shapes;
+                }
+                bm::json answer = bm::json::object();
+                answer["ok"] = err.empty();
+                if (err.empty()) {
+                    answer["file"] = file;
+                    answer["shapes"] = shapes;
+                    answer["placeholders"] = placeholders;
+                } else {
+                    answer["error"] = err;
+                }
+                std::cout << answer.dump() << '\n' << std::flush;
                 if (!err.empty()) status = 1;
                 continue;
             }
