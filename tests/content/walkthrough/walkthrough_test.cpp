@@ -246,9 +246,19 @@ TEST_P(WalkthroughFromRandomStates, TheGameCanBeFinished) {
             HintTaps part = *row;
             part.commands.resize(next(static_cast<unsigned>(row->commands.size())));
             playRow(bot, part);
+            // Half the time the next tap goes in too and play stops at once, in the middle of
+            // what it sets going (the quit and the continue come while it runs).
+            if (next(2) == 0 && bot.ok()) {
+                std::istringstream words(row->commands[part.commands.size()]);
+                std::string verb, a, b, c;
+                words >> verb >> a >> b >> c;
+                if (verb == "use" && bot.slotOf(a) >= 0 && bot.run("select " + a)) g.cmd("press " + b + " " + c);
+                if (verb == "press" || verb == "tap") g.cmd(row->commands[part.commands.size()]);
+                g.cmd("frames " + std::to_string(next(90)));
+            }
         }
         ASSERT_TRUE(bot.ok()) << bot.fault();
-        int taps = 50 + static_cast<int>(next(351));
+        int taps = next(4) == 0 ? 0 : 50 + static_cast<int>(next(351));
         int before = bot.hintStep();
         for (int t = 0; t < taps && bot.sceneName() == "SampleScene"; ++t) bot.randomTap(rng);
         ++played;
