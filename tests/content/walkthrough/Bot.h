@@ -4,15 +4,14 @@
 // bar's slots, and checks that every press and tap reaches the button it aims at.
 #include "tests/support/TestGame.h"
 
-#include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace bm {
 class Scene;
 class SceneObject;
 } // namespace bm
-#include <string>
-#include <vector>
 
 namespace bm::test::walkthrough {
 
@@ -33,13 +32,13 @@ public:
     std::string view();
     std::string sceneName();
 
-    // Runs frames while animations, fades and delayed steps (up to `horizon` seconds ahead)
-    // are pending, at most `limit` seconds; closes a showing advertisement and the message
-    // strip, as a player would, before it returns.
+    // Runs frames while fades, animations that end and delayed steps (up to `horizon`
+    // seconds ahead) are pending, at most `limit` seconds; closes a showing advertisement and
+    // the message strip, as a player would. BM_BOT_TRACE=1 prints long waits and covered taps.
     void settle(double limit = 20, double horizon = 8);
 
-    // Walks to the view through the navigation buttons; false (and a fault) when no path of
-    // usable buttons leads there.
+    // Walks to the view through the navigation buttons and arrows, closing an open zoom view
+    // first; false (and a fault) when no path of usable buttons leads there.
     bool goTo(const std::string& view);
 
     // One row command: "press TARGET OP [ARG]", "tap OBJECT", "select KIND" (taps the slot
@@ -64,12 +63,14 @@ public:
     // Random play for seeded states: one tap on a random object that takes taps.
     void randomTap(std::mt19937& rng);
 
+    // The item kind's used flag.
     bool used(const std::string& kind);
     // The slot that holds the item kind, or -1.
     int slotOf(const std::string& kind);
     // The slot's selection mark is shown.
     bool slotSelected(int slot);
 
+    // Records the first fault with the context, the view, the hint step and what is on screen.
     void fail(const std::string& what);
 
 private:
