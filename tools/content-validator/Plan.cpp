@@ -62,7 +62,7 @@ Plan readPlan(const std::string& path, Problems& out) {
                 std::string where = c[i + 1];
                 std::string view = firstCode(where);
                 if (!view.empty() && where.front() == '`') plan.pickupView[m[2]] = view;
-                else plan.pickupReason[m[2]] = where;
+                else if (!where.empty()) plan.pickupReason[m[2]] = where;
             }
         } else if (section == Section::Unreached && c.size() >= 2) {
             std::string view = firstCode(c[0]);

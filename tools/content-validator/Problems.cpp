@@ -4,10 +4,10 @@ namespace bm::validate {
 
 std::string formatProblem(const Problem& p) {
     std::string s = p.warning ? "warning: " : "";
-    s += p.file.empty() ? "(content)" : p.file;
-    if (!p.path.empty()) s += ": " + p.path;
-    if (!p.member.empty()) s += ": " + p.member;
-    return s + ": " + p.message;
+    // Without a file the message names its own place (errors of the content loader).
+    for (const std::string* part : {&p.file, &p.path, &p.member})
+        if (!part->empty()) s += *part + ": ";
+    return s + p.message;
 }
 
 void Problems::add(std::string file, std::string path, std::string member, std::string message) {

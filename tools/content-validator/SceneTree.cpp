@@ -45,7 +45,7 @@ std::unique_ptr<SceneTree> SceneTree::ofScene(const Content& content, const std:
     std::string file = content.sceneFile(scene);
     auto nodes = content.sceneNodes(scene);
     if (!nodes) {
-        out.add(file.empty() ? "manifest.json" : file, "", "", nodes.error().message);
+        out.add("", "", "", nodes.error().message); // the loader's message names the file
         return nullptr;
     }
     t->source_ = std::move(*nodes);

@@ -81,7 +81,7 @@ Problems validateContent(const Options& options) {
             for (auto& c : cleanTemplates) clean |= c == t;
             if (!clean) continue;
         }
-        out.add("", "", "", "loading " + r.scene + ": " + r.message);
+        out.add("", "", "", r.message + " (loading " + r.scene + ")");
     }
     return out;
 }
