@@ -41,7 +41,7 @@ Plan readPlan(const std::string& path, Problems& out) {
         return plan;
     }
     plan.loaded = true;
-    enum class Section { Other, Pickups, Unreached } section = Section::Other;
+    enum class Section { Other, Pickups, Unreached, Commands } section = Section::Other;
     static const std::regex kind(R"(^(\d+) `([A-Za-z0-9_]+)`$)");
     std::string line;
     bool sawPickups = false, sawUnreached = false;
@@ -50,6 +50,7 @@ Plan readPlan(const std::string& path, Problems& out) {
             section = Section::Other;
             if (line.find("Pick-ups") != std::string::npos) section = Section::Pickups, sawPickups = true;
             if (line.find("Views not reached by buttons") != std::string::npos) section = Section::Unreached, sawUnreached = true;
+            if (line == "## Commands") section = Section::Commands;
             continue;
         }
         if (line.empty() || line[0] != '|') continue;
@@ -64,6 +65,11 @@ Plan readPlan(const std::string& path, Problems& out) {
                 if (!view.empty() && where.front() == '`') plan.pickupView[m[2]] = view;
                 else if (!where.empty()) plan.pickupReason[m[2]] = where;
             }
+        } else if (section == Section::Commands && c.size() >= 2) {
+            // "`Next0`, `nextotamesi`": every name in backticks of the first cell.
+            static const std::regex code("`([A-Za-z0-9_]+)`");
+            for (std::sregex_iterator it(c[0].begin(), c[0].end(), code), end; it != end; ++it)
+                plan.commands[(*it)[1]] = c[1];
         } else if (section == Section::Unreached && c.size() >= 2) {
             std::string view = firstCode(c[0]);
             if (!view.empty() && c[0].front() == '`') plan.unreachedViews[view] = c[1];

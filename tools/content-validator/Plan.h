@@ -14,6 +14,8 @@ struct Plan {
     // Pick-up table: kind name -> its view, or the reason it has no pick-up (say "by fusion only").
     std::map<std::string, std::string> pickupView;
     std::map<std::string, std::string> pickupReason;
+    // Commands table: command -> what it is bound to (by the story, by a spot, by nothing).
+    std::map<std::string, std::string> commands;
     // "Views not reached by buttons": view -> reason.
     std::map<std::string, std::string> unreachedViews;
 };

@@ -169,3 +169,43 @@ void checkReach(const SceneTree& scene, const Node& canvas, const Plan& plan, Pr
 }
 
 } // namespace bm::validate
+
+namespace bm::validate {
+
+void checkCommandsBound(const SceneTree& scene, const Node& canvas, const Plan& plan, Problems& out) {
+    std::set<std::string> bound;
+    auto collect = [&](const Node& n, const json& list) {
+        if (!list.is_array()) return;
+        for (auto& bd : list) {
+            if (!bd.is_object() || !bd.contains("op") || !bd["op"].is_string()) continue;
+            std::string why;
+            const Node* target = bd.contains("target") && bd["target"].is_string() ? scene.resolve(n, bd["target"].get<std::string>(), why) : &n;
+            if (target == &canvas) bound.insert(bd["op"].get<std::string>());
+        }
+    };
+    for (const Node* n : scene.nodes()) {
+        if (n->has("button")) {
+            const json& b = n->data["button"];
+            collect(*n, b.is_object() ? b.value("bindings", json::array()) : b);
+        }
+        if (n->has("animator") && n->data["animator"].is_object())
+            for (auto& s : n->data["animator"].value("states", json::array()))
+                if (s.is_object()) collect(*n, s.value("events", json::array()));
+    }
+    // A row of the Commands table excuses a command without a button only when it says that
+    // something else runs it, or that nothing does on purpose.
+    auto excused = [&](const std::string& name) {
+        auto it = plan.commands.find(name);
+        if (it == plan.commands.end()) return false;
+        for (const char* word : {"story", "no button", "run by", "nothing"})
+            if (it->second.find(word) != std::string::npos) return true;
+        return false;
+    };
+    for (const auto& cmd : game::navigationCommands()) {
+        if (bound.count(cmd.name) || excused(cmd.name)) continue;
+        out.add(canvas.file, canvas.path(), "roles.aPanelChanger",
+                "navigation command " + cmd.name + " is bound to no button and the plan's Commands table does not say what runs it instead");
+    }
+}
+
+} // namespace bm::validate

@@ -13,6 +13,9 @@ std::string viewOf(const Node& n, const Node* canvas);
 
 void checkViews(const SceneTree& scene, const Node& canvas, Problems& out);
 void checkPickups(const SceneTree& scene, const Node& canvas, const Plan& plan, Problems& out);
+// Every navigation command is bound to a button or an animation event, or the plan's
+// Commands table says what runs it (a story step, a spot) or why nothing does.
+void checkCommandsBound(const SceneTree& scene, const Node& canvas, const Plan& plan, Problems& out);
 void checkReach(const SceneTree& scene, const Node& canvas, const Plan& plan, Problems& out);
 
 } // namespace bm::validate

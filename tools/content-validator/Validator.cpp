@@ -68,6 +68,7 @@ Problems validateContent(const Options& options) {
             checkViews(*main, *canvas, out);
             checkPickups(*main, *canvas, plan, out);
             checkReach(*main, *canvas, plan, out);
+            checkCommandsBound(*main, *canvas, plan, out);
         }
     }
     checkPictures(book, pictures, options.allowUndefinedPictures, out);

@@ -247,6 +247,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"navigation button removed",
                    [](ContentCopy& c) { c.editJson(kNav, [](json& j) { ASSERT_TRUE(removeNode(j, "go_Panel33_panel5Demo")); }); },
                    "/Rooms/RoomCanvas/PanelDEMO: view PanelDEMO is not reached from Panel0 through buttons"},
+        BrokenCase{"navigation command left without a button",
+                   [](ContentCopy& c) { c.editJson(kNav, [](json& j) { ASSERT_TRUE(removeNode(j, "go_next32_next3move3")); }); },
+                   "/Rooms/RoomCanvas: roles.aPanelChanger: navigation command next3move3 is bound to no button and the plan's Commands table does not say what runs it instead"},
         BrokenCase{"unreached view no longer listed in the plan",
                    [](ContentCopy& c) { c.editText("MAP.md", [](std::string& t) {
                         t = std::regex_replace(t, std::regex("\\| `next73goal` \\|[^\n]*\n"), "");
