@@ -187,7 +187,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"operation without argument given one",
                    [](ContentCopy& c) { c.editJson(kNav, [](json& j) { nodeIn(j, "go_Panel33_panel5Demo")["button"][0]["arg"] = 1; }); },
                    "go_Panel33_panel5Demo: button[0].arg: operation 'panel5Demo' takes no argument"},
-        BrokenCase{"field value of the wrong kind (found by the engine's load)",
+        BrokenCase{"enumeration operation given a name outside it",
+                   [](ContentCopy& c) { c.editJson(kSystems, [](json& j) {
+                        topLevel(j).push_back(json{{"name", "FlagButton"}, {"button", json::array({json{{"target", "#savemanage"}, {"op", "SetGimmickFlag"}, {"arg", "stagesave9"}}})}});
+                    }); },
+                   "scenes/sample/systems.json: /Systems/FlagButton: button[0].arg: 'stagesave9' is not a member of savemanage.Flag"},
+        BrokenCase{"sound clip named in a role field",
+                   [](ContentCopy& c) { c.editJson(kSystems, [](json& j) { nodeIn(j, "AUDIO")["roles"]["AUDIO"]["sound3"] = "se99"; }); },
+                   "scenes/sample/systems.json: /Systems/AUDIO: roles.AUDIO.sound3: no sound clip named 'se99'"},
+        BrokenCase{"data asset that does not exist",
+                   [](ContentCopy& c) { c.editJson(kSystems, [](json& j) { nodeIn(j, "ItemCreate")["roles"]["ItemCreate"]["ItemDataBase"] = "ItemBase"; }); },
+                   "/Systems/ItemCreate: roles.ItemCreate.ItemDataBase: no asset named 'ItemBase' in manifest.json"},
+        BrokenCase{"field value of the wrong kind",
                    [](ContentCopy& c) { c.editText(kBoards, [](std::string& t) {
                         t = std::regex_replace(t, std::regex("\"color\": \"YELLOW\""), "\"color\": \"PURPLE\"", std::regex_constants::format_first_only);
                     }); },
