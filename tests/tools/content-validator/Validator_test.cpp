@@ -276,6 +276,9 @@ INSTANTIATE_TEST_SUITE_P(
 // take one away: only that one is reported, as an error without the flag and a warning with it.
 TEST(ContentValidator, UndefinedPictureIsAnErrorUnlessAllowed) {
     ContentCopy copy;
+    const std::string missing = "validator_fixture_missing";
+    copy.editJson(kViews, [&](json& j) { nodeIn(j, "Panel22")["image"]["picture"] = missing; });
+    // Every other picture the copy shows gets a definition in a file of its own.
     Problems before = copy.validate(true);
     std::set<std::string> names;
     static const std::regex undefinedPicture("picture '([^']+)' is not defined");
@@ -283,33 +286,37 @@ TEST(ContentValidator, UndefinedPictureIsAnErrorUnlessAllowed) {
         std::smatch m;
         if (std::regex_search(x.message, m, undefinedPicture)) names.insert(m[1]);
     }
-    ASSERT_GT(names.size(), 10u);
-    const std::string missing = *names.begin();
+    ASSERT_EQ(names.count(missing), 1u);
     json pics = json::object();
     for (auto& n : names)
         if (n != missing) pics[n] = json{{"size", {10, 10}}, {"shapes", json::array({json{{"rect", {0, 0, 10, 10}}, {"fill", "#000000"}}})}};
-    writeText(copy.dir() / "pictures" / "validator_fixture.json", json{{"pictures", pics}}.dump());
-    // The manifest names its picture files as a list; an engine that reads a single file
-    // name there gets the one file.
-    copy.editJson("manifest.json", [](json& m) { m["pictures"] = json::array({"pictures/validator_fixture.json"}); });
-    bm::native::DirectoryContent source(copy.dir().string());
-    if (!bm::Content::load(source))
-        copy.editJson("manifest.json", [](json& m) { m["pictures"] = "pictures/validator_fixture.json"; });
+    json manifest = json::parse(readText(copy.dir() / "manifest.json"));
+    if (manifest.contains("pictures") && manifest["pictures"].is_string()) {
+        // One picture file: the definitions go into it.
+        std::string file = manifest["pictures"].get<std::string>();
+        copy.editJson(file, [&](json& f) { for (auto& [k, v] : pics.items()) f["pictures"][k] = v; });
+    } else {
+        writeText(copy.dir() / "pictures" / "validator_fixture.json", json{{"pictures", pics}}.dump());
+        copy.editJson("manifest.json", [](json& m) {
+            if (!m.contains("pictures")) m["pictures"] = json::array();
+            m["pictures"].push_back("pictures/validator_fixture.json");
+        });
+        // An engine that reads one picture file, not a list, gets the fixture's file.
+        bm::native::DirectoryContent source(copy.dir().string());
+        if (!bm::Content::load(source))
+            copy.editJson("manifest.json", [](json& m) { m["pictures"] = "pictures/validator_fixture.json"; });
+    }
 
     Problems strict = copy.validate(false);
-    int undefined = 0;
-    for (auto& x : strict.all())
-        if (x.message.find("is not defined") != std::string::npos) {
-            ++undefined;
-            EXPECT_FALSE(x.warning);
-            EXPECT_EQ(x.message, "picture '" + missing + "' is not defined");
-        }
-    EXPECT_GE(undefined, 1);
-    EXPECT_EQ(strict.errors(), undefined) << errorLines(strict);
+    std::vector<std::string> lines;
+    for (auto& x : strict.all()) lines.push_back(bm::validate::formatProblem(x));
+    EXPECT_EQ(lines, std::vector<std::string>{"scenes/sample/views.json: /Rooms/RoomCanvas/Panel22: image.picture: picture '" + missing + "' is not defined"});
+    EXPECT_EQ(strict.errors(), 1);
 
     Problems allowed = copy.validate(true);
     EXPECT_EQ(allowed.errors(), 0) << errorLines(allowed);
-    EXPECT_EQ(allowed.warnings(), undefined);
+    ASSERT_EQ(allowed.warnings(), 1);
+    EXPECT_EQ(bm::validate::formatProblem(allowed.all()[0]), "warning: " + lines.at(0));
 }
 
 namespace {
