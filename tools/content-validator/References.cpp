@@ -42,6 +42,17 @@ const char* needName(Need need) {
     }
 }
 
+// "'#x' (/a/x) has no image", built by appending (GCC 12 warns wrongly on the operator+ form).
+std::string lacks(const std::string& ref, const Node& o, Need need) {
+    std::string s = "'";
+    s += ref;
+    s += "' (";
+    s += o.path();
+    s += ") has no ";
+    s += needName(need);
+    return s;
+}
+
 // Plain fields are set on a throw-away object; they never resolve references.
 struct PlainContext : LoadContext {
     const Content* content;
@@ -128,14 +139,14 @@ private:
         case FieldKind::Object:
             if (value.is_null()) return;
             if (const Node* o = ref(n, value, member); o && !hasNeed(*o, f.need))
-                problem(n, member, "'" + value.get<std::string>() + "' (" + o->path() + ") has no " + needName(f.need));
+                problem(n, member, lacks(value.get<std::string>(), *o, f.need));
             return;
         case FieldKind::ObjectList:
             if (!value.is_array()) return problem(n, member, "expected a list of object references, got " + jsonTypeName(value));
             for (std::size_t i = 0; i < value.size(); ++i) {
                 std::string m = member + "[" + std::to_string(i) + "]";
                 if (const Node* o = ref(n, value[i], m); o && !hasNeed(*o, f.need))
-                    problem(n, m, "'" + value[i].get<std::string>() + "' (" + o->path() + ") has no " + needName(f.need));
+                    problem(n, m, lacks(value[i].get<std::string>(), *o, f.need));
             }
             return;
         case FieldKind::Custom: customRefs(n, value, member); break;

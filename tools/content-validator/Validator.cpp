@@ -1,5 +1,6 @@
 #include "tools/content-validator/Validator.h"
 
+#include "engine/render/picture.h"
 #include "engine/scene/content.h"
 #include "game/classes.h"
 #include "platform/native/DirectoryContent.h"
@@ -37,8 +38,6 @@ Problems validateContent(const Options& options) {
         return out;
     }
     const Registry& registry = game::classRegistry();
-    PictureBook book;
-    book.load(source, out);
     std::vector<PictureUse> pictures;
     catalogPictures(**content, pictures);
 
@@ -71,7 +70,10 @@ Problems validateContent(const Options& options) {
             checkCommandsBound(*main, *canvas, plan, out);
         }
     }
-    checkPictures(book, pictures, options.allowUndefinedPictures, out);
+    // The picture files themselves (a name defined twice, a `use` of an unknown picture) are
+    // checked by the content load above.
+    const PictureLibrary& library = (*content)->pictures();
+    checkPictures([&](const std::string& name) { return library.has(name); }, pictures, options.allowUndefinedPictures, out);
 
     for (const LoadResult& r : loadWithEngine(**content, loadable)) {
         if (r.message.empty()) continue;

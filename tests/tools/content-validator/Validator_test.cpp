@@ -1,9 +1,6 @@
 // The content validator on the game's content and on broken copies of it.
 #include "tools/content-validator/Validator.h"
 
-#include "engine/scene/content.h"
-#include "platform/native/DirectoryContent.h"
-#include "tools/content-validator/Pictures.h"
 
 #include "engine/core/json.h"
 
@@ -168,6 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"dangling reference in a role field",
                    [](ContentCopy& c) { c.editJson(kBoards, [](json& j) { nodeIn(j, "IM_menu")["roles"]["IM_menu"]["Close"] = "#NoSuchCover"; }); },
                    "scenes/sample/boards.json: /Rooms/RoomCanvas/Panel11/IM_menu: roles.IM_menu.Close: no object named 'NoSuchCover'"},
+        BrokenCase{"reference to an object without the component the field needs",
+                   [](ContentCopy& c) { c.editJson(kBoards, [](json& j) { nodeIn(j, "WDA_trust_input1")["roles"]["WDC_trsut"]["numberText"] = "#RoomCanvas"; }); },
+                   "/WDA_trust_input1: roles.WDC_trsut.numberText: '#RoomCanvas' (/Rooms/RoomCanvas) has no text label"},
         BrokenCase{"button target that does not exist",
                    [](ContentCopy& c) { c.editJson(kNav, [](json& j) { nodeIn(j, "go_Panel33_panel5Demo")["button"][0]["target"] = "#NoCanvas"; }); },
                    "go_Panel33_panel5Demo: button[0].target: no object named 'NoCanvas'"},
@@ -290,22 +290,8 @@ TEST(ContentValidator, UndefinedPictureIsAnErrorUnlessAllowed) {
     json pics = json::object();
     for (auto& n : names)
         if (n != missing) pics[n] = json{{"size", {10, 10}}, {"shapes", json::array({json{{"rect", {0, 0, 10, 10}}, {"fill", "#000000"}}})}};
-    json manifest = json::parse(readText(copy.dir() / "manifest.json"));
-    if (manifest.contains("pictures") && manifest["pictures"].is_string()) {
-        // One picture file: the definitions go into it.
-        std::string file = manifest["pictures"].get<std::string>();
-        copy.editJson(file, [&](json& f) { for (auto& [k, v] : pics.items()) f["pictures"][k] = v; });
-    } else {
-        writeText(copy.dir() / "pictures" / "validator_fixture.json", json{{"pictures", pics}}.dump());
-        copy.editJson("manifest.json", [](json& m) {
-            if (!m.contains("pictures")) m["pictures"] = json::array();
-            m["pictures"].push_back("pictures/validator_fixture.json");
-        });
-        // An engine that reads one picture file, not a list, gets the fixture's file.
-        bm::native::DirectoryContent source(copy.dir().string());
-        if (!bm::Content::load(source))
-            copy.editJson("manifest.json", [](json& m) { m["pictures"] = "pictures/validator_fixture.json"; });
-    }
+    writeText(copy.dir() / "pictures" / "validator_fixture.json", json{{"pictures", pics}}.dump());
+    copy.editJson("manifest.json", [](json& m) { m["pictures"].push_back("pictures/validator_fixture.json"); });
 
     Problems strict = copy.validate(false);
     std::vector<std::string> lines;
@@ -319,40 +305,19 @@ TEST(ContentValidator, UndefinedPictureIsAnErrorUnlessAllowed) {
     EXPECT_EQ(bm::validate::formatProblem(allowed.all()[0]), "warning: " + lines.at(0));
 }
 
-namespace {
-struct FileMap : bm::ContentSource {
-    std::map<std::string, std::string> files;
-    bm::Expected<std::string> read(const std::string& path) const override {
-        auto it = files.find(path);
-        if (it == files.end()) return bm::Error{"no file " + path};
-        return it->second;
-    }
-};
-} // namespace
-
-TEST(PictureBook, NamesDefinedTwiceAndDrawingsOfUnknownPicturesAreErrors) {
-    FileMap src;
+TEST(ContentValidator, PictureFileThatDoesNotLoadIsOneProblem) {
+    ContentCopy copy;
     json square = json{{"size", {10, 10}}, {"shapes", json::array({json{{"rect", {0, 0, 10, 10}}, {"fill", "#000000"}}})}};
-    json usesOther = json{{"size", {10, 10}}, {"shapes", json::array({json{{"use", "nowhere"}, {"box", {0, 0, 10, 10}}}, json{{"use", "square"}, {"box", {0, 0, 5, 5}}}})}};
-    src.files["manifest.json"] = json{{"pictures", {"a.json", "b.json", "missing.json"}}}.dump();
-    src.files["a.json"] = json{{"pictures", {{"square", square}, {"framed", usesOther}}}}.dump();
-    src.files["b.json"] = json{{"pictures", {{"square", square}}}}.dump();
-    Problems p;
-    bm::validate::PictureBook book;
-    book.load(src, p);
-    EXPECT_TRUE(book.defined("square"));
-    EXPECT_TRUE(book.defined("framed"));
-    EXPECT_EQ(book.size(), 2u);
-    bm::validate::checkPictures(book, {{"square", "s.json", "/A", "image.picture"}, {"ghost", "s.json", "/B", "image.picture"}}, true, p);
-    std::vector<std::string> lines;
-    for (auto& x : p.all()) lines.push_back(bm::validate::formatProblem(x));
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "b.json: square: picture also defined in a.json",
-                         "manifest.json: pictures: no file missing.json",
-                         "warning: s.json: /B: image.picture: picture 'ghost' is not defined",
-                         "a.json: framed: shapes[0].use: picture 'nowhere' is not defined",
-                     }));
-    EXPECT_EQ(p.errors(), 3);
+    writeText(copy.dir() / "pictures" / "twice.json", json{{"pictures", {{"view_Panel0", square}}}}.dump());
+    writeText(copy.dir() / "pictures" / "twice2.json", json{{"pictures", {{"view_Panel0", square}}}}.dump());
+    copy.editJson("manifest.json", [](json& m) {
+        m["pictures"].push_back("pictures/twice.json");
+        m["pictures"].push_back("pictures/twice2.json");
+    });
+    Problems p = copy.validate(true);
+    ASSERT_EQ(p.errors(), 1) << errorLines(p);
+    EXPECT_TRUE(hasError(p, "view_Panel0")) << errorLines(p);
+    EXPECT_TRUE(hasError(p, "twice2.json")) << errorLines(p);
 }
 
 TEST(ContentValidator, ContentThatDoesNotLoadIsOneProblem) {
