@@ -9,7 +9,9 @@
 #include "tools/content-validator/Pictures.h"
 #include "tools/content-validator/Plan.h"
 #include "tools/content-validator/References.h"
-#include "tools/content-validator/RoomChecks.h"
+#include "tools/content-validator/Navigation.h"
+#include "tools/content-validator/Pickups.h"
+#include "tools/content-validator/Views.h"
 #include "tools/content-validator/SceneTree.h"
 
 namespace bm::validate {
@@ -64,7 +66,7 @@ Problems validateContent(const Options& options) {
     if (main) {
         Plan plan = readPlan(options.planPath.empty() ? options.contentDir + "/MAP.md" : options.planPath, out);
         if (const Node* canvas = roomCanvas(*main, out)) {
-            checkViews(*main, *canvas, out);
+            checkViews(*canvas, out);
             checkPickups(*main, *canvas, plan, out);
             checkReach(*main, *canvas, plan, out);
             checkCommandsBound(*main, *canvas, plan, out);

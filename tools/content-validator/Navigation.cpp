@@ -1,11 +1,11 @@
-#include "tools/content-validator/RoomChecks.h"
+#include "tools/content-validator/Navigation.h"
 
 #include "game/navigation/Panel.h"
 #include "game/navigation/aPanelChanger_commands.h"
-#include "game/progress/ItemType.h"
+#include "tools/content-validator/Views.h"
 
-#include <cmath>
 #include <deque>
+#include <map>
 #include <set>
 
 namespace bm::validate {
@@ -13,91 +13,9 @@ namespace bm::validate {
 using game::Panel;
 
 namespace {
-constexpr int kUsedKinds = 34; // the kinds 0 to 33 are the game's items
 const char* kStart = "Panel0";
 const char* kNeverShown = "next6";
-
-std::string sceneFile(const SceneTree& s) { return s.root().children.empty() ? s.name() : s.root().children[0]->file; }
 } // namespace
-
-const Node* roomCanvas(const SceneTree& scene, Problems& out) {
-    std::string why;
-    const Node* c = scene.resolve(scene.root(), "#RoomCanvas", why);
-    if (!c) {
-        out.add(sceneFile(scene), "RoomCanvas", "", "the room canvas: " + why);
-        return nullptr;
-    }
-    const json& roles = c->data.value("roles", json::object());
-    if (!roles.is_object() || !roles.contains("aPanelChanger"))
-        out.add(c->file, c->path(), "roles", "the room canvas has no aPanelChanger");
-    return c;
-}
-
-std::string viewOf(const Node& n, const Node* canvas) {
-    for (const Node* o = &n; o && o->parent; o = o->parent)
-        if (o->parent == canvas) return o->name;
-    return "";
-}
-
-void checkViews(const SceneTree& scene, const Node& canvas, Problems& out) {
-    const EnumDef& panels = game::panelEnum();
-    for (int i = 0; i < game::kPanelCount; ++i) {
-        const std::string& name = panels.members[static_cast<std::size_t>(i)];
-        std::vector<const Node*> found;
-        for (auto& c : canvas.children)
-            if (c->name == name) found.push_back(c.get());
-        if (found.empty()) {
-            out.add(canvas.file, canvas.path() + "/" + name, "", "view " + name + " is missing from the room canvas");
-            continue;
-        }
-        if (found.size() > 1) out.add(found[1]->file, found[1]->path(), "", "view " + name + " appears " + std::to_string(found.size()) + " times");
-        auto pos = game::viewPosition(i);
-        const Node& v = *found[0];
-        const json& r = v.data.value("rect", json());
-        bool at = pos && r.is_array() && r.size() == 4 && r[0].is_number() && r[1].is_number() &&
-                  std::abs(r[0].get<double>() + pos->x) < 0.5 && std::abs(r[1].get<double>() + pos->y) < 0.5;
-        if (!at && pos) {
-            json want = json::array({-pos->x, -pos->y});
-            std::string msg = "view " + name + " must stand at " + want.dump() + " on the room canvas, has ";
-            msg += r.is_null() ? std::string("no rect") : r.dump();
-            out.add(v.file, v.path(), "rect", msg);
-        }
-    }
-    (void)scene;
-}
-
-void checkPickups(const SceneTree& scene, const Node& canvas, const Plan& plan, Problems& out) {
-    const EnumDef& kinds = game::itemTypeEnum();
-    std::map<std::string, std::vector<std::string>> placed; // kind -> views
-    for (const Node* n : scene.nodes()) {
-        const json& roles = n->data.value("roles", json::object());
-        if (!roles.is_object() || !roles.contains("Pickupobj")) continue;
-        auto t = asString(roles["Pickupobj"].value("type", json()));
-        if (t) placed[*t].push_back(viewOf(*n, &canvas));
-    }
-    std::string file = plan.file.empty() ? "MAP.md" : plan.file;
-    for (int k = 0; k < kUsedKinds; ++k) {
-        const std::string& kind = kinds.members[static_cast<std::size_t>(k)];
-        auto views = placed.find(kind);
-        auto planned = plan.pickupView.find(kind);
-        bool reason = plan.pickupReason.count(kind) != 0;
-        if (views == placed.end()) {
-            if (reason) continue;
-            if (planned != plan.pickupView.end())
-                out.add(file, kind, "", "kind " + std::to_string(k) + " " + kind + ": no Pickupobj in SampleScene (the plan puts it in " + planned->second + ")");
-            else
-                out.add(file, kind, "", "kind " + std::to_string(k) + " " + kind + ": no Pickupobj in SampleScene and the plan does not say how it comes");
-            continue;
-        }
-        if (planned == plan.pickupView.end()) continue;
-        bool inPlannedView = false;
-        for (auto& v : views->second) inPlannedView |= v == planned->second;
-        if (!inPlannedView)
-            out.add(file, kind, "", "kind " + std::to_string(k) + " " + kind + ": the Pickupobj lies in " +
-                                        (views->second[0].empty() ? std::string("no view") : views->second[0]) +
-                                        ", the plan puts it in " + planned->second);
-    }
-}
 
 void checkReach(const SceneTree& scene, const Node& canvas, const Plan& plan, Problems& out) {
     const EnumDef& panels = game::panelEnum();
@@ -167,10 +85,6 @@ void checkReach(const SceneTree& scene, const Node& canvas, const Plan& plan, Pr
         out.add(v ? v->file : canvas.file, canvas.path() + "/" + name, "", "view " + name + " is not reached from " + std::string(kStart) + " through buttons (and the plan gives no reason)");
     }
 }
-
-} // namespace bm::validate
-
-namespace bm::validate {
 
 void checkCommandsBound(const SceneTree& scene, const Node& canvas, const Plan& plan, Problems& out) {
     std::set<std::string> bound;
