@@ -3,7 +3,10 @@
 #include "tests/game/boards/BoardKit.h"
 #include "tests/game/boards/BoardRecipes.h"
 
+#include "game/boards/MarkBoard.h"
+
 #include <algorithm>
+#include <set>
 
 using namespace bm;
 using namespace bm::test;
@@ -45,13 +48,20 @@ TEST(MarkBoard, EachPositionCyclesItsMarksAndAPreconditionHoldsTheSolveBack) {
         openBoard(g, c.board);
         const std::string b = c.board;
 
-        // Every position: K presses show mark2 ... markK and then mark1 again, with sound 14.
+        // The board's own pictures of its marks, one for each mark.
+        auto* board = dynamic_cast<game::MarkBoard*>(findNamed(g.engine().scene()->root(), b)->behaviour(b));
+        ASSERT_NE(board, nullptr);
+        const std::vector<std::string> sprites = board->resourceSprites;
+        ASSERT_EQ(sprites.size(), static_cast<std::size_t>(c.marks));
+        EXPECT_EQ(std::set<std::string>(sprites.begin(), sprites.end()).size(), sprites.size());
+
+        // Every position: K presses show marks 1 ... K-1 and then mark 0 again, with sound 14.
         for (int p = 0; p < c.positions; ++p) {
             std::string press = "press " + b + " OnMarkButton " + std::to_string(p);
             std::string picture = "picture " + b + ".buttons[" + std::to_string(p) + "]";
             for (int i = 1; i <= c.marks; ++i) {
                 pressOk(g, press);
-                EXPECT_EQ(g.ok(picture)["picture"], "mark" + std::to_string(i % c.marks + 1)) << press << " #" << i;
+                EXPECT_EQ(g.ok(picture)["picture"], sprites[static_cast<std::size_t>(i % c.marks)]) << press << " #" << i;
             }
             EXPECT_EQ(effects(g), std::vector<int>(static_cast<std::size_t>(c.marks), 14));
         }
