@@ -3,7 +3,12 @@
 #include "tests/game/boards/BoardKit.h"
 #include "tests/game/boards/BoardRecipes.h"
 
+#include "engine/core/json.h"
+
 #include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 using namespace bm;
 using namespace bm::test;
@@ -30,6 +35,20 @@ const MarkCase kMarkBoards[] = {
     {"IM_kingyobati", 4, 5, ""},
     {"IM_sensu", 6, 5, "call savemanage SetUseItemFlag tama"},
 };
+
+// The mark pictures the scene gives a board (its resourceSprites), index = mark value.
+std::vector<std::string> markPictures(const std::string& board) {
+    std::ifstream in(contentDir() + "/scenes/sample/boards.json");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto nodes = parseJson(ss.str(), "boards.json");
+    std::vector<std::string> out;
+    if (!nodes) return out;
+    for (const json& node : *nodes)
+        if (node.value("name", "") == board)
+            for (const json& p : node["roles"][board]["resourceSprites"]) out.push_back(p.get<std::string>());
+    return out;
+}
 } // namespace
 
 TEST(MarkBoard, EachPositionCyclesItsMarksAndAPreconditionHoldsTheSolveBack) {
@@ -44,14 +63,17 @@ TEST(MarkBoard, EachPositionCyclesItsMarksAndAPreconditionHoldsTheSolveBack) {
         enterRooms(g);
         openBoard(g, c.board);
         const std::string b = c.board;
+        const std::vector<std::string> marks = markPictures(b);
+        ASSERT_EQ(marks.size(), static_cast<std::size_t>(c.marks));
+        ASSERT_EQ(std::set<std::string>(marks.begin(), marks.end()).size(), marks.size()) << "two marks share a picture";
 
-        // Every position: K presses show mark2 ... markK and then mark1 again, with sound 14.
+        // Every position: K presses show marks 1 ... K-1 and then mark 0 again, with sound 14.
         for (int p = 0; p < c.positions; ++p) {
             std::string press = "press " + b + " OnMarkButton " + std::to_string(p);
             std::string picture = "picture " + b + ".buttons[" + std::to_string(p) + "]";
             for (int i = 1; i <= c.marks; ++i) {
                 pressOk(g, press);
-                EXPECT_EQ(g.ok(picture)["picture"], "mark" + std::to_string(i % c.marks + 1)) << press << " #" << i;
+                EXPECT_EQ(g.ok(picture)["picture"], marks[static_cast<std::size_t>(i % c.marks)]) << press << " #" << i;
             }
             EXPECT_EQ(effects(g), std::vector<int>(static_cast<std::size_t>(c.marks), 14));
         }
@@ -98,6 +120,8 @@ TEST(MarkBoard, ThePressOutsideThePositionsChangesNothing) {
     g.ok("call IM_greenpeace OnMarkButton 3");
     g.ok("call IM_greenpeace OnMarkButton -1");
     EXPECT_TRUE(effects(g).empty());
+    const std::vector<std::string> marks = markPictures("IM_greenpeace");
+    ASSERT_FALSE(marks.empty());
     for (int p = 0; p < 3; ++p)
-        EXPECT_EQ(g.ok("picture IM_greenpeace.buttons[" + std::to_string(p) + "]")["picture"], "mark1");
+        EXPECT_EQ(g.ok("picture IM_greenpeace.buttons[" + std::to_string(p) + "]")["picture"], marks[0]);
 }
