@@ -73,9 +73,9 @@ std::vector<std::pair<bool, std::string>> runs(const std::string& s) {
 }
 } // namespace
 
-SdlRenderer::Text SdlRenderer::text(const std::string& s, int px, SDL_Color c, int wrap) {
+SdlRenderer::Text SdlRenderer::text(const std::string& s, int px, SDL_Color c, int wrap, int align) {
     Uint32 rgba = (Uint32(c.r) << 24) | (Uint32(c.g) << 16) | (Uint32(c.b) << 8) | c.a;
-    auto key = std::make_tuple(s, px, rgba, wrap);
+    auto key = std::make_tuple(s, px, rgba, wrap, align);
     auto it = textCache_.find(key);
     if (it != textCache_.end()) return it->second;
     Text t;
@@ -128,7 +128,9 @@ SdlRenderer::Text SdlRenderer::text(const std::string& s, int px, SDL_Color c, i
     int y = 0;
     for (auto* l : lines) {
         SDL_SetSurfaceBlendMode(l, SDL_BLENDMODE_NONE);
-        SDL_Rect dst{(w - l->w) / 2, y, l->w, l->h};
+        // Lines of a block keep the text's alignment (-1 left, 0 centre, 1 right).
+        int x = align < 0 ? 0 : align > 0 ? w - l->w : (w - l->w) / 2;
+        SDL_Rect dst{x, y, l->w, l->h};
         SDL_BlitSurface(l, nullptr, all, &dst);
         y += l->h;
         SDL_FreeSurface(l);
@@ -146,7 +148,8 @@ void SdlRenderer::drawText(const DrawItem& d) {
     auto ch = [](double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
     SDL_Color c{ch(d.color.r), ch(d.color.g), ch(d.color.b), 255};
     int px = std::max(6, static_cast<int>(std::lround(d.size * scale_)));
-    Text t = text(d.text, px, c, static_cast<int>(d.w * scale_));
+    int align = d.align == "left" ? -1 : d.align == "right" ? 1 : 0;
+    Text t = text(d.text, px, c, static_cast<int>(d.w * scale_), align);
     if (!t.tex) return;
     SDL_SetTextureAlphaMod(t.tex, ch(d.color.a * d.opacity));
     double bx = ox_ + d.x * scale_, by = oy_ + d.y * scale_, bw = d.w * scale_, bh = d.h * scale_;

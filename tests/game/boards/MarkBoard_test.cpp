@@ -3,12 +3,10 @@
 #include "tests/game/boards/BoardKit.h"
 #include "tests/game/boards/BoardRecipes.h"
 
-#include "engine/core/json.h"
+#include "game/boards/MarkBoard.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 using namespace bm;
 using namespace bm::test;
@@ -35,20 +33,6 @@ const MarkCase kMarkBoards[] = {
     {"IM_kingyobati", 4, 5, ""},
     {"IM_sensu", 6, 5, "call savemanage SetUseItemFlag tama"},
 };
-
-// The mark pictures the scene gives a board (its resourceSprites), index = mark value.
-std::vector<std::string> markPictures(const std::string& board) {
-    std::ifstream in(contentDir() + "/scenes/sample/boards.json");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto nodes = parseJson(ss.str(), "boards.json");
-    std::vector<std::string> out;
-    if (!nodes) return out;
-    for (const json& node : *nodes)
-        if (node.value("name", "") == board)
-            for (const json& p : node["roles"][board]["resourceSprites"]) out.push_back(p.get<std::string>());
-    return out;
-}
 } // namespace
 
 TEST(MarkBoard, EachPositionCyclesItsMarksAndAPreconditionHoldsTheSolveBack) {
@@ -63,9 +47,13 @@ TEST(MarkBoard, EachPositionCyclesItsMarksAndAPreconditionHoldsTheSolveBack) {
         enterRooms(g);
         openBoard(g, c.board);
         const std::string b = c.board;
-        const std::vector<std::string> marks = markPictures(b);
-        ASSERT_EQ(marks.size(), static_cast<std::size_t>(c.marks));
-        ASSERT_EQ(std::set<std::string>(marks.begin(), marks.end()).size(), marks.size()) << "two marks share a picture";
+
+        // The board's own pictures of its marks, one for each mark.
+        auto* board = dynamic_cast<game::MarkBoard*>(findNamed(g.engine().scene()->root(), b)->behaviour(b));
+        ASSERT_NE(board, nullptr);
+        const std::vector<std::string> sprites = board->resourceSprites;
+        ASSERT_EQ(sprites.size(), static_cast<std::size_t>(c.marks));
+        EXPECT_EQ(std::set<std::string>(sprites.begin(), sprites.end()).size(), sprites.size());
 
         // Every position: K presses show marks 1 ... K-1 and then mark 0 again, with sound 14.
         for (int p = 0; p < c.positions; ++p) {
@@ -73,7 +61,7 @@ TEST(MarkBoard, EachPositionCyclesItsMarksAndAPreconditionHoldsTheSolveBack) {
             std::string picture = "picture " + b + ".buttons[" + std::to_string(p) + "]";
             for (int i = 1; i <= c.marks; ++i) {
                 pressOk(g, press);
-                EXPECT_EQ(g.ok(picture)["picture"], marks[static_cast<std::size_t>(i % c.marks)]) << press << " #" << i;
+                EXPECT_EQ(g.ok(picture)["picture"], sprites[static_cast<std::size_t>(i % c.marks)]) << press << " #" << i;
             }
             EXPECT_EQ(effects(g), std::vector<int>(static_cast<std::size_t>(c.marks), 14));
         }
@@ -120,8 +108,6 @@ TEST(MarkBoard, ThePressOutsideThePositionsChangesNothing) {
     g.ok("call IM_greenpeace OnMarkButton 3");
     g.ok("call IM_greenpeace OnMarkButton -1");
     EXPECT_TRUE(effects(g).empty());
-    const std::vector<std::string> marks = markPictures("IM_greenpeace");
-    ASSERT_FALSE(marks.empty());
     for (int p = 0; p < 3; ++p)
-        EXPECT_EQ(g.ok("picture IM_greenpeace.buttons[" + std::to_string(p) + "]")["picture"], marks[0]);
+        EXPECT_EQ(g.ok("picture IM_greenpeace.buttons[" + std::to_string(p) + "]")["picture"], "mark1");
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The places that show a picture by name, checked against the pictures the content defines.
+#include "tools/content-validator/Problems.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bm::validate {
+
+struct PictureUse {
+    std::string name;
+    std::string file, path, member;
+};
+
+// Every use whose picture is not defined is a problem (a warning when allowed).
+void checkPictures(const std::function<bool(const std::string&)>& defined, const std::vector<PictureUse>& uses,
+                   bool allowUndefined, Problems& out);
+
+} // namespace bm::validate
