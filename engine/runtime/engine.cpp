@@ -42,6 +42,7 @@ Status Engine::loadScene(const std::string& name) {
     auto nodes = content_.sceneNodes(name);
     if (!nodes) return nodes.error();
     auto fresh = std::make_unique<Scene>(*this, name);
+    if (scene_) fresh->continueVersionsAfter(scene_->version());
     {
         SceneBuilder b(*this, *fresh, content_, registry_);
         if (auto st = b.buildChildren(*nodes, fresh->root(), content_.sceneFile(name)); !st) return st;
@@ -55,6 +56,8 @@ Status Engine::loadScene(const std::string& name) {
         scene_.reset();
     }
     pending_.reset();
+    // The old list points at the old scene's objects.
+    drawList_ = DrawList{};
     scene_ = std::move(fresh);
     Scene& s = *scene_;
     s.registerTree(s.root());

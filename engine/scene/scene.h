@@ -40,6 +40,9 @@ public:
     // The draw list is rebuilt only after a change.
     void markDirty() { ++version_; }
     std::uint64_t version() const { return version_; }
+    // A scene that follows another counts its versions on from the other's, so that a front
+    // end's "drawn at version N" never matches a list of the scene before.
+    void continueVersionsAfter(std::uint64_t v) { version_ = v + 1; }
 
     // Called by SceneObject when its visibility in the tree changed.
     void visibilityChanged(SceneObject& o, bool nowVisible);

@@ -96,3 +96,18 @@ TEST_F(Drawing, AFadedOutPictureDrawsNothing) {
     obj("/a")->setColor(Color{1, 1, 1, 1});
     EXPECT_EQ(engine->drawList().items.size(), 1u);
 }
+
+TEST_F(Drawing, TheNextSceneIsDrawnEvenWhenItHasMadeAsFewChanges) {
+    files.files["t.json"] = R"({"objects": [{"name": "b", "rect": [0, 0, 10, 10], "image": {"picture": "second"}}]})";
+    ASSERT_TRUE(load(R"([{"name": "a", "rect": [0, 0, 10, 10], "image": {"picture": "first"}}])"));
+    std::uint64_t seen = 0;
+    EXPECT_TRUE(engine->drawListChanged(seen));
+    EXPECT_EQ(engine->drawList().items.at(0).picture, "first");
+    ASSERT_TRUE(engine->loadScene("T"));
+    EXPECT_TRUE(engine->drawListChanged(seen)) << "a new scene is a change for the front end";
+    ASSERT_EQ(engine->drawList().items.size(), 1u);
+    EXPECT_EQ(engine->drawList().items[0].picture, "second");
+    EXPECT_EQ(engine->drawList().items[0].object, obj("/b"));
+    ASSERT_TRUE(engine->loadScene("S"));
+    EXPECT_EQ(engine->drawList().items.at(0).picture, "first");
+}

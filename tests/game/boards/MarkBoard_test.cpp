@@ -105,9 +105,11 @@ TEST(MarkBoard, ThePressOutsideThePositionsChangesNothing) {
     TestGame g;
     enterRooms(g);
     openBoard(g, "IM_greenpeace");
+    auto picture = [&](int p) { return g.ok("picture IM_greenpeace.buttons[" + std::to_string(p) + "]")["picture"]; };
+    std::vector<json> before;
+    for (int p = 0; p < 3; ++p) before.push_back(picture(p));
     g.ok("call IM_greenpeace OnMarkButton 3");
     g.ok("call IM_greenpeace OnMarkButton -1");
     EXPECT_TRUE(effects(g).empty());
-    for (int p = 0; p < 3; ++p)
-        EXPECT_EQ(g.ok("picture IM_greenpeace.buttons[" + std::to_string(p) + "]")["picture"], "mark1");
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(picture(p), before[static_cast<std::size_t>(p)]) << "position " << p;
 }

@@ -308,15 +308,15 @@ TEST(ContentValidator, UndefinedPictureIsAnErrorUnlessAllowed) {
 TEST(ContentValidator, PictureFileThatDoesNotLoadIsOneProblem) {
     ContentCopy copy;
     json square = json{{"size", {10, 10}}, {"shapes", json::array({json{{"rect", {0, 0, 10, 10}}, {"fill", "#000000"}}})}};
-    writeText(copy.dir() / "pictures" / "twice.json", json{{"pictures", {{"view_Panel0", square}}}}.dump());
-    writeText(copy.dir() / "pictures" / "twice2.json", json{{"pictures", {{"view_Panel0", square}}}}.dump());
+    writeText(copy.dir() / "pictures" / "twice.json", json{{"pictures", {{"twice_defined_square", square}}}}.dump());
+    writeText(copy.dir() / "pictures" / "twice2.json", json{{"pictures", {{"twice_defined_square", square}}}}.dump());
     copy.editJson("manifest.json", [](json& m) {
         m["pictures"].push_back("pictures/twice.json");
         m["pictures"].push_back("pictures/twice2.json");
     });
     Problems p = copy.validate(true);
     ASSERT_EQ(p.errors(), 1) << errorLines(p);
-    EXPECT_TRUE(hasError(p, "view_Panel0")) << errorLines(p);
+    EXPECT_TRUE(hasError(p, "twice_defined_square")) << errorLines(p);
     EXPECT_TRUE(hasError(p, "twice2.json")) << errorLines(p);
 }
 
