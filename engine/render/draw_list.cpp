@@ -1,8 +1,10 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/picture.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bm {
 
@@ -15,8 +17,84 @@ struct Layer {
     std::vector<HitTarget> hits;
 };
 
+// Where a picture's units land on the screen: screen = origin + unit * scale.
+struct Frame {
+    double ox = 0, oy = 0, sx = 1, sy = 1;
+    double x(double u) const { return ox + u * sx; }
+    double y(double u) const { return oy + u * sy; }
+};
+
+Color paintColor(const Paint& p, const Color& tint) {
+    if (p.kind == Paint::Kind::None) return Color{0, 0, 0, 0};
+    return p.kind == Paint::Kind::Tint ? Color{tint.r, tint.g, tint.b, 1} : p.color;
+}
+
+// Appends the shapes of a picture drawn into the box (left, top, w, h); `alpha` is what the
+// image's colour and the group opacities leave of it.
+void expandPicture(const Picture& pic, const Frame& f, const Color& tint, double alpha, const SceneObject* o,
+                   std::vector<DrawItem>& out, int depth) {
+    if (depth > 8) return;
+    double k = std::min(std::abs(f.sx), std::abs(f.sy));
+    for (const PictureShape& s : pic.shapes) {
+        if (s.kind == PictureShape::Kind::Use) {
+            if (!s.use) continue;
+            Frame inner{f.x(s.v[0]), f.y(s.v[1]), s.v[2] / s.use->w * f.sx, s.v[3] / s.use->h * f.sy};
+            expandPicture(*s.use, inner, tint, alpha * s.opacity, o, out, depth + 1);
+            continue;
+        }
+        DrawItem d;
+        d.object = o;
+        d.opacity = alpha * s.opacity;
+        d.color = paintColor(s.fill, tint);
+        d.stroke = paintColor(s.stroke, tint);
+        d.strokeWidth = s.stroke.set() ? s.width * k : 0;
+        switch (s.kind) {
+        case PictureShape::Kind::Rect:
+            d.kind = DrawItem::Kind::Rect;
+            d.x = f.x(s.v[0]), d.y = f.y(s.v[1]), d.w = s.v[2] * f.sx, d.h = s.v[3] * f.sy;
+            d.radius = s.radius * k;
+            break;
+        case PictureShape::Kind::Circle:
+        case PictureShape::Kind::Ellipse: {
+            double rx = s.v[2], ry = s.kind == PictureShape::Kind::Circle ? s.v[2] : s.v[3];
+            d.kind = DrawItem::Kind::Ellipse;
+            d.x = f.x(s.v[0] - rx), d.y = f.y(s.v[1] - ry), d.w = 2 * rx * f.sx, d.h = 2 * ry * f.sy;
+            break;
+        }
+        case PictureShape::Kind::Poly:
+        case PictureShape::Kind::Line: {
+            d.kind = s.kind == PictureShape::Kind::Poly ? DrawItem::Kind::Polygon : DrawItem::Kind::Polyline;
+            d.points.reserve(s.v.size());
+            double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
+            for (std::size_t i = 0; i + 1 < s.v.size(); i += 2) {
+                double px = f.x(s.v[i]), py = f.y(s.v[i + 1]);
+                d.points.push_back(static_cast<float>(px));
+                d.points.push_back(static_cast<float>(py));
+                minX = std::min(minX, px), maxX = std::max(maxX, px);
+                minY = std::min(minY, py), maxY = std::max(maxY, py);
+            }
+            d.x = minX, d.y = minY, d.w = maxX - minX, d.h = maxY - minY;
+            break;
+        }
+        case PictureShape::Kind::Text:
+            d.kind = DrawItem::Kind::Text;
+            d.x = f.x(s.v[0]), d.y = f.y(s.v[1]), d.w = s.v[2] * f.sx, d.h = s.v[3] * f.sy;
+            d.text = s.text;
+            d.size = s.size * std::abs(f.sy);
+            d.align = s.align;
+            d.stroke = Color{0, 0, 0, 0};
+            d.strokeWidth = 0;
+            break;
+        case PictureShape::Kind::Use: break;
+        }
+        bool visible = d.opacity > 0 && (d.color.a > 0 || (d.stroke.a > 0 && d.strokeWidth > 0));
+        if (visible) out.push_back(std::move(d));
+    }
+}
+
 struct Builder {
     std::vector<Layer> layers;
+    const PictureLibrary* pictures = nullptr;
 
     void visit(SceneObject& o, double px, double py, double opacity, std::size_t layer) {
         if (!o.shown()) return;
@@ -38,7 +116,14 @@ struct Builder {
                         left + r.w > 0 && top + r.h > 0;
         if (onScreen) {
             Layer& L = layers[layer];
-            if (o.image) {
+            const Picture* pic = o.image && pictures ? pictures->find(o.image->picture) : nullptr;
+            if (pic) {
+                double alpha = o.image->color.a * opacity;
+                if (alpha > 0)
+                    expandPicture(*pic, Frame{left, top, r.w / pic->w, r.h / pic->h}, o.image->color, alpha, &o,
+                                  L.items, 0);
+                if (o.image->taps) L.hits.push_back(HitTarget{left, top, r.w, r.h, &o});
+            } else if (o.image) {
                 DrawItem d;
                 d.kind = DrawItem::Kind::Image;
                 d.x = left, d.y = top, d.w = r.w, d.h = r.h;
@@ -78,8 +163,9 @@ struct Builder {
 };
 } // namespace
 
-void buildDrawList(SceneObject& root, DrawList& out) {
+void buildDrawList(SceneObject& root, DrawList& out, const PictureLibrary* pictures) {
     Builder b;
+    b.pictures = pictures;
     b.layers.push_back(Layer{});
     b.visit(root, 0, 0, 1.0, 0);
     std::stable_sort(b.layers.begin(), b.layers.end(), [](const Layer& a, const Layer& c) {

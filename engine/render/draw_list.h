@@ -1,6 +1,7 @@
 #pragma once
-// The flat list a front end draws: rectangles with pictures, texts and input fields in
-// screen units (1000 x 1500, origin top left, y down), back to front.
+// The flat list a front end draws, in screen units (1000 x 1500, origin top left, y down),
+// back to front: the shapes of vector pictures, texts, input fields, and plain rectangles
+// for images whose picture is not defined.
 #include "engine/scene/components.h"
 
 #include <cstdint>
@@ -14,11 +15,19 @@ class SceneObject;
 constexpr double kScreenW = 1000;
 constexpr double kScreenH = 1500;
 
+class PictureLibrary;
+
 struct DrawItem {
-    enum class Kind { Image, Text, Input } kind = Kind::Image;
+    // Image: a rect of `color` (an undefined picture); Rect, Ellipse: in the box x y w h;
+    // Polygon (closed), Polyline (open): `points`.
+    enum class Kind { Image, Text, Input, Rect, Ellipse, Polygon, Polyline } kind = Kind::Image;
     double x = 0, y = 0, w = 0, h = 0;
-    Color color;
+    Color color; // the fill (alpha 0: none); a text's colour
     double opacity = 1;
+    Color stroke{0, 0, 0, 0}; // the outline (alpha 0: none)
+    double strokeWidth = 0;
+    double radius = 0;         // Rect: rounded corners
+    std::vector<float> points; // Polygon, Polyline: x0 y0 x1 y1 ...
     std::string picture; // Image: the picture's name ("" for a plain colour fill)
     std::string text;    // Text and Input
     double size = 0;
@@ -38,8 +47,9 @@ struct DrawList {
 };
 
 // Builds the list from the visible tree: canvases in camera mode first, then those drawn
-// over everything, each by its order; objects off the screen are left out.
-void buildDrawList(SceneObject& root, DrawList& out);
+// over everything, each by its order; objects off the screen are left out. Images whose
+// picture the library defines become that picture's shapes.
+void buildDrawList(SceneObject& root, DrawList& out, const PictureLibrary* pictures = nullptr);
 
 // The topmost object that takes taps at the point, or null.
 SceneObject* hitTest(const DrawList& list, double x, double y);

@@ -245,7 +245,7 @@ void Engine::addAdItems() {
 
 const DrawList& Engine::drawList() {
     if (scene_ && drawList_.version != drawVersion()) {
-        buildDrawList(scene_->root(), drawList_);
+        buildDrawList(scene_->root(), drawList_, &content_.pictures());
         addAdItems();
         drawList_.version = drawVersion();
     }

@@ -59,12 +59,17 @@ Expected<std::unique_ptr<Content>> Content::load(const ContentSource& source) {
         c->clips_ = std::move(*clips);
     }
     if (m->contains("pictures")) {
-        auto file = asString((*m)["pictures"]);
-        if (!file) return Error{"manifest.json: pictures: expected a file name"};
-        auto p = readJson(source, *file);
-        if (!p) return p.error();
-        if (!p->is_object()) return Error{*file + ": expected an object of pictures"};
-        c->pictures_ = std::move(*p);
+        // One file or a list of files; a name may be defined once across them all.
+        json list = (*m)["pictures"].is_string() ? json::array({(*m)["pictures"]}) : (*m)["pictures"];
+        if (!list.is_array()) return Error{"manifest.json: pictures: expected a list of files"};
+        for (auto& f : list) {
+            auto file = asString(f);
+            if (!file) return Error{"manifest.json: pictures: expected file names"};
+            auto p = readJson(source, *file);
+            if (!p) return p.error();
+            if (auto st = c->pictures_.addFile(*p, *file); !st) return st.error();
+        }
+        if (auto st = c->pictures_.resolve(); !st) return st.error();
     }
     c->settingsFile_ = "settings.json";
     if (m->contains("settings")) {

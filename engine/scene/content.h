@@ -2,6 +2,7 @@
 // The game's content as loaded at start: the manifest, the scene files (read when loaded),
 // the templates, data assets, sound clips and default settings.
 #include "engine/audio/synth.h"
+#include "engine/render/picture.h"
 #include "engine/core/expected.h"
 #include "engine/core/json.h"
 #include "engine/services/content_source.h"
@@ -39,7 +40,7 @@ public:
     const std::map<std::string, AudioClip>& clips() const { return clips_; }
     const std::string& settingsText() const { return settingsText_; }
     const std::string& settingsFile() const { return settingsFile_; }
-    const json& pictures() const { return pictures_; }
+    const PictureLibrary& pictures() const { return pictures_; }
     const ContentSource& source() const { return source_; }
 
 private:
@@ -51,7 +52,7 @@ private:
     std::map<std::string, std::string> assets_; // name -> file
     std::map<std::string, Template> templates_;
     std::map<std::string, AudioClip> clips_;
-    json pictures_ = json::object();
+    PictureLibrary pictures_;
     std::string settingsText_;
     std::string settingsFile_;
 };

@@ -1,5 +1,6 @@
 #include "platform/desktop/SdlRenderer.h"
 
+#include "engine/render/tessellate.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
@@ -157,6 +158,48 @@ void SdlRenderer::drawText(const DrawItem& d) {
     SDL_RenderCopyF(r_, t.tex, nullptr, &dst);
 }
 
+void SdlRenderer::fillTriangles(const std::vector<float>& tri, SDL_Color c) {
+    if (tri.size() < 6 || c.a == 0) return;
+    std::vector<SDL_Vertex> v(tri.size() / 2);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        v[i].position = SDL_FPoint{static_cast<float>(ox_ + tri[2 * i] * scale_), static_cast<float>(oy_ + tri[2 * i + 1] * scale_)};
+        v[i].color = c;
+        v[i].tex_coord = SDL_FPoint{0, 0};
+    }
+    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+// Shapes of vector pictures, as triangles: a fan for rects and ellipses (convex), ear
+// clipping for polygons, quads with round joints for outlines and lines.
+void SdlRenderer::drawShape(const DrawItem& d) {
+    auto ch = [](double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+    auto px = static_cast<float>(scale_);
+    std::vector<float> outline;
+    if (d.kind == DrawItem::Kind::Rect)
+        outline = roundRectPoints(float(d.x), float(d.y), float(d.w), float(d.h), float(d.radius), px);
+    else if (d.kind == DrawItem::Kind::Ellipse)
+        outline = ellipsePoints(float(d.x), float(d.y), float(d.w), float(d.h), px);
+    else
+        outline = d.points;
+    if (d.color.a > 0 && d.kind != DrawItem::Kind::Polyline) {
+        SDL_Color c{ch(d.color.r), ch(d.color.g), ch(d.color.b), ch(d.color.a * d.opacity)};
+        std::vector<float> tri;
+        if (d.kind == DrawItem::Kind::Polygon) {
+            tri = fillPolygon(outline);
+        } else {
+            for (std::size_t i = 2; i + 3 < outline.size(); i += 2)
+                tri.insert(tri.end(), {outline[0], outline[1], outline[i], outline[i + 1], outline[i + 2], outline[i + 3]});
+        }
+        fillTriangles(tri, c);
+    }
+    if (d.stroke.a > 0 && d.strokeWidth > 0) {
+        SDL_Color c{ch(d.stroke.r), ch(d.stroke.g), ch(d.stroke.b), ch(d.stroke.a * d.opacity)};
+        // At least one pixel wide, so that thin outlines never vanish at small window sizes.
+        float width = std::max(static_cast<float>(d.strokeWidth), 1.0f / px);
+        fillTriangles(strokeLine(outline, width, d.kind != DrawItem::Kind::Polyline), c);
+    }
+}
+
 void SdlRenderer::draw(const DrawList& list) {
     layout();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
@@ -167,7 +210,10 @@ void SdlRenderer::draw(const DrawList& list) {
     SDL_RenderSetClipRect(r_, &screen);
     auto ch = [](double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
     for (const DrawItem& d : list.items) {
-        if (d.kind == DrawItem::Kind::Image) {
+        if (d.kind == DrawItem::Kind::Rect || d.kind == DrawItem::Kind::Ellipse ||
+            d.kind == DrawItem::Kind::Polygon || d.kind == DrawItem::Kind::Polyline) {
+            drawShape(d);
+        } else if (d.kind == DrawItem::Kind::Image) {
             SDL_FRect rc{static_cast<float>(ox_ + d.x * scale_), static_cast<float>(oy_ + d.y * scale_),
                          static_cast<float>(d.w * scale_), static_cast<float>(d.h * scale_)};
             Uint8 a = ch(d.color.a * d.opacity);

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace bm::desktop {
 
@@ -31,6 +32,8 @@ private:
     TTF_Font* font(const std::string& file, int px);
     Text text(const std::string& s, int px, SDL_Color c, int wrap);
     void drawText(const DrawItem& d);
+    void drawShape(const DrawItem& d);
+    void fillTriangles(const std::vector<float>& tri, SDL_Color c);
     SDL_Renderer* r_;
     Fonts fonts_;
     double scale_ = 1, ox_ = 0, oy_ = 0;

@@ -1,13 +1,7 @@
 // brackenmoor-driver: the game headless on a virtual clock, driven one command a line on
 // standard input, answering each with one line of JSON on standard output.
-#include "engine/runtime/engine.h"
-#include "game/classes.h"
-#include "engine/services/ads_simulated.h"
-#include "platform/native/CurlHttp.h"
+#include "platform/headless/HeadlessGame.h"
 #include "platform/native/NativeGame.h"
-#include "platform/native/NativeDevice.h"
-#include "platform/protocol/DriverSession.h"
-#include "platform/protocol/RecordingHttp.h"
 
 #include <cstdio>
 #include <iostream>
@@ -75,54 +69,18 @@ int main(int argc, char** argv) {
         std::cerr << "brackenmoor-driver: " << game.error().message << "\n";
         return 1;
     }
-    auto& store = game->store;
-    auto& content = game->content;
-    auto& settings = game->settings;
-    if (!store->notice().empty()) std::cerr << "brackenmoor-driver: " << store->notice() << "\n";
-
-    bm::protocol::EventLog events;
-    bm::protocol::RecordingAudio audio(events, nullptr);
-    bm::protocol::RecordingLog log(events, nullptr);
-    bm::protocol::RecordingStore recStore(events, *store);
-    bm::protocol::RecordingUrl url(events, nullptr);
-    auto adConfig = bm::SimulatedAdConfig::fromSettings(settings);
-    if (!adConfig) {
-        std::cerr << "brackenmoor-driver: " << adConfig.error().message << "\n";
+    if (!game->store->notice().empty()) std::cerr << "brackenmoor-driver: " << game->store->notice() << "\n";
+    auto headless = bm::headless::HeadlessGame::open(*game, BM_VERSION);
+    if (!headless) {
+        std::cerr << "brackenmoor-driver: " << headless.error().message << "\n";
         return 1;
     }
-    bm::SimulatedAdNetwork ads(*adConfig);
-    bm::protocol::recordAdEvents(ads, events);
-    bm::native::CurlHttp curl;
-    bm::protocol::RecordingHttp http(events, curl);
-
-    bm::EngineServices services;
-    services.store = &recStore;
-    services.audio = &audio;
-    services.log = &log;
-    services.url = &url;
-    services.ads = &ads;
-    services.http = &http;
-    services.device = bm::native::nativeDeviceFacts(BM_VERSION);
-    services.settings = settings;
-    services.wallClock = bm::native::systemWallClock;
-
-    bm::Engine engine(bm::game::classRegistry(), *content, services);
-    events.now = [&engine] { return engine.sceneTime(); };
-    engine.onSceneRequest = [&events](const bm::SceneRequest& r) {
-        bm::json e = bm::json::object();
-        e["type"] = "scene";
-        e["name"] = r.name;
-        e["async"] = r.async;
-        events.add(std::move(e));
-    };
-
-    bm::protocol::DriverSession session(engine, events, audio, *store);
     std::string line;
     while (std::getline(std::cin, line)) {
-        std::cout << session.handle(line) << '\n' << std::flush;
-        if (session.quitRequested()) break;
+        std::cout << (*headless)->handle(line) << '\n' << std::flush;
+        if ((*headless)->quitRequested()) break;
     }
     // As on leaving the app: whatever is in the store is written.
-    store->flush();
+    game->store->flush();
     return 0;
 }

@@ -8,6 +8,11 @@ void bm_js_draw_begin(int count);
 void bm_js_draw_item(int kind, double x, double y, double w, double h, double r, double g, double b,
                      double a, double opacity, const char* picture, const char* text, double size,
                      const char* align, int id);
+// A shape of a vector picture: kind as DrawItem::Kind (3 rect, 4 ellipse, 5 polygon, 6 line),
+// fill and stroke colours (alpha 0: none), points x0 y0 x1 y1 ... for polygons and lines.
+void bm_js_draw_shape(int kind, double x, double y, double w, double h, double fr, double fg, double fb, double fa,
+                      double sr, double sg, double sb, double sa, double width, double radius, double opacity,
+                      const float* points, int count);
 void bm_js_draw_end();
 // Store: the whole contents as a JSON object of strings, committed durably by the page.
 void bm_js_store_commit(const char* contents);

@@ -10,6 +10,13 @@ namespace bm::web {
 void sendDrawList(const DrawList& list) {
     bm_js_draw_begin(static_cast<int>(list.items.size()));
     for (const DrawItem& d : list.items) {
+        if (d.kind == DrawItem::Kind::Rect || d.kind == DrawItem::Kind::Ellipse ||
+            d.kind == DrawItem::Kind::Polygon || d.kind == DrawItem::Kind::Polyline) {
+            bm_js_draw_shape(static_cast<int>(d.kind), d.x, d.y, d.w, d.h, d.color.r, d.color.g, d.color.b, d.color.a,
+                             d.stroke.r, d.stroke.g, d.stroke.b, d.stroke.a, d.strokeWidth, d.radius, d.opacity,
+                             d.points.data(), static_cast<int>(d.points.size()));
+            continue;
+        }
         // An input field goes as its own text and its placeholder (in the picture's place), so
         // that the page can draw the placeholder dimmed and edit the real text.
         const std::string* picture = &d.picture;

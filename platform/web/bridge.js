@@ -6,6 +6,10 @@ mergeInto(LibraryManager.library, {
     Module['shell'].drawItem(kind, x, y, w, h, r, g, b, a, opacity,
       UTF8ToString(picture), UTF8ToString(text), size, UTF8ToString(align), id);
   },
+  bm_js_draw_shape: function (kind, x, y, w, h, fr, fg, fb, fa, sr, sg, sb, sa, width, radius, opacity, points, count) {
+    Module['shell'].drawShape(kind, x, y, w, h, fr, fg, fb, fa, sr, sg, sb, sa, width, radius, opacity,
+      count ? HEAPF32.slice(points >> 2, (points >> 2) + count) : null);
+  },
   bm_js_draw_end: function () { Module['shell'].drawEnd(); },
   bm_js_store_commit: function (contents) { Module['shell'].storeCommit(UTF8ToString(contents)); },
   bm_js_audio_clip: function (name, samples, count, rate) {

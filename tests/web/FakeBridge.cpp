@@ -16,6 +16,10 @@ extern "C" {
 void bm_js_draw_begin(int count) { pageCalls().lastDrawCount = count; }
 void bm_js_draw_item(int, double, double, double, double, double, double, double, double, double, const char*,
                      const char*, double, const char*, int) {}
+void bm_js_draw_shape(int, double, double, double, double, double, double, double, double, double, double, double,
+                      double, double, double, double, const float*, int count) {
+    pageCalls().shapePoints += count;
+}
 void bm_js_draw_end() { ++pageCalls().drawLists; }
 void bm_js_store_commit(const char* contents) { pageCalls().commits.push_back(contents); }
 void bm_js_audio_clip(const char* name, const float*, int, int) { pageCalls().clipsHanded.push_back(name); }

@@ -7,6 +7,7 @@ namespace bm::test {
 
 struct PageCalls {
     int drawLists = 0;
+    int shapePoints = 0; // points of the polygons and lines handed over
     int lastDrawCount = 0;
     std::vector<std::string> commits;
     std::vector<std::string> logs;

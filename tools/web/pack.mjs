@@ -83,6 +83,8 @@ function main() {
   const first = new Set(['manifest.json']);
   for (const k of ['settings', 'sounds']) if (typeof manifest[k] === 'string') first.add(manifest[k]);
   for (const t of manifest.templates || []) first.add(t);
+  // The pictures are read when the game starts, so they come with the title.
+  for (const p of [].concat(manifest.pictures || [])) first.add(p);
   for (const a of Object.values(manifest.assets || {})) first.add(a);
   for (const f of sceneFiles(o.content, manifest.scenes.Title)) first.add(f);
   const rest = allJson(o.content).filter((f) => !first.has(f));

@@ -112,6 +112,7 @@ function tick(now) {
 const shell = {
   drawBegin() { screen.begin(); },
   drawItem(...args) { screen.add(...args); },
+  drawShape(...args) { screen.addShape(...args); },
   drawEnd() { screen.end(); },
   storeCommit(text) {
     if (!storage) return;

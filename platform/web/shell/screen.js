@@ -1,9 +1,9 @@
 // Draws the game's draw list on the canvas: the 1000 x 1500 screen letterboxed into the
-// viewport, sharp at the device pixel ratio. Pictures are placeholders for now: the item's
-// colour with a thin outline.
+// viewport, sharp at the device pixel ratio. Vector pictures come as shapes; an image whose
+// picture is not defined is its colour with a thin outline.
 export const W = 1000, H = 1500;
 const FONT = 'system-ui, "Hiragino Sans", "Hiragino Kaku Gothic ProN", "Noto Sans CJK JP", "Noto Sans JP", "Yu Gothic", "Meiryo", "IPAGothic", sans-serif';
-const KIND_IMAGE = 0, KIND_TEXT = 1, KIND_INPUT = 2;
+const KIND_IMAGE = 0, KIND_TEXT = 1, KIND_INPUT = 2, KIND_RECT = 3, KIND_ELLIPSE = 4, KIND_POLYGON = 5, KIND_LINE = 6;
 
 export class Screen {
   constructor(canvas) {
@@ -54,6 +54,9 @@ export class Screen {
   add(kind, x, y, w, h, r, g, b, a, opacity, picture, text, size, align, id) {
     this.pending.push({ kind, x, y, w, h, r, g, b, a, opacity, picture, text, size, align, id });
   }
+  addShape(kind, x, y, w, h, fr, fg, fb, fa, sr, sg, sb, sa, width, radius, opacity, points) {
+    this.pending.push({ kind, x, y, w, h, fr, fg, fb, fa, sr, sg, sb, sa, width, radius, opacity, points });
+  }
   end() {
     this.items = this.pending;
     this.pending = [];
@@ -81,6 +84,7 @@ export class Screen {
       if (d.kind === KIND_IMAGE) this.image(d, hairline);
       else if (d.kind === KIND_TEXT) this.text(d, d.text, rgb(d), d.align);
       else if (d.kind === KIND_INPUT) this.input(d, hairline);
+      else this.shape(d, hairline);
     }
     ctx.globalAlpha = 1;
     this.draws++;
@@ -97,6 +101,35 @@ export class Screen {
       ctx.strokeStyle = dark ? 'rgba(0,0,0,0.55)' : 'rgba(255,255,255,0.55)';
       ctx.lineWidth = hairline;
       ctx.strokeRect(d.x + hairline / 2, d.y + hairline / 2, d.w - hairline, d.h - hairline);
+    }
+  }
+
+  shape(d, hairline) {
+    const ctx = this.ctx;
+    ctx.beginPath();
+    if (d.kind === KIND_RECT) {
+      const r = Math.min(d.radius, d.w / 2, d.h / 2);
+      if (r > 0 && ctx.roundRect) ctx.roundRect(d.x, d.y, d.w, d.h, r);
+      else ctx.rect(d.x, d.y, d.w, d.h);
+    } else if (d.kind === KIND_ELLIPSE) {
+      ctx.ellipse(d.x + d.w / 2, d.y + d.h / 2, Math.max(d.w / 2, 0), Math.max(d.h / 2, 0), 0, 0, Math.PI * 2);
+    } else if (d.points) {
+      ctx.moveTo(d.points[0], d.points[1]);
+      for (let i = 2; i + 1 < d.points.length; i += 2) ctx.lineTo(d.points[i], d.points[i + 1]);
+      if (d.kind === KIND_POLYGON) ctx.closePath();
+    }
+    if (d.fa > 0 && d.kind !== KIND_LINE) {
+      ctx.globalAlpha = clamp(d.opacity * d.fa);
+      ctx.fillStyle = rgbOf(d.fr, d.fg, d.fb);
+      ctx.fill();
+    }
+    if (d.sa > 0 && d.width > 0) {
+      ctx.globalAlpha = clamp(d.opacity * d.sa);
+      ctx.strokeStyle = rgbOf(d.sr, d.sg, d.sb);
+      ctx.lineWidth = Math.max(d.width, hairline);
+      ctx.lineJoin = 'round';
+      ctx.lineCap = 'round';
+      ctx.stroke();
     }
   }
 
@@ -145,6 +178,9 @@ function wrap(ctx, line, width, out) {
 }
 
 function clamp(v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+function rgbOf(r, g, b) {
+  return `rgb(${Math.round(r * 255)},${Math.round(g * 255)},${Math.round(b * 255)})`;
+}
 function rgb(d) {
   return `rgb(${Math.round(d.r * 255)},${Math.round(d.g * 255)},${Math.round(d.b * 255)})`;
 }

@@ -129,6 +129,19 @@ TEST(NavigationButtons, LockedPassagesOpenOnlyOnceTheirCoverIsGone) {
     }
 }
 
+// The line a remark button of the navigation content hands to the strip.
+std::string remarkOf(const std::string& button) {
+    std::ifstream in(std::string(BM_CONTENT_DIR) + "/scenes/sample/navigation.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto nodes = parseJson(text.str(), "navigation.json");
+    if (!nodes) return "(navigation.json unreadable)";
+    for (const json& view : *nodes)
+        for (const json& c : view.value("children", json::array()))
+            if (c.value("name", "") == button) return c["button"][0]["arg"].get<std::string>();
+    return "(no button " + button + ")";
+}
+
 TEST(MessageStrip, ARemarkShowsTheStripWhichKeepsTapsOffTheRoomUntilClosed) {
     test::TestGame g;
     play(g);
@@ -136,7 +149,7 @@ TEST(MessageStrip, ARemarkShowsTheStripWhichKeepsTapsOffTheRoomUntilClosed) {
     g.ok("goto Panel03");
     EXPECT_TRUE(g.ok("press GameinMessage ShowPanel")["ran"].get<bool>());
     EXPECT_TRUE(shown(g, "#messagePanel"));
-    EXPECT_NE(g.ok("text #messageText1")["text"].get<std::string>().find("グリーンピース"), std::string::npos);
+    EXPECT_EQ(g.ok("text #messageText1")["text"].get<std::string>(), remarkOf("look_Panel03"));
     EXPECT_FALSE(shown(g, "#Arrows"));
     EXPECT_FALSE(shown(g, "#Slotpanel"));
     // The room's own tap areas are under the strip's layer.

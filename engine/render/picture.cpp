@@ -1,0 +1,190 @@
+#include "engine/render/picture.h"
+
+#include "engine/scene/color_read.h"
+
+#include <functional>
+#include <set>
+
+namespace bm {
+
+namespace {
+
+Expected<std::vector<double>> numbers(const json& v, std::size_t min, std::size_t max, bool pairs) {
+    if (!v.is_array() || v.size() < min || v.size() > max || (pairs && v.size() % 2))
+        return Error{"wrong count of numbers"};
+    std::vector<double> out;
+    out.reserve(v.size());
+    for (const json& x : v) {
+        auto d = asNumber(x);
+        if (!d) return Error{"expected numbers, got " + jsonTypeName(x)};
+        out.push_back(*d);
+    }
+    return out;
+}
+
+Expected<Paint> readPaint(const json& v) {
+    if (v.is_string() && v.get<std::string>() == "tint") return Paint{Paint::Kind::Tint, {}};
+    auto c = readColor(v);
+    if (!c) return Error{c.error().message + " or \"tint\""};
+    return Paint{Paint::Kind::Fixed, *c};
+}
+
+struct Geometry {
+    const char* member;
+    PictureShape::Kind kind;
+    std::size_t min, max;
+    bool pairs;
+    const char* expect;
+};
+
+const Geometry kGeometries[] = {
+    {"rect", PictureShape::Kind::Rect, 4, 4, false, "[x, y, w, h]"},
+    {"circle", PictureShape::Kind::Circle, 3, 3, false, "[cx, cy, r]"},
+    {"ellipse", PictureShape::Kind::Ellipse, 4, 4, false, "[cx, cy, rx, ry]"},
+    {"poly", PictureShape::Kind::Poly, 6, 100000, true, "[x1, y1, x2, y2, ...] with at least 3 points"},
+    {"line", PictureShape::Kind::Line, 4, 100000, true, "[x1, y1, x2, y2, ...] with at least 2 points"},
+};
+
+Expected<PictureShape> readShape(const json& s, const std::string& where) {
+    if (!s.is_object()) return Error{where + ": expected an object, got " + jsonTypeName(s)};
+    PictureShape out;
+    int geometries = 0;
+    for (const Geometry& g : kGeometries) {
+        if (!s.contains(g.member)) continue;
+        ++geometries;
+        auto v = numbers(s[g.member], g.min, g.max, g.pairs);
+        if (!v) return Error{where + ": " + g.member + ": expected " + g.expect};
+        out.kind = g.kind;
+        out.v = std::move(*v);
+    }
+    for (const char* m : {"text", "use"}) {
+        if (!s.contains(m)) continue;
+        ++geometries;
+        auto t = asString(s[m]);
+        if (!t) return Error{where + ": " + m + ": expected a text"};
+        out.kind = std::string(m) == "text" ? PictureShape::Kind::Text : PictureShape::Kind::Use;
+        out.text = *t;
+        if (!s.contains("box")) return Error{where + ": " + m + ": needs \"box\": [x, y, w, h]"};
+        auto box = numbers(s["box"], 4, 4, false);
+        if (!box) return Error{where + ": box: expected [x, y, w, h]"};
+        out.v = std::move(*box);
+    }
+    if (geometries != 1)
+        return Error{where + ": expected exactly one of rect, circle, ellipse, poly, line, text, use"};
+
+    static const std::set<std::string> known = {"rect", "circle", "ellipse", "poly", "line", "text", "use",
+                                                "box", "radius", "fill", "stroke", "width", "opacity",
+                                                "size", "align"};
+    for (auto& [k, v] : s.items()) {
+        (void)v;
+        if (!known.count(k)) return Error{where + ": unknown member '" + k + "'"};
+    }
+    if (s.contains("fill")) {
+        auto p = readPaint(s["fill"]);
+        if (!p) return Error{where + ": fill: " + p.error().message};
+        out.fill = *p;
+    }
+    if (s.contains("stroke")) {
+        auto p = readPaint(s["stroke"]);
+        if (!p) return Error{where + ": stroke: " + p.error().message};
+        out.stroke = *p;
+    }
+    auto number = [&](const char* m, double& to, double lo, double hi) -> Status {
+        if (!s.contains(m)) return {};
+        auto d = asNumber(s[m]);
+        if (!d || *d < lo || *d > hi)
+            return Error{where + ": " + m + ": expected a number from " + std::to_string(int(lo)) + " to " +
+                         std::to_string(int(hi))};
+        to = *d;
+        return {};
+    };
+    if (auto st = number("radius", out.radius, 0, 100000); !st) return st.error();
+    if (auto st = number("width", out.width, 0, 100000); !st) return st.error();
+    if (auto st = number("opacity", out.opacity, 0, 1); !st) return st.error();
+    if (auto st = number("size", out.size, 1, 100000); !st) return st.error();
+    if (s.contains("align")) {
+        auto a = asString(s["align"]);
+        if (!a || (*a != "left" && *a != "center" && *a != "right"))
+            return Error{where + ": align: expected left, center or right"};
+        out.align = *a;
+    }
+    if (out.kind == PictureShape::Kind::Line && !out.stroke.set())
+        return Error{where + ": line: needs a stroke colour"};
+    if (out.kind == PictureShape::Kind::Text && !out.fill.set()) out.fill = Paint{Paint::Kind::Fixed, Color{0, 0, 0, 1}};
+    return out;
+}
+
+} // namespace
+
+Status PictureLibrary::addFile(const json& doc, const std::string& file) {
+    if (!doc.is_object() || !doc.contains("pictures") || !doc["pictures"].is_object())
+        return Error{file + ": expected an object with a map 'pictures'"};
+    for (auto& [name, p] : doc["pictures"].items()) {
+        std::string where = file + ": " + name;
+        if (auto it = files_.find(name); it != files_.end())
+            return Error{where + ": the picture is defined in " + it->second + " already"};
+        if (!p.is_object()) return Error{where + ": expected an object, got " + jsonTypeName(p)};
+        Picture pic;
+        if (!p.contains("size")) return Error{where + ": size: missing"};
+        auto size = numbers(p["size"], 2, 2, false);
+        if (!size || (*size)[0] <= 0 || (*size)[1] <= 0) return Error{where + ": size: expected [w, h] above 0"};
+        pic.w = (*size)[0];
+        pic.h = (*size)[1];
+        if (!p.contains("shapes") || !p["shapes"].is_array()) return Error{where + ": shapes: expected a list"};
+        for (auto& [k, v] : p.items()) {
+            (void)v;
+            if (k != "size" && k != "shapes" && k != "note") return Error{where + ": unknown member '" + k + "'"};
+        }
+        const json& shapes = p["shapes"];
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            auto s = readShape(shapes[i], where + ": shapes[" + std::to_string(i) + "]");
+            if (!s) return s.error();
+            pic.shapes.push_back(std::move(*s));
+        }
+        pictures_[name] = std::move(pic);
+        files_[name] = file;
+    }
+    return {};
+}
+
+Status PictureLibrary::resolve() {
+    for (auto& [name, pic] : pictures_) {
+        for (std::size_t i = 0; i < pic.shapes.size(); ++i) {
+            PictureShape& s = pic.shapes[i];
+            if (s.kind != PictureShape::Kind::Use) continue;
+            auto it = pictures_.find(s.text);
+            if (it == pictures_.end())
+                return Error{files_[name] + ": " + name + ": shapes[" + std::to_string(i) + "]: use: no picture named '" +
+                             s.text + "'"};
+            s.use = &it->second;
+        }
+    }
+    // A picture that reaches itself through uses would never finish drawing.
+    std::map<const Picture*, int> state; // 1 = on the path, 2 = done
+    std::function<bool(const Picture*)> acyclic = [&](const Picture* p) {
+        int& st = state[p];
+        if (st == 1) return false;
+        if (st == 2) return true;
+        st = 1;
+        for (const PictureShape& s : p->shapes)
+            if (s.use && !acyclic(s.use)) return false;
+        state[p] = 2;
+        return true;
+    };
+    for (auto& [name, pic] : pictures_)
+        if (!acyclic(&pic)) return Error{files_[name] + ": " + name + ": use: the picture uses itself"};
+    return {};
+}
+
+const Picture* PictureLibrary::find(const std::string& name) const {
+    auto it = pictures_.find(name);
+    return it == pictures_.end() ? nullptr : &it->second;
+}
+
+const std::string& PictureLibrary::fileOf(const std::string& name) const {
+    static const std::string none;
+    auto it = files_.find(name);
+    return it == files_.end() ? none : it->second;
+}
+
+} // namespace bm
