@@ -89,9 +89,15 @@ function main() {
   for (const f of sceneFiles(o.content, manifest.scenes.Title)) first.add(f);
   const rest = allJson(o.content).filter((f) => !first.has(f));
 
+  // Picture files go without their indentation (their names are never integers, whose order
+  // JavaScript objects would change); the other files keep their text as written.
+  const pictureFiles = new Set([].concat(manifest.pictures || []));
   const pack = (files) => {
     const out = {};
-    for (const f of files) out[f] = readJson(path.join(o.content, f), 'content').text;
+    for (const f of files) {
+      const { text, value } = readJson(path.join(o.content, f), 'content');
+      out[f] = pictureFiles.has(f) ? JSON.stringify(value) : text;
+    }
     return JSON.stringify(out);
   };
 
