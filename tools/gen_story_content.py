@@ -278,7 +278,8 @@ def story_objects():
 
     objects.append({"name": "Blackbord", "shown": False, "rect": SCREEN,
                     "image": {"picture": "", "color": "#000000", "taps": True}})
-    objects.append({"name": "musicContoroller", "shown": False, "rect": [-360, 690, 260, 100],
+    # Drawn with the HUD, so that the menu's and the hints' panels lie over it.
+    objects.append({"name": "musicContoroller", "parent": "#HUD", "shown": False, "rect": [-360, 690, 260, 100],
                     "note": "the play-time controls of the story layer",
                     "children": [button("tyutoriarumenuingbutton", [0, 0, 240, 90], "あそびかた",
                                         [call(OP, "Tytoriaru_open"), call(TUTORIAL, "tyutoopenmunue")],
