@@ -35,9 +35,11 @@ def call(target, op, arg=None):
 
 
 def picture(name, caption, color, shown=True, children=None):
-    """A placeholder picture that fills a view and swallows taps while it is up."""
-    node = {"name": name, "rect": SCREEN, "image": {"picture": name, "color": color, "taps": True},
-            "children": [label(name + "Caption", caption, [0, 250, 900, 400], 52, CREAM)] + (children or [])}
+    """A story picture that fills a view and swallows taps while it is up; the caption says
+    what the picture shows."""
+    node = {"name": name, "note": caption, "rect": SCREEN, "image": {"picture": name, "color": color, "taps": True}}
+    if children:
+        node["children"] = children
     if not shown:
         node["shown"] = False
     return node
@@ -195,8 +197,7 @@ def first_entry_panel():
 
 def opening_pictures():
     anim = {"name": "animoppening", "rect": [-250, -100, 260, 120],
-            "image": {"picture": "fukin", "color": "#f0f0f0"},
-            "children": [label("animoppeningLabel", "ふきふき", [0, 0, 240, 80], 36, "#5a4632")],
+            "image": {"picture": "fukin", "color": "#ffffff"},
             "animator": {"states": [
                 {"name": "suzumehukihuki", "length": 1.2, "loop": True,
                  "tracks": [{"target": ".", "prop": "x", "keys": [[0, -250], [0.6, 250], [1.2, -250]]}]}]}}
@@ -277,7 +278,8 @@ def story_objects():
 
     objects.append({"name": "Blackbord", "shown": False, "rect": SCREEN,
                     "image": {"picture": "", "color": "#000000", "taps": True}})
-    objects.append({"name": "musicContoroller", "shown": False, "rect": [-360, 690, 260, 100],
+    # Drawn with the HUD, so that the menu's and the hints' panels lie over it.
+    objects.append({"name": "musicContoroller", "parent": "#HUD", "shown": False, "rect": [-360, 690, 260, 100],
                     "note": "the play-time controls of the story layer",
                     "children": [button("tyutoriarumenuingbutton", [0, 0, 240, 90], "あそびかた",
                                         [call(OP, "Tytoriaru_open"), call(TUTORIAL, "tyutoopenmunue")],
@@ -344,7 +346,7 @@ def end_scene():
                 "pimzelkun": "#pimzelkun"}}}]},
         {"name": "Canvas", "canvas": {"mode": "overlay", "order": 0}, "rect": SCREEN, "children": [
             {"name": "EndPicture", "rect": SCREEN, "image": {"picture": "end_picture", "color": "#1f2a44"}},
-            {"name": "congu", "rect": SCREEN, "image": {"picture": "congratulation", "color": "#00000000"},
+            {"name": "congu", "rect": SCREEN, "image": {"picture": "congratulation", "color": "#ffffff"},
              "button": [call("#AfterGame", "tapnext")],
              "children": [label("conguTitle", "脱出成功！", [0, 330, 900, 160], 110, "#f7d774"),
                           label("conguText", "おめでとうございます！\n中華料理店から\nみごと脱出しました。",

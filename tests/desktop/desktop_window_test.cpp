@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -91,6 +92,23 @@ bool readBmp(const std::string& path, Bmp& b) {
 }
 
 // Share of pixels close to a colour.
+// The share of pixels that differ between two pictures of the same size (1 when the sizes differ).
+double shareDiffering(const Bmp& a, const Bmp& b) {
+    if (a.w != b.w || a.h != b.h || a.px.size() != b.px.size()) return 1;
+    std::size_t n = 0, total = a.px.size() / 4;
+    for (std::size_t i = 0; i + 3 < a.px.size(); i += 4)
+        if (std::abs(a.px[i] - b.px[i]) + std::abs(a.px[i + 1] - b.px[i + 1]) + std::abs(a.px[i + 2] - b.px[i + 2]) > 24) ++n;
+    return total ? static_cast<double>(n) / static_cast<double>(total) : 0;
+}
+
+// How many distinct colours the picture has, counted up to `cap`.
+std::size_t coloursIn(const Bmp& b, std::size_t cap) {
+    std::set<unsigned> seen;
+    for (std::size_t i = 0; i + 3 < b.px.size() && seen.size() < cap; i += 4)
+        seen.insert(unsigned(b.px[i]) | unsigned(b.px[i + 1]) << 8 | unsigned(b.px[i + 2]) << 16);
+    return seen.size();
+}
+
 double shareOf(const Bmp& b, int r, int g, int bl) {
     std::size_t n = 0, total = b.px.size() / 4;
     for (std::size_t i = 0; i + 3 < b.px.size(); i += 4)
@@ -123,7 +141,8 @@ TEST(DesktopWindow, TitleIdleThenIntoTheFirstRoom) {
     EXPECT_LT(used, 0.2) << "ten idle seconds used " << used << " s of CPU";
     Bmp title;
     ASSERT_TRUE(readBmp(shot, title));
-    EXPECT_GT(shareOf(title, 0x7a, 0x1f, 0x1f), 0.5) << "the title picture fills the window";
+    EXPECT_LT(shareOf(title, 0, 0, 0), 0.1) << "the title fills the window but for the letterbox";
+    EXPECT_GE(coloursIn(title, 16), 16u) << "the title is a picture, not a plain fill";
     fs::copy_file(shot, artefacts / "title.bmp", fs::copy_options::overwrite_existing);
 
     // A click in the middle of the window is the tap-to-start.
@@ -133,11 +152,12 @@ TEST(DesktopWindow, TitleIdleThenIntoTheFirstRoom) {
     Bmp room;
     for (int i = 0; i < 60; ++i) {
         sleepFor(0.5);
-        if (readBmp(shot, room) && shareOf(room, 0xff, 0xf8, 0xea) > 0.3) break;
+        if (readBmp(shot, room) && shareDiffering(room, title) > 0.3) break;
     }
     ASSERT_TRUE(readBmp(shot, room));
     fs::copy_file(shot, artefacts / "first-room.bmp", fs::copy_options::overwrite_existing);
-    EXPECT_GT(shareOf(room, 0xff, 0xf8, 0xea), 0.3) << "the first entry's panel is on screen";
+    EXPECT_GT(shareDiffering(room, title), 0.3) << "the main scene replaced the title on screen";
+    EXPECT_LT(shareOf(room, 0, 0, 0), 0.1);
     std::ifstream store(work / "data" / "store.json");
     std::string text((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("SaveData"), std::string::npos) << text;

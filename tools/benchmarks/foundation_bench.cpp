@@ -88,7 +88,7 @@ static void DrawListOfAFullView(benchmark::State& state) {
     auto& root = g.engine->scene()->root();
     for (auto _ : state) {
         DrawList dl;
-        buildDrawList(root, dl);
+        buildDrawList(root, dl, &g.engine->content().pictures());
         benchmark::DoNotOptimize(dl.items.data());
     }
 }

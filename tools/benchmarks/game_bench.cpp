@@ -124,7 +124,7 @@ void DrawListOfTheBusiestView(benchmark::State& state) {
     auto& root = b.g.engine->scene()->root();
     DrawList dl;
     for (auto _ : state) {
-        buildDrawList(root, dl);
+        buildDrawList(root, dl, &b.g.engine->content().pictures());
         benchmark::DoNotOptimize(dl.items.data());
     }
     state.counters["items"] = static_cast<double>(dl.items.size());

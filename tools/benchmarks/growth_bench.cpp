@@ -83,7 +83,7 @@ static void DrawListByRoomCopies(benchmark::State& state) {
     auto& root = r.engine->scene()->root();
     DrawList dl;
     for (auto _ : state) {
-        buildDrawList(root, dl);
+        buildDrawList(root, dl, &r.engine->content().pictures());
         benchmark::DoNotOptimize(dl.items.data());
     }
     state.counters["items"] = static_cast<double>(dl.items.size());

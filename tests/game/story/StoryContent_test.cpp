@@ -39,8 +39,8 @@ void waitFor(StoryGame& g, double seconds) { g.runUntil(g.engine().sceneTime() +
 void expectPlay(StoryGame& g) {
     EXPECT_TRUE(g.flag("stagesave1"));
     EXPECT_EQ(g.view(), "Panel0");
-    for (const char* o : {"/HUD", "/Inventory", "/Story/musicContoroller",
-                          "/Story/musicContoroller/tyutoriarumenuingbutton", "#BGMObject"})
+    for (const char* o : {"/HUD", "/Inventory", "/HUD/musicContoroller",
+                          "/HUD/musicContoroller/tyutoriarumenuingbutton", "#BGMObject"})
         EXPECT_TRUE(g.shown(o)) << o;
     for (const char* o : {"/Story/tyutoriaruPanel", "/Story/tyutoriaruStart", "/Story/Fadeinout"})
         EXPECT_FALSE(g.shown(o)) << o;
@@ -66,7 +66,7 @@ TEST(StoryContent, FirstEntryOffersTheOpeningOverTheStreet) {
     EXPECT_EQ(g.view(), "Panel6");
     EXPECT_TRUE(g.ok("shown /Story/tyutoriaruPanel")["visible"]);
     EXPECT_TRUE(g.ok("shown #STARTimage1")["visible"]);
-    for (const char* o : {"/HUD", "/Inventory", "/Story/musicContoroller", "#BGMObject"})
+    for (const char* o : {"/HUD", "/Inventory", "/HUD/musicContoroller", "#BGMObject"})
         EXPECT_FALSE(g.shown(o)) << o;
     // The panel takes every tap meant for the room behind it.
     json r = g.ok("tap #FirstEntryTitle");

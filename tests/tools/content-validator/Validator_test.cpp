@@ -125,16 +125,8 @@ TEST(ContentValidator, TheGamesContentHasNoProblems) {
     Options o;
     o.contentDir = BM_CONTENT_DIR;
     Problems p = bm::validate::validateContent(o);
-    Options allow = o;
-    allow.allowUndefinedPictures = true;
-    Problems q = bm::validate::validateContent(allow);
-    EXPECT_EQ(q.errors(), 0) << errorLines(q);
-    // Only the picture check differs between the two runs: without the flag, every
-    // undefined picture is an error; with it, a warning.
-    int undefined = 0;
-    for (auto& x : p.all()) undefined += x.message.find("is not defined") != std::string::npos && !x.warning;
-    EXPECT_EQ(p.errors(), undefined);
-    EXPECT_EQ(p.errors() + p.warnings(), q.errors() + q.warnings());
+    EXPECT_EQ(p.errors(), 0) << errorLines(p);
+    EXPECT_EQ(p.warnings(), 0) << "every picture the scenes show is drawn";
 }
 
 struct BrokenCase {
@@ -345,7 +337,7 @@ ProgramRun runValidator(const std::string& args) {
 } // namespace
 
 TEST(ContentValidatorProgram, ExitCodeAndSummary) {
-    ProgramRun ok = runValidator(std::string("--content ") + BM_CONTENT_DIR + " --allow-undefined-pictures");
+    ProgramRun ok = runValidator(std::string("--content ") + BM_CONTENT_DIR);
     EXPECT_EQ(ok.code, 0) << ok.out;
     EXPECT_NE(ok.out.find("content is valid"), std::string::npos) << ok.out;
 
