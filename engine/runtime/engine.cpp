@@ -262,13 +262,33 @@ bool Engine::drawListChanged(std::uint64_t& seenVersion) {
     return true;
 }
 
+namespace {
+// Whether something that holds the object (a view of the room canvas, a panel) lies wholly off
+// the screen: its animation is then unseen and needs no frames. The object's own rect is left
+// out, so an animation that moves its object away and back keeps running.
+bool heldOffScreen(const SceneObject& o) {
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* a = &o; a; a = a->parent()) chain.push_back(a);
+    double x = 0, y = 0; // world centre, y up, from the root down
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const SceneObject* a = *it;
+        x += a->rect().x;
+        y += a->rect().y;
+        if (a == &o || a->rect().w <= 0 || a->rect().h <= 0) continue;
+        double left = kScreenW / 2 + x - a->rect().w / 2, top = kScreenH / 2 - y - a->rect().h / 2;
+        if (left >= kScreenW || top >= kScreenH || left + a->rect().w <= 0 || top + a->rect().h <= 0) return true;
+    }
+    return false;
+}
+} // namespace
+
 bool Engine::animating() const {
     if (!scene_) return false;
     if (pending_ || startsDue_) return true;
     // An advertisement loading or counting down needs frames too.
     if (!services_.ads->idle()) return true;
     for (SceneObject* o : scene_->animated)
-        if (o->animator->playing() && o->visible()) return true;
+        if (o->animator->playing() && o->visible() && !heldOffScreen(*o)) return true;
     for (Behaviour* b : scene_->updaters_)
         if (b->object().visible()) return true;
     return false;

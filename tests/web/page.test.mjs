@@ -54,8 +54,9 @@ describe('the game on a phone', { skip: why || false }, () => {
     assert.equal(canvas.w, 1170);
     assert.equal(canvas.h, 1755);
     assert.ok(canvas.top > 100, 'the screen is centred in the taller viewport');
-    // The title's red fill is on the canvas, the bars outside it are black.
-    assert.deepEqual(await pixel(page, 20, 200), [0x7a, 0x1f, 0x1f]);
+    // The title's picture is on the canvas, the bars outside it are black.
+    assert.notDeepEqual(await pixel(page, 20, 200), [0, 0, 0]);
+    assert.notDeepEqual(await pixel(page, 195, 400), [0, 0, 0]);
     assert.deepEqual(await pixel(page, 195, 20), [0, 0, 0]);
     assert.equal((await driver(page, 'shown #Title')).visible, true);
     assert.equal(await page.evaluate(() => document.getElementById('loading').hidden), true);

@@ -55,3 +55,15 @@ TEST_F(Animation, LoopingStateWrapsAndAnUnknownStateChangesNothing) {
     EXPECT_NEAR(a->rect().x, 50, 1e-6);
     EXPECT_TRUE(a->animator->playing());
 }
+
+TEST_F(Animation, ALoopInAViewOffTheScreenNeedsNoFrames) {
+    ASSERT_TRUE(load(R"([{"name": "view", "rect": [2000, 0, 1000, 1500], "children": [
+        {"name": "glow", "rect": [0, 0, 10, 10], "image": {"picture": "g"}, "animator": {"default": "loop", "states": [
+          {"name": "loop", "length": 0.5, "loop": true, "tracks": [{"target": ".", "prop": "x", "keys": [[0, 0], [0.5, 3000]]}]}]}}]}])"));
+    frames(2);
+    EXPECT_FALSE(engine->animating()) << "the view is off the screen";
+    obj("/view")->rect().x = 0;
+    EXPECT_TRUE(engine->animating()) << "its view came on screen";
+    frames(20);
+    EXPECT_TRUE(engine->animating()) << "the loop moving its own object off the screen keeps it running";
+}
