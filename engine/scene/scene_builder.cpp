@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 
 #include <set>
+#include <unordered_map>
 
 namespace bm {
 
@@ -34,6 +35,26 @@ std::string at(const std::string& file, const SceneObject& o, const std::string&
 void collectNamed(SceneObject& o, const std::string& name, std::vector<SceneObject*>& out) {
     if (o.name() == name) out.push_back(&o);
     for (auto& c : o.children()) collectNamed(*c, name, out);
+}
+
+// Every object of a tree by name, in tree order: one walk for all the references of a load.
+using NameIndex = std::unordered_map<std::string, std::vector<SceneObject*>>;
+void indexNames(SceneObject& o, NameIndex& out) {
+    out[o.name()].push_back(&o);
+    for (auto& c : o.children()) indexNames(*c, out);
+}
+
+// The objects of that name under `tree`, from the index where there is one (a name the index
+// lacks is looked for again, in case the tree grew since).
+void findNamed(SceneObject& tree, const NameIndex* index, const std::string& name, std::vector<SceneObject*>& out) {
+    if (index) {
+        auto it = index->find(name);
+        if (it != index->end()) {
+            out = it->second;
+            return;
+        }
+    }
+    collectNamed(tree, name, out);
 }
 
 Status onlyMembers(const json& v, std::initializer_list<const char*> allowed, const std::string& where) {
@@ -82,8 +103,9 @@ Expected<OpArg> readArg(const OpInfo* op, const json* arg, const std::string& op
 
 } // namespace
 
-Expected<SceneObject*> resolveRef(Scene& scene, SceneObject* scope, SceneObject& base,
-                                  const std::string& ref) {
+// resolveRef with the names of the scope and of the scene looked up in indexes (or null).
+Expected<SceneObject*> resolveIndexed(Scene& scene, SceneObject* scope, SceneObject& base, const std::string& ref,
+                                      const NameIndex* scopeIndex, const NameIndex* rootIndex) {
     if (ref.empty()) return Error{"empty object reference"};
     if (ref[0] == '/') {
         SceneObject* o = scene.findPath(ref);
@@ -110,8 +132,8 @@ Expected<SceneObject*> resolveRef(Scene& scene, SceneObject* scope, SceneObject&
     if (ref[0] == '#') {
         std::string name = ref.substr(1);
         std::vector<SceneObject*> found;
-        if (scope) collectNamed(*scope, name, found);
-        if (found.empty() && scope != &scene.root()) collectNamed(scene.root(), name, found);
+        if (scope) findNamed(*scope, scopeIndex, name, found);
+        if (found.empty() && scope != &scene.root()) findNamed(scene.root(), rootIndex, name, found);
         if (found.empty()) return Error{"no object named '" + name + "'"};
         if (found.size() > 1)
             return Error{"'" + ref + "' is ambiguous: " + std::to_string(found.size()) + " objects have that name"};
@@ -129,6 +151,10 @@ Expected<SceneObject*> resolveRef(Scene& scene, SceneObject* scope, SceneObject&
         pos = next + 1;
     }
     return o;
+}
+
+Expected<SceneObject*> resolveRef(Scene& scene, SceneObject* scope, SceneObject& base, const std::string& ref) {
+    return resolveIndexed(scene, scope, base, ref, nullptr, nullptr);
 }
 
 SceneBuilder::SceneBuilder(Engine& engine, Scene& scene, const Content& content,
@@ -523,7 +549,7 @@ Status SceneBuilder::resolve() {
         SceneBuilder* b;
         SceneObject* base;
         Expected<SceneObject*> resolve(const std::string& ref) override {
-            return resolveRef(b->scene_, b->scope_, *base, ref);
+            return resolveIndexed(b->scene_, b->scope_, *base, ref, &scopeNames, &rootNames);
         }
         Expected<json> asset(const std::string& name) override { return b->content_.asset(name); }
         std::string assetFile(const std::string& name) const override { return b->content_.assetFile(name); }
@@ -531,8 +557,11 @@ Status SceneBuilder::resolve() {
             return b->content_.findTemplate(name) != nullptr;
         }
         bool hasClip(const std::string& name) const override { return b->content_.clip(name) != nullptr; }
+        NameIndex scopeNames, rootNames;
     } ctx;
     ctx.b = this;
+    if (scope_) indexNames(*scope_, ctx.scopeNames);
+    if (scope_ != &scene_.root()) indexNames(scene_.root(), ctx.rootNames);
     for (auto& p : pending_) {
         ctx.base = p->object;
         std::string where = at(p->file, *p->object, p->where);
@@ -545,7 +574,7 @@ Status SceneBuilder::resolve() {
         case Pending::Kind::Track: {
             auto ref = asString(p->value);
             if (!ref) return Error{where + ": expected an object reference"};
-            auto o = resolveRef(scene_, scope_, *p->object, *ref);
+            auto o = resolveIndexed(scene_, scope_, *p->object, *ref, &ctx.scopeNames, &ctx.rootNames);
             if (!o) return Error{where + ": " + o.error().message};
             p->track->target = *o;
             break;
@@ -559,7 +588,7 @@ Status SceneBuilder::resolve() {
             if (v.contains("target")) {
                 auto ref = asString(v["target"]);
                 if (!ref) return Error{where + ".target: expected an object reference"};
-                auto o = resolveRef(scene_, scope_, *p->object, *ref);
+                auto o = resolveIndexed(scene_, scope_, *p->object, *ref, &ctx.scopeNames, &ctx.rootNames);
                 if (!o) return Error{where + ".target: " + o.error().message};
                 target = *o;
             }
