@@ -1,6 +1,7 @@
 // brackenmoor: the game in a desktop window (SDL2).
 #include "engine/runtime/engine.h"
 #include "game/classes.h"
+#include "platform/native/BuildDefaults.h"
 #include "platform/desktop/FontFinder.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SdlRenderer.h"
@@ -19,12 +20,6 @@
 #include <optional>
 #include <string>
 
-#ifndef BM_CONTENT_DIR
-#define BM_CONTENT_DIR "content"
-#endif
-#ifndef BM_VERSION
-#define BM_VERSION "0.0.0"
-#endif
 
 namespace {
 

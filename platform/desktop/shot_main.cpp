@@ -1,6 +1,7 @@
 // brackenmoor-shot: the headless driver with one more command, `shot FILE.png`, which draws
 // the current screen with the desktop renderer into a PNG. Needs no display: it draws into
 // memory with SDL's software renderer.
+#include "platform/native/BuildDefaults.h"
 #include "platform/desktop/FontFinder.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/desktop/SdlRenderer.h"
@@ -16,12 +17,6 @@
 #include <unistd.h>
 #include <string>
 
-#ifndef BM_CONTENT_DIR
-#define BM_CONTENT_DIR "content"
-#endif
-#ifndef BM_VERSION
-#define BM_VERSION "0.0.0"
-#endif
 
 namespace {
 void usage(std::ostream& out) {

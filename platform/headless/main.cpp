@@ -1,5 +1,6 @@
 // brackenmoor-driver: the game headless on a virtual clock, driven one command a line on
 // standard input, answering each with one line of JSON on standard output.
+#include "platform/native/BuildDefaults.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/native/NativeGame.h"
 
@@ -8,12 +9,6 @@
 #include <optional>
 #include <string>
 
-#ifndef BM_CONTENT_DIR
-#define BM_CONTENT_DIR "content"
-#endif
-#ifndef BM_VERSION
-#define BM_VERSION "0.0.0"
-#endif
 
 namespace {
 void usage(std::ostream& out) {
