@@ -34,6 +34,8 @@ Fonts findFonts() {
         if (!fonts.text.empty()) break;
     }
     fonts.emoji = match("Noto Color Emoji", 0x1F600);
+    // Only the files are kept: fontconfig's caches go back now instead of living until exit.
+    FcFini();
     return fonts;
 }
 
