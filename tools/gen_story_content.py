@@ -343,7 +343,11 @@ def end_scene():
             {"name": "SEENCHANGE", "roles": {"SEENCHANGE": {}}},
             {"name": "AfterGame", "roles": {"sinpleobject": {
                 "object1": "#object1", "congu": "#congu", "hakusyu": "#hakusyu", "Fadein": "#Fadein",
-                "pimzelkun": "#pimzelkun"}}}]},
+                "pimzelkun": "#pimzelkun"}}},
+            # The review-prompt part: the ways back to the title and their notices wait 6.5 s.
+            {"name": "ReviewPrompt", "roles": {"reviewIOS": {
+                "Backtitle": "#BackToTitle", "Backtitle2": "#TitleButton", "osirase": "#EndNotice",
+                "osirase2": "#EndNotice2"}}}]},
         {"name": "Canvas", "canvas": {"mode": "overlay", "order": 0}, "rect": SCREEN, "children": [
             {"name": "EndPicture", "rect": SCREEN, "image": {"picture": "end_picture", "color": "#1f2a44"}},
             {"name": "congu", "rect": SCREEN, "image": {"picture": "congratulation", "color": "#ffffff"},
@@ -371,6 +375,8 @@ def end_scene():
                  button("LineButton", [0, -80, 600, 110], "公式アカウント", [call("#AfterGame", "lineOpen")],
                         color="#3a7d3a", text_color="#ffffff"),
                  button("TitleButton", [0, -220, 600, 110], "タイトルへもどる", [call("#SEENCHANGE", "TitelScene")]),
+                 label("EndNotice2", "タイトルから、はじめからも つづきからも あそべます", [0, -300, 780, 50], 28,
+                       "#3b1b0b"),
                  button("CloseButton", [0, -380, 360, 100], "とじる", [call("#AfterGame", "Close")],
                         color="#7f8c8d", text_color="#ffffff"),
                  {"name": "pimzelkun", "rect": [0, 0, 860, 1040],
@@ -387,6 +393,7 @@ def end_scene():
                              color="#7f8c8d", text_color="#ffffff")]}]},
             button("BackToTitle", [-300, -640, 360, 110], "タイトルへ", [call("#SEENCHANGE", "TitelScene")],
                    size=40),
+            label("EndNotice", "またあそびにきてね！", [0, -722, 800, 50], 30, CREAM),
             {"name": "Fadein", "rect": SCREEN, "image": {"picture": "", "color": "#000000", "taps": True},
              "animator": {"default": "fadeout", "states": [
                  {"name": "fadeout", "length": 1.5,

@@ -283,6 +283,10 @@ TEST(StoryContent, AfterGameLinksOpenTheirSettingsAndTheWayBackLeadsToTheTitle) 
         EXPECT_EQ(urls[0]["url"], g.engine().settings().get(l.setting)) << l.button;
         g.ok("call sinpleobject Close");
     }
+    // The ways back to the title and their notices come after 6.5 s of the screen.
+    for (const char* o : {"#BackToTitle", "#EndNotice", "#TitleButton", "#EndNotice2"}) EXPECT_FALSE(g.shown(o)) << o;
+    g.runUntil(6.6);
+    for (const char* o : {"#BackToTitle", "#EndNotice", "#TitleButton", "#EndNotice2"}) EXPECT_TRUE(g.shown(o)) << o;
     tapOk(g, "#BackToTitle");
     EXPECT_EQ(g.engine().scene()->name(), "Title");
 }
