@@ -59,6 +59,9 @@ EXTRA = {
 LOCKED = {
     "Panel26": ("隣の部屋へ", "nextstage", "NextRoomDoorLock", "扉は閉まっている"),
 }
+# What a locked passage runs besides its command: the door into room 2 is where the game's one
+# interstitial (inter1, shown at most once per saved game) stands.
+PASSAGE_EXTRAS = {"nextstage": [{"target": "#inter1", "op": "ShowINTER"}]}
 # The exit, the story director's goaltouch, under its lock.
 EXIT_LOCK = ("Panel31", "ExitDoorLock", "出口は閉まっている")
 # The kitchen's passage (last0move0 in Panel11) is in hud.json, built before the boards so that
@@ -116,7 +119,8 @@ for view, info in views.items():
         x, y = slot(i)
         i += 1
         used.add(cmd)
-        children.append(button(f"go_{view}_{cmd}", label, x, y, [{"target": NAV, "op": cmd}], "#2e7d4fd9"))
+        actions = [{"target": NAV, "op": cmd}] + PASSAGE_EXTRAS.get(cmd, [])
+        children.append(button(f"go_{view}_{cmd}", label, x, y, actions, "#2e7d4fd9"))
         children.append({"name": lock, "rect": [x, y, 170, 150],
                          "image": {"picture": "door_lock", "color": "#4a3020", "taps": True},
                          "children": [{"name": lock + "_text", "rect": [0, 0, 160, 140],
