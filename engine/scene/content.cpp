@@ -22,6 +22,20 @@ Status readNameMap(const json& m, const char* member, std::map<std::string, std:
     }
     return {};
 }
+// The files a manifest member lists (none when it is missing); `single` also takes one name.
+Expected<std::vector<std::string>> fileList(const json& m, const char* member, bool single) {
+    std::vector<std::string> out;
+    if (!m.contains(member)) return out;
+    const json& v = m[member];
+    if (single && v.is_string()) return std::vector<std::string>{v.get<std::string>()};
+    if (!v.is_array()) return Error{std::string("manifest.json: ") + member + ": expected a list of files"};
+    for (const json& f : v) {
+        auto file = asString(f);
+        if (!file) return Error{std::string("manifest.json: ") + member + ": expected file names"};
+        out.push_back(*file);
+    }
+    return out;
+}
 } // namespace
 
 Expected<std::unique_ptr<Content>> Content::load(const ContentSource& source) {
@@ -32,21 +46,17 @@ Expected<std::unique_ptr<Content>> Content::load(const ContentSource& source) {
     if (auto st = readNameMap(*m, "scenes", c->scenes_); !st) return st.error();
     if (auto st = readNameMap(*m, "assets", c->assets_); !st) return st.error();
 
-    if (m->contains("templates")) {
-        const json& list = (*m)["templates"];
-        if (!list.is_array()) return Error{"manifest.json: templates: expected a list of files"};
-        for (auto& f : list) {
-            auto file = asString(f);
-            if (!file) return Error{"manifest.json: templates: expected file names"};
-            auto t = readJson(source, *file);
-            if (!t) return t.error();
-            if (!t->is_object()) return Error{*file + ": expected an object of templates"};
-            for (auto& [name, node] : t->items()) {
-                if (c->templates_.count(name)) return Error{*file + ": template '" + name + "' is defined twice"};
-                json one = json::array({node});
-                if (auto st = c->expandIncludes(one, *file, {}); !st) return st.error();
-                c->templates_[name] = Template{one[0], *file};
-            }
+    auto templateFiles = fileList(*m, "templates", false);
+    if (!templateFiles) return templateFiles.error();
+    for (const std::string& file : *templateFiles) {
+        auto t = readJson(source, file);
+        if (!t) return t.error();
+        if (!t->is_object()) return Error{file + ": expected an object of templates"};
+        for (auto& [name, node] : t->items()) {
+            if (c->templates_.count(name)) return Error{file + ": template '" + name + "' is defined twice"};
+            json one = json::array({node});
+            if (auto st = c->expandIncludes(one, file, {}); !st) return st.error();
+            c->templates_[name] = Template{one[0], file};
         }
     }
     if (m->contains("sounds")) {
@@ -58,19 +68,15 @@ Expected<std::unique_ptr<Content>> Content::load(const ContentSource& source) {
         if (!clips) return clips.error();
         c->clips_ = std::move(*clips);
     }
-    if (m->contains("pictures")) {
-        // One file or a list of files; a name may be defined once across them all.
-        json list = (*m)["pictures"].is_string() ? json::array({(*m)["pictures"]}) : (*m)["pictures"];
-        if (!list.is_array()) return Error{"manifest.json: pictures: expected a list of files"};
-        for (auto& f : list) {
-            auto file = asString(f);
-            if (!file) return Error{"manifest.json: pictures: expected file names"};
-            auto p = readJson(source, *file);
-            if (!p) return p.error();
-            if (auto st = c->pictures_.addFile(*p, *file); !st) return st.error();
-        }
-        if (auto st = c->pictures_.resolve(); !st) return st.error();
+    // A picture name may be defined once across all the files.
+    auto pictureFiles = fileList(*m, "pictures", true);
+    if (!pictureFiles) return pictureFiles.error();
+    for (const std::string& file : *pictureFiles) {
+        auto p = readJson(source, file);
+        if (!p) return p.error();
+        if (auto st = c->pictures_.addFile(*p, file); !st) return st.error();
     }
+    if (auto st = c->pictures_.resolve(); !st) return st.error();
     c->settingsFile_ = "settings.json";
     if (m->contains("settings")) {
         auto file = asString((*m)["settings"]);
