@@ -43,6 +43,17 @@ void SpotFrame::hideArrowsAndBar() {
     hide(Slotopanel);
 }
 
+void SpotFrame::placeSelected(ItemType kind, int sound) {
+    takeSelected();
+    se(sound);
+    setUsed(kind);
+}
+
+void SpotFrame::beginSequence() {
+    hideArrowsAndBar();
+    hide(buttonoff);
+}
+
 void SpotFrame::giveArrowsAndBar() {
     show(backArrow);
     show(Slotopanel);

@@ -29,6 +29,10 @@ protected:
     // The message strip shows a remark (it hides arrows and bar until closed).
     void say(const std::string& text);
     void hideArrowsAndBar();
+    // The selected item goes into the spot: it leaves the bar, the sound plays, its kind is used.
+    void placeSelected(ItemType kind, int sound);
+    // A use sequence begins: the arrows, the bar and the spot's mark go until its finishing step.
+    void beginSequence();
     // The end of every sequence: arrows and bar back.
     void giveArrowsAndBar();
 };

@@ -22,11 +22,8 @@ void dai_set::OnThis() {
         se(3);
         return;
     }
-    takeSelected();
-    se(3);
-    setUsed(kItem);
-    hideArrowsAndBar();
-    hide(buttonoff);
+    placeSelected(kItem, 3);
+    beginSequence();
     invoke("DelayMethod1", 1.0);
     hide(Close);
     show(dai);

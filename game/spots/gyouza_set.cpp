@@ -26,8 +26,7 @@ void gyouza_set::OnThis() {
     }
     takeSelected();
     setUsed(kItem);
-    hideArrowsAndBar();
-    hide(buttonoff);
+    beginSequence();
     invoke("DelayMethod1", 3.0);
     show(Yuge);
     hide(Close);

@@ -21,11 +21,8 @@ void huda_set::OnThis() {
     if (!selected(kItem)) {
         return; // no reply to another item
     }
-    takeSelected();
-    se(3);
-    setUsed(kItem);
-    hideArrowsAndBar();
-    hide(buttonoff);
+    placeSelected(kItem, 3);
+    beginSequence();
     invoke("DelayMethod1", 1.0);
     invoke("DelayMethod2", 2.0);
     invoke("DelayMethod3", 3.0);

@@ -19,11 +19,8 @@ void kankiri_set::OnThis() {
     if (!selected(kItem)) {
         return; // no reply to another item
     }
-    takeSelected();
-    se(23);
-    setUsed(kItem);
-    hideArrowsAndBar();
-    hide(buttonoff);
+    placeSelected(kItem, 23);
+    beginSequence();
     invoke("DelayMethod1", 1.0);
     hide(Close);
     hide(Close2);

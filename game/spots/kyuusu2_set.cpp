@@ -19,11 +19,8 @@ void kyuusu2_set::OnThis() {
     if (!selected(kItem)) {
         return; // no reply to another item
     }
-    takeSelected();
-    se(20);
-    setUsed(kItem);
-    hideArrowsAndBar();
-    hide(buttonoff);
+    placeSelected(kItem, 20);
+    beginSequence();
     invoke("DelayMethod1", 1.0);
 }
 

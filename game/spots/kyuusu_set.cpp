@@ -23,11 +23,8 @@ void kyuusu_set::OnThis() {
         se(3);
         return;
     }
-    takeSelected();
-    se(20);
-    setUsed(kItem);
-    hideArrowsAndBar();
-    hide(buttonoff);
+    placeSelected(kItem, 20);
+    beginSequence();
     invoke("DelayMethod1", 1.0);
     invoke("DelayMethod2", 2.0);
     invoke("DelayMethod3", 3.0);

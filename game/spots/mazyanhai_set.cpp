@@ -16,9 +16,7 @@ void mazyanhai_set::OnThis() {
     if (!selected(kItem)) {
         return; // no reply to another item
     }
-    takeSelected();
-    se(3);
-    setUsed(kItem);
+    placeSelected(kItem, 3);
     hideArrowsAndBar();
     show(buttonoff); // the guard of this spot's sequence
     invoke("DelayMethod1", 1.0);

@@ -48,9 +48,7 @@ bool meke_last::takeIngredient(ItemType own) {
         }
         return false;
     }
-    takeSelected();
-    se(8);
-    setUsed(own);
+    placeSelected(own, 8);
     return true;
 }
 

@@ -39,21 +39,16 @@ void panda_set::OnThis() {
     for (std::size_t i = 0; i < kItems.size(); ++i) {
         bool othersIn = in[1 - i];
         if (!selected(kItems[i]) || !othersIn) continue;
-        takeSelected();
-        se(3);
-        setUsed(kItems[i]);
+        placeSelected(kItems[i], 3);
         showResults(kItems[i]);
-        hideArrowsAndBar();
-        hide(buttonoff);
+        beginSequence();
         invoke("DelayMethod1", 1.0);
         show(buttongard);
         return;
     }
     for (ItemType kind : kPlaceOrder) {
         if (!selected(kind)) continue;
-        takeSelected();
-        se(3);
-        setUsed(kind);
+        placeSelected(kind, 3);
         showResults(kind);
         return;
     }

@@ -18,11 +18,8 @@ void saigonokagi_set::OnThis() {
         se(17);
         return;
     }
-    takeSelected();
-    se(3);
-    setUsed(kItem);
-    hideArrowsAndBar();
-    hide(buttonoff);
+    placeSelected(kItem, 3);
+    beginSequence();
     invoke("DelayMethod1", 1.0);
 }
 

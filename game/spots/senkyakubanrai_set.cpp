@@ -52,21 +52,16 @@ void senkyakubanrai_set::OnThis() {
         for (std::size_t j = 0; j < kItems.size(); ++j)
             if (j != i && !in[j]) othersIn = false;
         if (!selected(kItems[i]) || !othersIn) continue;
-        takeSelected();
-        se(3);
-        setUsed(kItems[i]);
+        placeSelected(kItems[i], 3);
         showResults(i);
-        hideArrowsAndBar();
-        hide(buttonoff);
+        beginSequence();
         invoke("DelayMethod1", 1.0);
         show(buttongard);
         return;
     }
     for (std::size_t i = 0; i < kItems.size(); ++i) {
         if (!selected(kItems[i])) continue;
-        takeSelected();
-        se(3);
-        setUsed(kItems[i]);
+        placeSelected(kItems[i], 3);
         showResults(i);
         return;
     }

@@ -17,9 +17,7 @@ void sumahoi_set::saveopen() {
 
 void sumahoi_set::OnThis() {
     if (!selected(kItem)) return;
-    takeSelected();
-    se(3);
-    setUsed(kItem);
+    placeSelected(kItem, 3);
     hideArrowsAndBar();
     hide(Close);
     hide(buttonitem);

@@ -21,11 +21,8 @@ void tama_set::OnThis() {
     if (!selected(kItem)) {
         return; // no reply to another item
     }
-    takeSelected();
-    se(3);
-    setUsed(kItem);
-    hideArrowsAndBar();
-    hide(buttonoff);
+    placeSelected(kItem, 3);
+    beginSequence();
     invoke("DelayMethod1", 1.0);
     hide(animon);
     hide(Close);

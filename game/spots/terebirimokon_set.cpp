@@ -21,11 +21,8 @@ void terebirimokon_set::OnThis() {
     if (!selected(kItem)) {
         return; // no reply to another item
     }
-    takeSelected();
-    se(3);
-    setUsed(kItem);
-    hideArrowsAndBar();
-    hide(buttonoff);
+    placeSelected(kItem, 3);
+    beginSequence();
     invoke("DelayMethod1", 5.0);
     hide(Close);
     hide(Close2);

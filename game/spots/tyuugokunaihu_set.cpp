@@ -21,11 +21,8 @@ void tyuugokunaihu_set::OnThis() {
     if (!selected(kItem)) {
         return; // no reply to another item
     }
-    takeSelected();
-    se(21);
-    setUsed(kItem);
-    hideArrowsAndBar();
-    hide(buttonoff);
+    placeSelected(kItem, 21);
+    beginSequence();
     invoke("DelayMethod1", 1.0);
     invoke("DelayMethod2", 2.0);
     hide(Close);

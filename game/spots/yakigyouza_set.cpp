@@ -23,11 +23,8 @@ void yakigyouza_set::OnThis() {
         }
         return;
     }
-    takeSelected();
-    se(3);
-    setUsed(kItem);
-    hideArrowsAndBar();
-    hide(buttonoff);
+    placeSelected(kItem, 3);
+    beginSequence();
     invoke("DelayMethod1", 1.0);
     hide(Close);
 }
