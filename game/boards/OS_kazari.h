@@ -1,37 +1,16 @@
 #pragma once
 // OS_kazari: the press-order board of the ornaments, four buttons with a raised and a pressed look.
-#include "game/boards/PressOrderBoard.h"
-
-#include <array>
+#include "game/boards/UpDownLookBoard.h"
 
 namespace bm::game {
 
-class OS_kazari : public PressOrderBoard {
+class OS_kazari : public UpDownLookBoard {
 public:
     static constexpr const char* kClass = "OS_kazari";
     enum class Direction { buttonA, buttonB, buttonC, buttonD };
 
     OS_kazari()
-        : PressOrderBoard(Flag::osizyun_kazari, kClass, 4, {int(Direction::buttonD), int(Direction::buttonA), int(Direction::buttonB), int(Direction::buttonA), int(Direction::buttonC)}, {3, true, 4}) {}
-
-    // The raised and the pressed look of buttons A to D.
-    SceneObject* imageup1 = nullptr;
-    SceneObject* imageup2 = nullptr;
-    SceneObject* imageup3 = nullptr;
-    SceneObject* imageup4 = nullptr;
-    SceneObject* imagedown1 = nullptr;
-    SceneObject* imagedown2 = nullptr;
-    SceneObject* imagedown3 = nullptr;
-    SceneObject* imagedown4 = nullptr;
-
-protected:
-    void hidePressedLooks() override;
-    void pressLook(int type) override;
-    void restLook() override;
-
-private:
-    std::array<SceneObject*, 4> ups() const { return {imageup1, imageup2, imageup3, imageup4}; }
-    std::array<SceneObject*, 4> downs() const { return {imagedown1, imagedown2, imagedown3, imagedown4}; }
+        : UpDownLookBoard(Flag::osizyun_kazari, kClass, 4, {int(Direction::buttonD), int(Direction::buttonA), int(Direction::buttonB), int(Direction::buttonA), int(Direction::buttonC)}, {3, true, 4}) {}
 };
 
 void registerOS_kazari(Registry& r);
