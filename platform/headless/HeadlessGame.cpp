@@ -6,38 +6,22 @@
 namespace bm::headless {
 
 HeadlessGame::HeadlessGame(native::NativeGame& game, const SimulatedAdConfig& ads)
-    : audio_(events_, nullptr), log_(events_, nullptr), store_(events_, *game.store), url_(events_, nullptr),
-      ads_(ads), http_(events_, curl_) {}
+    : recording_(*game.store), ads_(ads), http_(recording_.events, curl_) {}
 
 Expected<std::unique_ptr<HeadlessGame>> HeadlessGame::open(native::NativeGame& game, const std::string& version) {
     auto adConfig = SimulatedAdConfig::fromSettings(game.settings);
     if (!adConfig) return adConfig.error();
     std::unique_ptr<HeadlessGame> h(new HeadlessGame(game, *adConfig));
-    protocol::recordAdEvents(h->ads_, h->events_);
-
-    EngineServices services;
-    services.store = &h->store_;
-    services.audio = &h->audio_;
-    services.log = &h->log_;
-    services.url = &h->url_;
+    protocol::recordAdEvents(h->ads_, h->recording_.events);
+    EngineServices services =
+        h->recording_.services(native::nativeDeviceFacts(version), game.settings, native::systemWallClock);
     services.ads = &h->ads_;
     services.http = &h->http_;
-    services.device = native::nativeDeviceFacts(version);
-    services.settings = game.settings;
-    services.wallClock = native::systemWallClock;
-
-    h->engine_ = std::make_unique<Engine>(game::classRegistry(), *game.content, services);
-    Engine* engine = h->engine_.get();
-    protocol::EventLog* events = &h->events_;
-    h->events_.now = [engine] { return engine->sceneTime(); };
-    h->engine_->onSceneRequest = [events](const SceneRequest& r) {
-        json e = json::object();
-        e["type"] = "scene";
-        e["name"] = r.name;
-        e["async"] = r.async;
-        events->add(std::move(e));
-    };
-    h->session_ = std::make_unique<protocol::DriverSession>(*h->engine_, h->events_, h->audio_, *game.store);
+    h->engine_ = std::make_unique<Engine>(game::classRegistry(), *game.content, std::move(services));
+    h->recording_.attach(*h->engine_);
+    h->recording_.recordSceneRequests(*h->engine_);
+    h->session_ = std::make_unique<protocol::DriverSession>(*h->engine_, h->recording_.events, h->recording_.audio,
+                                                            *game.store);
     return h;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/native/NativeGame.h"
 #include "platform/protocol/DriverSession.h"
 #include "platform/protocol/RecordingHttp.h"
+#include "platform/protocol/RecordingServices.h"
 
 #include <memory>
 #include <string>
@@ -23,11 +24,7 @@ public:
 
 private:
     HeadlessGame(native::NativeGame& game, const SimulatedAdConfig& ads);
-    protocol::EventLog events_;
-    protocol::RecordingAudio audio_;
-    protocol::RecordingLog log_;
-    protocol::RecordingStore store_;
-    protocol::RecordingUrl url_;
+    protocol::RecordingServices recording_;
     SimulatedAdNetwork ads_;
     native::CurlHttp curl_;
     protocol::RecordingHttp http_;

@@ -39,27 +39,16 @@ void GameOnStore::init(const ContentSource& source) {
     }
     content_ = std::move(*c);
     auto settings = Settings::load(content_->settingsText(), content_->settingsFile(), std::nullopt, "");
-    audio_ = std::make_unique<protocol::RecordingAudio>(events_, nullptr);
-    log_ = std::make_unique<protocol::RecordingLog>(events_, nullptr);
-    recStore_ = std::make_unique<protocol::RecordingStore>(events_, store_);
-    url_ = std::make_unique<protocol::RecordingUrl>(events_, nullptr);
-    EngineServices s;
-    s.store = recStore_.get();
-    s.audio = audio_.get();
-    s.log = log_.get();
-    s.url = url_.get();
-    s.device = device_;
-    if (settings) s.settings = *settings;
-    s.wallClock = [] { return 1.8e9; };
+    EngineServices s = recording_.services(device_, settings ? *settings : Settings{}, [] { return 1.8e9; });
     engine_ = std::make_unique<Engine>(game::classRegistry(), *content_, std::move(s));
-    events_.now = [this] { return engine_->sceneTime(); };
-    session_ = std::make_unique<protocol::DriverSession>(*engine_, events_, *audio_, store_);
+    recording_.attach(*engine_);
+    session_ = std::make_unique<protocol::DriverSession>(*engine_, recording_.events, recording_.audio, store_);
 }
 
 json GameOnStore::cmd(const std::string& line) {
     if (!session_) return json();
     // Long runs do not look at every event; keep them from piling up.
-    if (events_.size() > 5000) events_.take();
+    if (recording_.events.size() > 5000) recording_.events.take();
     auto parsed = parseJson(session_->handle(line), "answer");
     return parsed ? *parsed : json();
 }

@@ -3,7 +3,7 @@
 // store on a failing file layer, say) and on content the test may alter file by file.
 #include "engine/runtime/engine.h"
 #include "platform/protocol/DriverSession.h"
-#include "platform/protocol/Recording.h"
+#include "platform/protocol/RecordingServices.h"
 
 #include <map>
 #include <memory>
@@ -34,7 +34,7 @@ public:
     json cmd(const std::string& line); // null when the answer is not JSON
     json ok(const std::string& line);  // must answer ok:true
     Engine& engine() { return *engine_; }
-    protocol::EventLog& events() { return events_; }
+    protocol::EventLog& events() { return recording_.events; }
     bool ready() const { return session_ != nullptr; }
 
 private:
@@ -43,11 +43,7 @@ private:
     DeviceFacts device_{"TestPhone", "TestOS 1.0", "1.0.0", "Japanese", false, false};
     std::unique_ptr<ContentSource> ownSource_;
     std::unique_ptr<Content> content_;
-    protocol::EventLog events_;
-    std::unique_ptr<protocol::RecordingAudio> audio_;
-    std::unique_ptr<protocol::RecordingLog> log_;
-    std::unique_ptr<protocol::RecordingStore> recStore_;
-    std::unique_ptr<protocol::RecordingUrl> url_;
+    protocol::RecordingServices recording_{store_};
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<protocol::DriverSession> session_;
 };

@@ -34,36 +34,19 @@ void TestGame::init(const ContentSource& source) {
     content_ = std::move(*c);
     auto settings = Settings::load(content_->settingsText(), content_->settingsFile(), std::nullopt, "");
     EXPECT_TRUE(settings.ok()) << (settings ? "" : settings.error().message);
-    audio_ = std::make_unique<protocol::RecordingAudio>(events_, nullptr);
-    log_ = std::make_unique<protocol::RecordingLog>(events_, nullptr);
-    recStore_ = std::make_unique<protocol::RecordingStore>(events_, store_);
-    url_ = std::make_unique<protocol::RecordingUrl>(events_, nullptr);
     auto adConfig = settings ? SimulatedAdConfig::fromSettings(*settings) : SimulatedAdConfig{};
     EXPECT_TRUE(adConfig.ok()) << (adConfig ? "" : adConfig.error().message);
     ads_ = std::make_unique<SimulatedAdNetwork>(adConfig ? *adConfig : SimulatedAdConfig{});
-    protocol::recordAdEvents(*ads_, events_);
+    protocol::recordAdEvents(*ads_, recording_.events);
     http_ = std::make_unique<native::CurlHttp>();
-    recHttp_ = std::make_unique<protocol::RecordingHttp>(events_, *http_);
-    EngineServices s;
-    s.store = recStore_.get();
-    s.audio = audio_.get();
-    s.log = log_.get();
-    s.url = url_.get();
+    recHttp_ = std::make_unique<protocol::RecordingHttp>(recording_.events, *http_);
+    EngineServices s = recording_.services(device_, settings ? *settings : Settings{}, [] { return 1.8e9; });
     s.ads = ads_.get();
     s.http = recHttp_.get();
-    s.device = device_;
-    if (settings) s.settings = *settings;
-    s.wallClock = [] { return 1.8e9; };
     engine_ = std::make_unique<Engine>(game::classRegistry(), *content_, std::move(s));
-    events_.now = [this] { return engine_->sceneTime(); };
-    engine_->onSceneRequest = [this](const SceneRequest& r) {
-        json e = json::object();
-        e["type"] = "scene";
-        e["name"] = r.name;
-        e["async"] = r.async;
-        events_.add(std::move(e));
-    };
-    session_ = std::make_unique<protocol::DriverSession>(*engine_, events_, *audio_, store_);
+    recording_.attach(*engine_);
+    recording_.recordSceneRequests(*engine_);
+    session_ = std::make_unique<protocol::DriverSession>(*engine_, recording_.events, recording_.audio, store_);
 }
 
 json TestGame::cmd(const std::string& line) {
@@ -81,7 +64,7 @@ json TestGame::ok(const std::string& line) {
 }
 
 json TestGame::take(const std::string& type) {
-    json all = events_.take();
+    json all = recording_.events.take();
     if (type.empty()) return all;
     json out = json::array();
     for (auto& e : all)

@@ -5,8 +5,8 @@
 #include "engine/services/ads_simulated.h"
 #include "engine/services/memory_store.h"
 #include "platform/protocol/DriverSession.h"
-#include "platform/protocol/Recording.h"
 #include "platform/protocol/RecordingHttp.h"
+#include "platform/protocol/RecordingServices.h"
 
 #include <memory>
 #include <string>
@@ -35,7 +35,7 @@ public:
     MemoryStore& store() { return store_; }
     // The simulated advertising network the game talks to.
     SimulatedAdNetwork& ads() { return *ads_; }
-    protocol::EventLog& events() { return events_; }
+    protocol::EventLog& events() { return recording_.events; }
     // Events of one type taken since the last call (all others are dropped).
     json take(const std::string& type = "");
 
@@ -45,11 +45,7 @@ private:
     std::unique_ptr<ContentSource> ownSource_;
     std::unique_ptr<Content> content_;
     MemoryStore store_;
-    protocol::EventLog events_;
-    std::unique_ptr<protocol::RecordingAudio> audio_;
-    std::unique_ptr<protocol::RecordingLog> log_;
-    std::unique_ptr<protocol::RecordingStore> recStore_;
-    std::unique_ptr<protocol::RecordingUrl> url_;
+    protocol::RecordingServices recording_{store_};
     std::unique_ptr<SimulatedAdNetwork> ads_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<protocol::RecordingHttp> recHttp_;

@@ -20,22 +20,11 @@ Expected<std::string> FuzzContent::read(const std::string& path) const {
 }
 
 FuzzGame::FuzzGame(const Content& content) {
-    audio_ = std::make_unique<protocol::RecordingAudio>(events_, nullptr);
-    log_ = std::make_unique<protocol::RecordingLog>(events_, nullptr);
-    recStore_ = std::make_unique<protocol::RecordingStore>(events_, store_);
-    url_ = std::make_unique<protocol::RecordingUrl>(events_, nullptr);
-    EngineServices s;
-    s.store = recStore_.get();
-    s.audio = audio_.get();
-    s.log = log_.get();
-    s.url = url_.get();
-    s.device = DeviceFacts{"FuzzPhone", "FuzzOS 1.0", "1.0.0", "Japanese", false, false};
     auto settings = Settings::load(content.settingsText(), content.settingsFile(), std::nullopt, "");
-    if (settings) s.settings = *settings;
-    s.wallClock = [] { return 1.8e9; };
+    EngineServices s = recording_.services(DeviceFacts{"FuzzPhone", "FuzzOS 1.0", "1.0.0", "Japanese", false, false}, settings ? *settings : Settings{}, [] { return 1.8e9; });
     engine_ = std::make_unique<Engine>(game::classRegistry(), content, std::move(s));
-    events_.now = [this] { return engine_->sceneTime(); };
-    session_ = std::make_unique<protocol::DriverSession>(*engine_, events_, *audio_, store_);
+    recording_.attach(*engine_);
+    session_ = std::make_unique<protocol::DriverSession>(*engine_, recording_.events, recording_.audio, store_);
 }
 
 const Content& gameContent() {

@@ -4,7 +4,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/services/memory_store.h"
 #include "platform/protocol/DriverSession.h"
-#include "platform/protocol/Recording.h"
+#include "platform/protocol/RecordingServices.h"
 
 #include <map>
 #include <memory>
@@ -32,11 +32,7 @@ public:
 
 private:
     MemoryStore store_;
-    protocol::EventLog events_;
-    std::unique_ptr<protocol::RecordingAudio> audio_;
-    std::unique_ptr<protocol::RecordingLog> log_;
-    std::unique_ptr<protocol::RecordingStore> recStore_;
-    std::unique_ptr<protocol::RecordingUrl> url_;
+    protocol::RecordingServices recording_{store_};
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<protocol::DriverSession> session_;
 };

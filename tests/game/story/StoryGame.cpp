@@ -47,28 +47,11 @@ StoryGame::StoryGame(std::map<std::string, std::string> files) {
     content_ = std::move(*c);
     auto settings = Settings::load(content_->settingsText(), content_->settingsFile(), std::nullopt, "");
     EXPECT_TRUE(settings.ok());
-    audio_ = std::make_unique<protocol::RecordingAudio>(events_, nullptr);
-    log_ = std::make_unique<protocol::RecordingLog>(events_, nullptr);
-    recStore_ = std::make_unique<protocol::RecordingStore>(events_, store_);
-    url_ = std::make_unique<protocol::RecordingUrl>(events_, nullptr);
-    EngineServices s;
-    s.store = recStore_.get();
-    s.audio = audio_.get();
-    s.log = log_.get();
-    s.url = url_.get();
-    s.device = DeviceFacts{"TestPhone", "TestOS 1.0", "1.0.0", "Japanese", false, false};
-    if (settings) s.settings = *settings;
-    s.wallClock = [] { return 1.8e9; };
+    EngineServices s = recording_.services(DeviceFacts{"TestPhone", "TestOS 1.0", "1.0.0", "Japanese", false, false}, settings ? *settings : Settings{}, [] { return 1.8e9; });
     engine_ = std::make_unique<Engine>(storyRegistry(), *content_, std::move(s));
-    events_.now = [this] { return engine_->sceneTime(); };
-    engine_->onSceneRequest = [this](const SceneRequest& r) {
-        json e = json::object();
-        e["type"] = "scene";
-        e["name"] = r.name;
-        e["async"] = r.async;
-        events_.add(std::move(e));
-    };
-    session_ = std::make_unique<protocol::DriverSession>(*engine_, events_, *audio_, store_);
+    recording_.attach(*engine_);
+    recording_.recordSceneRequests(*engine_);
+    session_ = std::make_unique<protocol::DriverSession>(*engine_, recording_.events, recording_.audio, store_);
 }
 
 StoryGame::~StoryGame() = default;
@@ -88,7 +71,7 @@ json StoryGame::ok(const std::string& line) {
 }
 
 json StoryGame::take(const std::string& type) {
-    json all = events_.take();
+    json all = recording_.events.take();
     if (type.empty()) return all;
     json out = json::array();
     for (auto& e : all)

@@ -6,7 +6,7 @@
 #include "engine/services/memory_store.h"
 #include "platform/native/DirectoryContent.h"
 #include "platform/protocol/DriverSession.h"
-#include "platform/protocol/Recording.h"
+#include "platform/protocol/RecordingServices.h"
 #include "tests/support/MapContent.h"
 
 #include <map>
@@ -51,11 +51,7 @@ private:
     OverlayContent source_;
     std::unique_ptr<Content> content_;
     MemoryStore store_;
-    protocol::EventLog events_;
-    std::unique_ptr<protocol::RecordingAudio> audio_;
-    std::unique_ptr<protocol::RecordingLog> log_;
-    std::unique_ptr<protocol::RecordingStore> recStore_;
-    std::unique_ptr<protocol::RecordingUrl> url_;
+    protocol::RecordingServices recording_{store_};
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<protocol::DriverSession> session_;
 };

@@ -1,0 +1,32 @@
+#include "platform/protocol/RecordingServices.h"
+
+namespace bm::protocol {
+
+EngineServices RecordingServices::services(const DeviceFacts& device, const Settings& settings,
+                                           std::function<double()> wallClock) {
+    EngineServices s;
+    s.store = &store;
+    s.audio = &audio;
+    s.log = &log;
+    s.url = &url;
+    s.device = device;
+    s.settings = settings;
+    s.wallClock = std::move(wallClock);
+    return s;
+}
+
+void RecordingServices::attach(Engine& engine) {
+    events.now = [&engine] { return engine.sceneTime(); };
+}
+
+void RecordingServices::recordSceneRequests(Engine& engine) {
+    engine.onSceneRequest = [this](const SceneRequest& r) {
+        json e = json::object();
+        e["type"] = "scene";
+        e["name"] = r.name;
+        e["async"] = r.async;
+        events.add(std::move(e));
+    };
+}
+
+} // namespace bm::protocol
