@@ -1,7 +1,15 @@
 #!/usr/bin/env python3
 """Writes content/scenes/sample/navigation.json from the room plan content/MAP.md: in every
 view the tap areas that open its close-ups ("→ X"), the other navigation buttons of the plan,
-the door passages with their locks, remarks for the message strip and placeholder clue labels.
+the door passages with their locks and the remarks for the message strip.
+
+A tap area lies over the drawn object it leads to and is invisible. Where it lies comes from
+tools/navigation_taps/*.json, one file per part of the rooms:
+    {"Panel0": {"panel0move1": [AREA, ...], "remark": [AREA, ...]}}
+keyed by the command a tap runs (or "remark", "goaltouch"), each AREA either [x, y, w, h] in
+the view's screen units (top left, y down) or the name of a picture that the view's picture
+draws with `use` ("room1t_jar", "room1t_chair#1" for its second use). Areas smaller than a
+thumb are padded about their centre to 110 x 110.
 
 Run from the repository root: python3 tools/gen_navigation_content.py"""
 import glob
@@ -76,6 +84,51 @@ for path in sorted(glob.glob("tools/navigation_remarks/*.json")):
         assert view not in REMARKS, f"{path}: {view} has a remark in two files"
         REMARKS[view] = text
 
+# Where each tap lies: view -> key -> [AREA, ...].
+TAPS = {}
+for path in sorted(glob.glob("tools/navigation_taps/*.json")):
+    for view, keys in json.load(open(path, encoding="utf-8")).items():
+        assert view in views, f"{path}: no view {view}"
+        assert view not in TAPS, f"{path}: {view} has taps in two files"
+        TAPS[view] = keys
+
+# The view pictures, to find the boxes of the pictures they draw.
+PICTURES = {}
+for path in json.load(open("content/manifest.json", encoding="utf-8"))["pictures"]:
+    PICTURES.update(json.load(open("content/" + path, encoding="utf-8"))["pictures"])
+MIN_SIDE = 110
+
+
+def use_box(view, ref):
+    name, _, nth = ref.partition("#")
+    boxes = [sh["box"] for sh in PICTURES["view_" + view]["shapes"] if sh.get("use") == name]
+    k = int(nth or 0)
+    assert k < len(boxes), f"view_{view} draws {name} {len(boxes)} times, not {k + 1}"
+    return boxes[k]
+
+
+def padded(box):
+    x, y, w, h = box
+    if w < MIN_SIDE:
+        x, w = x - (MIN_SIDE - w) / 2, MIN_SIDE
+    if h < MIN_SIDE:
+        y, h = y - (MIN_SIDE - h) / 2, MIN_SIDE
+    return x, y, w, h
+
+
+def areas(view, key):
+    """The rects ([cx, cy, w, h] about the view's centre, y up) of a view's tap, or None."""
+    spec = TAPS.get(view, {}).get(key)
+    if spec is None:
+        return None
+    assert spec, f"{view}: {key}: no areas"
+    out = []
+    for a in spec:
+        x, y, w, h = padded(use_box(view, a) if isinstance(a, str) else a)
+        out.append([round(x + w / 2 - 500, 1), round(750 - (y + h / 2), 1), round(w, 1), round(h, 1)])
+    return out
+
+
 COLS = [-277, -92, 92, 277]
 ROWS = [470, 300]
 NAV = "#RoomCanvas"
@@ -94,6 +147,39 @@ def button(name, label, x, y, actions, colour="#7a5c3ed9"):
                           "text": {"text": label, "size": 28, "color": "#ffffff"}}]}
 
 
+def invisible(name, rects, actions):
+    """One object a rect, all bound to the same actions; the first keeps the plain name."""
+    return [{"name": name if i == 0 else f"{name}_{i + 1}", "rect": r,
+             "image": {"color": "#00000000"}, "button": actions} for i, r in enumerate(rects)]
+
+
+def guard(name, rects):
+    """A lock over a passage: takes the taps the passage would, draws nothing."""
+    return [{"name": name if i == 0 else f"{name}_{i + 1}", "rect": r,
+             "image": {"color": "#00000000", "taps": True}} for i, r in enumerate(rects)]
+
+
+def card_or_taps(view, key, name, label, actions, colour="#7a5c3ed9"):
+    """The invisible tap areas of the taps files, or (for a view not yet placed) a card."""
+    global i
+    rects = areas(view, key)
+    if rects is not None:
+        return invisible(name, rects, actions), rects
+    x, y = slot(i)
+    i += 1
+    return [button(name, label, x, y, actions, colour)], [[x, y, 170, 150]]
+
+
+def lock(name, label, rects, placed):
+    if placed:
+        return guard(name, rects)
+    x, y = rects[0][0], rects[0][1]
+    return [{"name": name, "rect": [x, y, 170, 150],
+             "image": {"picture": "door_lock", "color": "#4a3020", "taps": True},
+             "children": [{"name": name + "_text", "rect": [0, 0, 160, 140],
+                           "text": {"text": label, "size": 26, "color": "#ffffff"}}]}]
+
+
 def remark_text(view, info):
     if view in REMARKS:
         return REMARKS[view]
@@ -107,39 +193,39 @@ for view, info in views.items():
     for target in re.findall(r"→ (\w+)", info["taps"]):
         items.append((views[target]["label"], OPENS[target]))
     items += EXTRA.get(view, [])
+    placed = view in TAPS
+    for key in TAPS.get(view, {}):
+        known = {cmd for _, cmd in items} | {"remark"}
+        if view in LOCKED:
+            known.add(LOCKED[view][1])
+        if view == EXIT_LOCK[0]:
+            known.add("goaltouch")
+        assert key in known, f"tools/navigation_taps: {view}: nothing in the plan runs {key}"
     children = []
     i = 0
     for label, cmd in items:
-        x, y = slot(i)
-        i += 1
         used.add(cmd)
-        children.append(button(f"go_{view}_{cmd}", label, x, y, [{"target": NAV, "op": cmd}]))
+        objs, _ = card_or_taps(view, cmd, f"go_{view}_{cmd}", label, [{"target": NAV, "op": cmd}])
+        children += objs
     if view in LOCKED:
-        label, cmd, lock, lock_label = LOCKED[view]
-        x, y = slot(i)
-        i += 1
+        label, cmd, lock_name, lock_label = LOCKED[view]
         used.add(cmd)
         actions = [{"target": NAV, "op": cmd}] + PASSAGE_EXTRAS.get(cmd, [])
-        children.append(button(f"go_{view}_{cmd}", label, x, y, actions, "#2e7d4fd9"))
-        children.append({"name": lock, "rect": [x, y, 170, 150],
-                         "image": {"picture": "door_lock", "color": "#4a3020", "taps": True},
-                         "children": [{"name": lock + "_text", "rect": [0, 0, 160, 140],
-                                       "text": {"text": lock_label, "size": 26, "color": "#ffffff"}}]})
+        objs, rects = card_or_taps(view, cmd, f"go_{view}_{cmd}", label, actions, "#2e7d4fd9")
+        children += objs + lock(lock_name, lock_label, rects, placed)
     if view == EXIT_LOCK[0]:
-        x, y = slot(i)
-        i += 1
-        children.append(button("ExitDoor", "外へ出る", x, y, [{"target": "#EpisodeManager", "op": "goaltouch"}],
-                               "#2e7d4fd9"))
-        children.append({"name": EXIT_LOCK[1], "rect": [x, y, 170, 150],
-                         "image": {"picture": "door_lock", "color": "#4a3020", "taps": True},
-                         "children": [{"name": EXIT_LOCK[1] + "_text", "rect": [0, 0, 160, 140],
-                                       "text": {"text": EXIT_LOCK[2], "size": 26, "color": "#ffffff"}}]})
+        objs, rects = card_or_taps(view, "goaltouch", "ExitDoor", "外へ出る",
+                                   [{"target": "#EpisodeManager", "op": "goaltouch"}], "#2e7d4fd9")
+        children += objs + lock(EXIT_LOCK[1], EXIT_LOCK[2], rects, placed)
     if "remark" in info["taps"]:
-        x, y = slot(i)
-        i += 1
-        children.append(button(f"look_{view}", "調べる", x, y,
+        assert not placed or "remark" in TAPS[view], f"tools/navigation_taps: {view}: no area for its remark"
+        objs, _ = card_or_taps(view, "remark", f"look_{view}", "調べる",
                                [{"target": "#GameinMessage", "op": "ShowPanel", "arg": remark_text(view, info)}],
-                               "#3e5c7ad9"))
+                               "#3e5c7ad9")
+        children += objs
+    if placed:
+        missing = [cmd for _, cmd in items if cmd not in TAPS[view]]
+        assert not missing, f"tools/navigation_taps: {view}: no area for {missing}"
     if not children:
         continue
     out.append({"name": f"nav_{view}", "parent": "#" + view, "rect": [0, 0, 1000, 1500], "children": children})

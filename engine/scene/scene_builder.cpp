@@ -237,7 +237,7 @@ Expected<SceneObject*> SceneBuilder::buildNode(const json& node, SceneObject& pa
 }
 
 Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& file) {
-    if (auto st = onlyMembers(n, {"name", "shown", "rect", "image", "text", "input", "opacity", "canvas", "button", "sound", "animator", "roles", "children", "$file", "template", "note", "parent"}, at(file, o, "")); !st)
+    if (auto st = onlyMembers(n, {"name", "shown", "rect", "image", "text", "input", "opacity", "canvas", "button", "sound", "animator", "roles", "children", "$file", "template", "note", "clue", "parent"}, at(file, o, "")); !st)
         return st;
     if (n.contains("shown")) {
         auto b = asBool(n["shown"]);
