@@ -63,16 +63,18 @@ def talk_box(name, cls, sentences, episode, skip=None, extra_buttons=None):
          "animator": {"default": "blink", "states": [
              {"name": "blink", "length": 0.8, "loop": True,
               "tracks": [{"target": ".", "prop": "opacity", "keys": [[0, 1], [0.4, 0.2], [0.8, 1]]}]}]}},
-        button(name + "Next", [330, -150, 200, 80], "つぎ", [call("..", "OnClickNext")], shown=False),
+        button(name + "Next", [330, -145, 220, 110], "つぎ", [call("..", "OnClickNext")], shown=False),
     ]
-    episode_node = {"name": name + "Episode", "shown": False, "rect": [0, -150, 900, 90],
-                    "children": [button(name + "EpisodeGo", [300, 0, 280, 80], "すすむ ▶", episode)]
+    episode_node = {"name": name + "Episode", "shown": False, "rect": [0, -145, 900, 110],
+                    "children": [button(name + "EpisodeGo", [300, 0, 280, 110], "すすむ ▶", episode)]
                     + (extra_buttons or [])}
     children.append(episode_node)
     if skip:
-        children.append(button(name + "Skip", [380, 170, 170, 60], "スキップ", skip, color="#5a4632",
-                               text_color=CREAM, size=30))
-    return {"name": name, "shown": False, "rect": [0, -480, 960, 420],
+        # Above the box's top-right corner, so that it covers no line of the text.
+        children.append(button(name + "Skip", [360, 275, 220, 110], "スキップ", skip, color="#5a4632",
+                               text_color=CREAM, size=36))
+    # Bottom edge at y 1410 on the screen: clear of the banner band (1420-1500).
+    return {"name": name, "shown": False, "rect": [0, -450, 960, 420],
             "image": {"picture": "talk_box", "color": "#1b1410e8", "taps": True},
             "roles": {cls: {"novelText": name + "Text", "nextBtn": name + "Next",
                             "Nextepisodebutton": name + "Episode", "animsankaku": name + "Sankaku",
@@ -161,10 +163,10 @@ def tutorial():
                                    label(name + "Body", body, [0, -250, 780, 380], 40, CREAM)]})
     # Page 7 before play: start the game or go back to watch the opening.
     pages[-1]["children"].append({
-        "name": "tyutoriaruOpeningbutton", "rect": [0, -470, 820, 100],
-        "children": [button("TutorialPlay", [190, 0, 380, 90], "ゲームをはじめる", PLAY_QUICK, color=RED,
+        "name": "tyutoriaruOpeningbutton", "rect": [0, -470, 820, 110],
+        "children": [button("TutorialPlay", [190, 0, 380, 110], "ゲームをはじめる", PLAY_QUICK, color=RED,
                             text_color="#ffffff"),
-                     button("TutorialOpening", [-190, 0, 380, 90], "オープニングを見る",
+                     button("TutorialOpening", [-190, 0, 380, 110], "オープニングを見る",
                             [call(TUTORIAL, "close"), call(EM, "tyutoOpen")])]})
     panel = {"name": "tyutoriaruStart", "note": "the tutorial panel (tyutoriaru.Panelon)", "rect": SCREEN,
              "image": {"picture": "", "color": "#000000b0", "taps": True},
@@ -173,7 +175,7 @@ def tutorial():
              + pages
              + [button("migi", [390, -540, 110, 110], "▶", [call(TUTORIAL, "righttouch")], size=56),
                 button("hidari", [-390, -540, 110, 110], "◀", [call(TUTORIAL, "lefttouch")], size=56),
-                button("closebutton", [380, 560, 100, 100], "✕", [call(TUTORIAL, "offtouch")], color="#5a4632",
+                button("closebutton", [375, 555, 110, 110], "✕", [call(TUTORIAL, "offtouch")], color="#5a4632",
                        text_color=CREAM, size=50)]}
     return panel
 
@@ -279,9 +281,9 @@ def story_objects():
     objects.append({"name": "Blackbord", "shown": False, "rect": SCREEN,
                     "image": {"picture": "", "color": "#000000", "taps": True}})
     # Drawn with the HUD, so that the menu's and the hints' panels lie over it.
-    objects.append({"name": "musicContoroller", "parent": "#HUD", "shown": False, "rect": [-360, 690, 260, 100],
+    objects.append({"name": "musicContoroller", "parent": "#HUD", "shown": False, "rect": [-360, 695, 260, 110],
                     "note": "the play-time controls of the story layer",
-                    "children": [button("tyutoriarumenuingbutton", [0, 0, 240, 90], "あそびかた",
+                    "children": [button("tyutoriarumenuingbutton", [0, 0, 240, 110], "あそびかた",
                                         [call(OP, "Tytoriaru_open"), call(TUTORIAL, "tyutoopenmunue")],
                                         color="#f0e0c0", size=36)]})
     objects.append(tutorial())
@@ -302,7 +304,7 @@ def story_objects():
         n = "GOAL%d" % k
         extra = None
         if k == 7:
-            extra = [button("GOAL7Home", [-120, 0, 300, 80], "このまま帰る", [call(EM, "Goal10")],
+            extra = [button("GOAL7Home", [-120, 0, 300, 110], "このまま帰る", [call(EM, "Goal10")],
                             color="#5a4632", text_color=CREAM, size=34)]
         objects.append(talk_box(n, "TALKMANAGER2", ESCAPE[n], [call(EM, "Goal%d" % k)], skip=SKIP_ESCAPE,
                                 extra_buttons=extra))
@@ -363,6 +365,10 @@ def end_scene():
                                                                               "color": "#f0e0c0"},
              "button": [call("#AfterGame", "pimzelopen")],
              "children": [label("PimzelButtonLabel", "つくった人", [0, 0, 200, 100], 34, "#3b1b0b")]},
+            button("BackToTitle", [-300, -640, 360, 110], "タイトルへ", [call("#SEENCHANGE", "TitelScene")],
+                   size=40),
+            label("EndNotice", "またあそびにきてね！", [0, -722, 800, 50], 32, CREAM),
+            # The thanks panel after the ways back to the title, so that its dim lies over them.
             {"name": "object1", "rect": SCREEN, "image": {"picture": "", "color": "#000000cc", "taps": True},
              "children": [
                  {"name": "object1Card", "rect": [0, 0, 860, 1040],
@@ -375,9 +381,9 @@ def end_scene():
                  button("LineButton", [0, -80, 600, 110], "公式アカウント", [call("#AfterGame", "lineOpen")],
                         color="#3a7d3a", text_color="#ffffff"),
                  button("TitleButton", [0, -220, 600, 110], "タイトルへもどる", [call("#SEENCHANGE", "TitelScene")]),
-                 label("EndNotice2", "タイトルから、はじめからも つづきからも あそべます", [0, -300, 780, 50], 28,
+                 label("EndNotice2", "タイトルから、はじめからも つづきからも あそべます", [0, -300, 820, 50], 32,
                        "#3b1b0b"),
-                 button("CloseButton", [0, -380, 360, 100], "とじる", [call("#AfterGame", "Close")],
+                 button("CloseButton", [0, -380, 360, 110], "とじる", [call("#AfterGame", "Close")],
                         color="#7f8c8d", text_color="#ffffff"),
                  {"name": "pimzelkun", "rect": [0, 0, 860, 1040],
                   "image": {"picture": "pimzel", "color": "#f3e2c7", "taps": True},
@@ -389,11 +395,8 @@ def end_scene():
                              [call("#AfterGame", "pimzelinstagram")], color="#8a3a7a", text_color="#ffffff"),
                       button("TwitterButton", [0, -200, 600, 110], "つぶやきのページ",
                              [call("#AfterGame", "pimzelTwitter")], color="#35557a", text_color="#ffffff"),
-                      button("PimzelClose", [0, -380, 360, 100], "とじる", [call("#AfterGame", "Close")],
+                      button("PimzelClose", [0, -380, 360, 110], "とじる", [call("#AfterGame", "Close")],
                              color="#7f8c8d", text_color="#ffffff")]}]},
-            button("BackToTitle", [-300, -640, 360, 110], "タイトルへ", [call("#SEENCHANGE", "TitelScene")],
-                   size=40),
-            label("EndNotice", "またあそびにきてね！", [0, -722, 800, 50], 30, CREAM),
             {"name": "Fadein", "rect": SCREEN, "image": {"picture": "", "color": "#000000", "taps": True},
              "animator": {"default": "fadeout", "states": [
                  {"name": "fadeout", "length": 1.5,
