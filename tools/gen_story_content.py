@@ -164,10 +164,10 @@ def tutorial():
     # Page 7 before play: start the game or go back to watch the opening.
     pages[-1]["children"].append({
         "name": "tyutoriaruOpeningbutton", "rect": [0, -470, 820, 110],
-        "children": [button("TutorialPlay", [190, 0, 380, 110], "ゲームをはじめる", PLAY_QUICK, color=RED,
-                            text_color="#ffffff"),
-                     button("TutorialOpening", [-190, 0, 380, 110], "オープニングを見る",
-                            [call(TUTORIAL, "close"), call(EM, "tyutoOpen")])]})
+        "children": [button("TutorialPlay", [195, 0, 370, 110], "ゲームをはじめる", PLAY_QUICK, color=RED,
+                            text_color="#ffffff", size=38),
+                     button("TutorialOpening", [-195, 0, 370, 110], "オープニングを見る",
+                            [call(TUTORIAL, "close"), call(EM, "tyutoOpen")], size=38)]})
     panel = {"name": "tyutoriaruStart", "note": "the tutorial panel (tyutoriaru.Panelon)", "rect": SCREEN,
              "image": {"picture": "", "color": "#000000b0", "taps": True},
              "children": [{"name": "TutorialCard", "rect": [0, 30, 900, 1200],
@@ -198,18 +198,54 @@ def first_entry_panel():
 
 
 def opening_pictures():
-    anim = {"name": "animoppening", "rect": [-250, -100, 260, 120],
+    """The opening's first picture: the owner wiping a table. One looping state of the cloth's
+    animator ("suzumehukihuki", 1.2 s) also moves the owner, her wings, the lanterns, two sparkles
+    on the wiped table and a note of her humming, so that the long wait before the first box
+    never looks frozen."""
+    def wipe_y(base, lift):
+        return [[k * 0.15, base + (lift if k % 2 else 0)] for k in range(9)]
+    tracks = [
+        {"target": ".", "prop": "x", "keys": [[0, -310], [0.6, 10], [1.2, -310]]},
+        {"target": "#OpeningSuzume", "prop": "x", "keys": [[0, -225], [0.6, -195], [1.2, -225]]},
+        {"target": "#OpeningSuzume", "prop": "y", "keys": wipe_y(80, 8)},
+        {"target": "#OpeningSuzume", "prop": "picture",
+         "keys": [[0, "story_suzume_wipe_left"], [0.3, "story_suzume_wipe_right"], [0.9, "story_suzume_wipe_left"],
+                  [1.0, "story_suzume_wipe_blink"], [1.1, "story_suzume_wipe_left"]]},
+        {"target": "#OpeningLantern1", "prop": "x", "keys": [[0, -320], [0.6, -313], [1.2, -320]]},
+        {"target": "#OpeningLantern2", "prop": "x", "keys": [[0, -1], [0.6, -11], [1.2, -1]]},
+        {"target": "#OpeningLantern3", "prop": "x", "keys": [[0, 340], [0.6, 347], [1.2, 340]]},
+        {"target": "#OpeningSparkle1", "prop": "opacity", "keys": [[0, 0], [0.25, 0], [0.4, 1], [0.6, 0]]},
+        {"target": "#OpeningSparkle2", "prop": "opacity", "keys": [[0, 0], [0.85, 0], [1.0, 1], [1.2, 0]]},
+        {"target": "#OpeningNote", "prop": "y", "keys": [[0, 230], [1.2, 300]]},
+        {"target": "#OpeningNote", "prop": "opacity", "keys": [[0, 0], [0.2, 1], [0.9, 1], [1.2, 0]]},
+    ]
+    anim = {"name": "animoppening", "rect": [-310, -100, 260, 120],
             "image": {"picture": "fukin", "color": "#ffffff"},
-            "animator": {"states": [
-                {"name": "suzumehukihuki", "length": 1.2, "loop": True,
-                 "tracks": [{"target": ".", "prop": "x", "keys": [[0, -250], [0.6, 250], [1.2, -250]]}]}]}}
+            "animator": {"states": [{"name": "suzumehukihuki", "length": 1.2, "loop": True, "tracks": tracks}]}}
+
+    def part(name, rect, pic, opacity=None):
+        node = {"name": name, "rect": rect, "image": {"picture": pic, "color": "#ffffff"}}
+        if opacity is not None:
+            node["opacity"] = opacity
+        return node
+    owner = [
+        part("OpeningLantern1", [-320, 555, 120, 190], "story_lantern"),
+        part("OpeningLantern2", [-6, 564.5, 108, 171], "story_lantern"),
+        part("OpeningLantern3", [340, 555, 120, 190], "story_lantern"),
+        part("OpeningSuzume", [-210, 80, 300, 400], "story_suzume_wipe_left"),
+        part("OpeningNote", [-40, 230, 80, 80], "opening_note", 0),
+        part("OpeningTables", SCREEN, "opening_tables"),
+        part("OpeningSparkle1", [-270, -80, 60, 60], "opening_sparkle", 0),
+        part("OpeningSparkle2", [-30, -110, 60, 60], "opening_sparkle", 0),
+        anim,
+    ]
     return {"name": "OpeningPictures", "parent": "#Panel6", "rect": SCREEN, "children": [
         picture("OpeningBase", "真っ暗なお店の中", "#15121f"),
         picture("STARTimage5", "外から鍵のかかった入口", "#2b2436"),
         picture("STARTimage4", "明かりの消えたお店", "#1e1b2a"),
         picture("STARTimage3", "奥の席でうとうと……", "#6b4a3a"),
         picture("STARTimage2", "ラーメンとギョーザ", "#a8553a"),
-        picture("STARTimage1", "閉店間際の中華料理店\nテーブルをふく店長", "#8a2f24", children=[anim]),
+        picture("STARTimage1", "閉店間際の中華料理店\nテーブルをふく店長", "#8a2f24", children=owner),
     ]}
 
 
