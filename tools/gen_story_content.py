@@ -322,6 +322,8 @@ def story_objects():
                     "children": [button("tyutoriarumenuingbutton", [0, 0, 240, 110], "あそびかた",
                                         [call(OP, "Tytoriaru_open"), call(TUTORIAL, "tyutoopenmunue")],
                                         color="#f0e0c0", size=36)]})
+    # Drawn 90 high inside its 110-high tap area, like the other buttons of the HUD.
+    objects[-1]["children"][0]["image"]["picture"] = "button_hud_wide"
     objects.append(tutorial())
     objects.append(first_entry_panel())
 
