@@ -63,16 +63,18 @@ def talk_box(name, cls, sentences, episode, skip=None, extra_buttons=None):
          "animator": {"default": "blink", "states": [
              {"name": "blink", "length": 0.8, "loop": True,
               "tracks": [{"target": ".", "prop": "opacity", "keys": [[0, 1], [0.4, 0.2], [0.8, 1]]}]}]}},
-        button(name + "Next", [330, -150, 200, 80], "つぎ", [call("..", "OnClickNext")], shown=False),
+        button(name + "Next", [330, -145, 220, 110], "つぎ", [call("..", "OnClickNext")], shown=False),
     ]
-    episode_node = {"name": name + "Episode", "shown": False, "rect": [0, -150, 900, 90],
-                    "children": [button(name + "EpisodeGo", [300, 0, 280, 80], "すすむ ▶", episode)]
+    episode_node = {"name": name + "Episode", "shown": False, "rect": [0, -145, 900, 110],
+                    "children": [button(name + "EpisodeGo", [300, 0, 280, 110], "すすむ ▶", episode)]
                     + (extra_buttons or [])}
     children.append(episode_node)
     if skip:
-        children.append(button(name + "Skip", [380, 170, 170, 60], "スキップ", skip, color="#5a4632",
-                               text_color=CREAM, size=30))
-    return {"name": name, "shown": False, "rect": [0, -480, 960, 420],
+        # Above the box's top-right corner, so that it covers no line of the text.
+        children.append(button(name + "Skip", [360, 275, 220, 110], "スキップ", skip, color="#5a4632",
+                               text_color=CREAM, size=36))
+    # Bottom edge at y 1410 on the screen: clear of the banner band (1420-1500).
+    return {"name": name, "shown": False, "rect": [0, -450, 960, 420],
             "image": {"picture": "talk_box", "color": "#1b1410e8", "taps": True},
             "roles": {cls: {"novelText": name + "Text", "nextBtn": name + "Next",
                             "Nextepisodebutton": name + "Episode", "animsankaku": name + "Sankaku",
@@ -161,11 +163,11 @@ def tutorial():
                                    label(name + "Body", body, [0, -250, 780, 380], 40, CREAM)]})
     # Page 7 before play: start the game or go back to watch the opening.
     pages[-1]["children"].append({
-        "name": "tyutoriaruOpeningbutton", "rect": [0, -470, 820, 100],
-        "children": [button("TutorialPlay", [190, 0, 380, 90], "ゲームをはじめる", PLAY_QUICK, color=RED,
-                            text_color="#ffffff"),
-                     button("TutorialOpening", [-190, 0, 380, 90], "オープニングを見る",
-                            [call(TUTORIAL, "close"), call(EM, "tyutoOpen")])]})
+        "name": "tyutoriaruOpeningbutton", "rect": [0, -470, 820, 110],
+        "children": [button("TutorialPlay", [195, 0, 370, 110], "ゲームをはじめる", PLAY_QUICK, color=RED,
+                            text_color="#ffffff", size=38),
+                     button("TutorialOpening", [-195, 0, 370, 110], "オープニングを見る",
+                            [call(TUTORIAL, "close"), call(EM, "tyutoOpen")], size=38)]})
     panel = {"name": "tyutoriaruStart", "note": "the tutorial panel (tyutoriaru.Panelon)", "rect": SCREEN,
              "image": {"picture": "", "color": "#000000b0", "taps": True},
              "children": [{"name": "TutorialCard", "rect": [0, 30, 900, 1200],
@@ -173,7 +175,7 @@ def tutorial():
              + pages
              + [button("migi", [390, -540, 110, 110], "▶", [call(TUTORIAL, "righttouch")], size=56),
                 button("hidari", [-390, -540, 110, 110], "◀", [call(TUTORIAL, "lefttouch")], size=56),
-                button("closebutton", [380, 560, 100, 100], "✕", [call(TUTORIAL, "offtouch")], color="#5a4632",
+                button("closebutton", [375, 555, 110, 110], "✕", [call(TUTORIAL, "offtouch")], color="#5a4632",
                        text_color=CREAM, size=50)]}
     return panel
 
@@ -196,18 +198,54 @@ def first_entry_panel():
 
 
 def opening_pictures():
-    anim = {"name": "animoppening", "rect": [-250, -100, 260, 120],
+    """The opening's first picture: the owner wiping a table. One looping state of the cloth's
+    animator ("suzumehukihuki", 1.2 s) also moves the owner, her wings, the lanterns, two sparkles
+    on the wiped table and a note of her humming, so that the long wait before the first box
+    never looks frozen."""
+    def wipe_y(base, lift):
+        return [[k * 0.15, base + (lift if k % 2 else 0)] for k in range(9)]
+    tracks = [
+        {"target": ".", "prop": "x", "keys": [[0, -310], [0.6, 10], [1.2, -310]]},
+        {"target": "#OpeningSuzume", "prop": "x", "keys": [[0, -225], [0.6, -195], [1.2, -225]]},
+        {"target": "#OpeningSuzume", "prop": "y", "keys": wipe_y(80, 8)},
+        {"target": "#OpeningSuzume", "prop": "picture",
+         "keys": [[0, "story_suzume_wipe_left"], [0.3, "story_suzume_wipe_right"], [0.9, "story_suzume_wipe_left"],
+                  [1.0, "story_suzume_wipe_blink"], [1.1, "story_suzume_wipe_left"]]},
+        {"target": "#OpeningLantern1", "prop": "x", "keys": [[0, -320], [0.6, -313], [1.2, -320]]},
+        {"target": "#OpeningLantern2", "prop": "x", "keys": [[0, -1], [0.6, -11], [1.2, -1]]},
+        {"target": "#OpeningLantern3", "prop": "x", "keys": [[0, 340], [0.6, 347], [1.2, 340]]},
+        {"target": "#OpeningSparkle1", "prop": "opacity", "keys": [[0, 0], [0.25, 0], [0.4, 1], [0.6, 0]]},
+        {"target": "#OpeningSparkle2", "prop": "opacity", "keys": [[0, 0], [0.85, 0], [1.0, 1], [1.2, 0]]},
+        {"target": "#OpeningNote", "prop": "y", "keys": [[0, 230], [1.2, 300]]},
+        {"target": "#OpeningNote", "prop": "opacity", "keys": [[0, 0], [0.2, 1], [0.9, 1], [1.2, 0]]},
+    ]
+    anim = {"name": "animoppening", "rect": [-310, -100, 260, 120],
             "image": {"picture": "fukin", "color": "#ffffff"},
-            "animator": {"states": [
-                {"name": "suzumehukihuki", "length": 1.2, "loop": True,
-                 "tracks": [{"target": ".", "prop": "x", "keys": [[0, -250], [0.6, 250], [1.2, -250]]}]}]}}
+            "animator": {"states": [{"name": "suzumehukihuki", "length": 1.2, "loop": True, "tracks": tracks}]}}
+
+    def part(name, rect, pic, opacity=None):
+        node = {"name": name, "rect": rect, "image": {"picture": pic, "color": "#ffffff"}}
+        if opacity is not None:
+            node["opacity"] = opacity
+        return node
+    owner = [
+        part("OpeningLantern1", [-320, 555, 120, 190], "story_lantern"),
+        part("OpeningLantern2", [-6, 564.5, 108, 171], "story_lantern"),
+        part("OpeningLantern3", [340, 555, 120, 190], "story_lantern"),
+        part("OpeningSuzume", [-210, 80, 300, 400], "story_suzume_wipe_left"),
+        part("OpeningNote", [-40, 230, 80, 80], "opening_note", 0),
+        part("OpeningTables", SCREEN, "opening_tables"),
+        part("OpeningSparkle1", [-270, -80, 60, 60], "opening_sparkle", 0),
+        part("OpeningSparkle2", [-30, -110, 60, 60], "opening_sparkle", 0),
+        anim,
+    ]
     return {"name": "OpeningPictures", "parent": "#Panel6", "rect": SCREEN, "children": [
         picture("OpeningBase", "真っ暗なお店の中", "#15121f"),
         picture("STARTimage5", "外から鍵のかかった入口", "#2b2436"),
         picture("STARTimage4", "明かりの消えたお店", "#1e1b2a"),
         picture("STARTimage3", "奥の席でうとうと……", "#6b4a3a"),
         picture("STARTimage2", "ラーメンとギョーザ", "#a8553a"),
-        picture("STARTimage1", "閉店間際の中華料理店\nテーブルをふく店長", "#8a2f24", children=[anim]),
+        picture("STARTimage1", "閉店間際の中華料理店\nテーブルをふく店長", "#8a2f24", children=owner),
     ]}
 
 
@@ -279,11 +317,13 @@ def story_objects():
     objects.append({"name": "Blackbord", "shown": False, "rect": SCREEN,
                     "image": {"picture": "", "color": "#000000", "taps": True}})
     # Drawn with the HUD, so that the menu's and the hints' panels lie over it.
-    objects.append({"name": "musicContoroller", "parent": "#HUD", "shown": False, "rect": [-360, 690, 260, 100],
+    objects.append({"name": "musicContoroller", "parent": "#HUD", "shown": False, "rect": [-360, 695, 260, 110],
                     "note": "the play-time controls of the story layer",
-                    "children": [button("tyutoriarumenuingbutton", [0, 0, 240, 90], "あそびかた",
+                    "children": [button("tyutoriarumenuingbutton", [0, 0, 240, 110], "あそびかた",
                                         [call(OP, "Tytoriaru_open"), call(TUTORIAL, "tyutoopenmunue")],
                                         color="#f0e0c0", size=36)]})
+    # Drawn 90 high inside its 110-high tap area, like the other buttons of the HUD.
+    objects[-1]["children"][0]["image"]["picture"] = "button_hud_wide"
     objects.append(tutorial())
     objects.append(first_entry_panel())
 
@@ -302,7 +342,7 @@ def story_objects():
         n = "GOAL%d" % k
         extra = None
         if k == 7:
-            extra = [button("GOAL7Home", [-120, 0, 300, 80], "このまま帰る", [call(EM, "Goal10")],
+            extra = [button("GOAL7Home", [-120, 0, 300, 110], "このまま帰る", [call(EM, "Goal10")],
                             color="#5a4632", text_color=CREAM, size=34)]
         objects.append(talk_box(n, "TALKMANAGER2", ESCAPE[n], [call(EM, "Goal%d" % k)], skip=SKIP_ESCAPE,
                                 extra_buttons=extra))
@@ -363,6 +403,10 @@ def end_scene():
                                                                               "color": "#f0e0c0"},
              "button": [call("#AfterGame", "pimzelopen")],
              "children": [label("PimzelButtonLabel", "つくった人", [0, 0, 200, 100], 34, "#3b1b0b")]},
+            button("BackToTitle", [-300, -640, 360, 110], "タイトルへ", [call("#SEENCHANGE", "TitelScene")],
+                   size=40),
+            label("EndNotice", "またあそびにきてね！", [0, -722, 800, 50], 32, CREAM),
+            # The thanks panel after the ways back to the title, so that its dim lies over them.
             {"name": "object1", "rect": SCREEN, "image": {"picture": "", "color": "#000000cc", "taps": True},
              "children": [
                  {"name": "object1Card", "rect": [0, 0, 860, 1040],
@@ -375,9 +419,9 @@ def end_scene():
                  button("LineButton", [0, -80, 600, 110], "公式アカウント", [call("#AfterGame", "lineOpen")],
                         color="#3a7d3a", text_color="#ffffff"),
                  button("TitleButton", [0, -220, 600, 110], "タイトルへもどる", [call("#SEENCHANGE", "TitelScene")]),
-                 label("EndNotice2", "タイトルから、はじめからも つづきからも あそべます", [0, -300, 780, 50], 28,
+                 label("EndNotice2", "タイトルから、はじめからも つづきからも あそべます", [0, -300, 820, 50], 32,
                        "#3b1b0b"),
-                 button("CloseButton", [0, -380, 360, 100], "とじる", [call("#AfterGame", "Close")],
+                 button("CloseButton", [0, -380, 360, 110], "とじる", [call("#AfterGame", "Close")],
                         color="#7f8c8d", text_color="#ffffff"),
                  {"name": "pimzelkun", "rect": [0, 0, 860, 1040],
                   "image": {"picture": "pimzel", "color": "#f3e2c7", "taps": True},
@@ -389,11 +433,8 @@ def end_scene():
                              [call("#AfterGame", "pimzelinstagram")], color="#8a3a7a", text_color="#ffffff"),
                       button("TwitterButton", [0, -200, 600, 110], "つぶやきのページ",
                              [call("#AfterGame", "pimzelTwitter")], color="#35557a", text_color="#ffffff"),
-                      button("PimzelClose", [0, -380, 360, 100], "とじる", [call("#AfterGame", "Close")],
+                      button("PimzelClose", [0, -380, 360, 110], "とじる", [call("#AfterGame", "Close")],
                              color="#7f8c8d", text_color="#ffffff")]}]},
-            button("BackToTitle", [-300, -640, 360, 110], "タイトルへ", [call("#SEENCHANGE", "TitelScene")],
-                   size=40),
-            label("EndNotice", "またあそびにきてね！", [0, -722, 800, 50], 30, CREAM),
             {"name": "Fadein", "rect": SCREEN, "image": {"picture": "", "color": "#000000", "taps": True},
              "animator": {"default": "fadeout", "states": [
                  {"name": "fadeout", "length": 1.5,

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/line_breaks.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scene_object.h"
 
@@ -80,6 +81,7 @@ void expandPicture(const Picture& pic, const Frame& f, const Color& tint, double
             d.kind = DrawItem::Kind::Text;
             d.x = f.x(s.v[0]), d.y = f.y(s.v[1]), d.w = s.v[2] * f.sx, d.h = s.v[3] * f.sy;
             d.text = s.text;
+            d.fit = true;
             d.size = s.size * std::abs(f.sy);
             d.align = s.align;
             d.stroke = Color{0, 0, 0, 0};
@@ -141,6 +143,7 @@ struct Builder {
                 d.color = o.text->color;
                 d.opacity = opacity;
                 d.text = o.text->text;
+                d.breaks = lineBreakPoints(d.text);
                 d.size = o.text->size;
                 d.align = o.text->align;
                 d.object = &o;

@@ -14,6 +14,8 @@ class SceneObject;
 
 constexpr double kScreenW = 1000;
 constexpr double kScreenH = 1500;
+// The height of a line of text, in units of its size, for every front end.
+constexpr double kLineHeight = 1.25;
 
 class PictureLibrary;
 
@@ -30,6 +32,10 @@ struct DrawItem {
     std::vector<float> points; // Polygon, Polyline: x0 y0 x1 y1 ...
     std::string picture; // Image: the picture's name ("" for a plain colour fill)
     std::string text;    // Text and Input
+    // Text: a picture's text is one line shrunk to fit its box (`fit`); a label's wraps at
+    // `breaks` (byte offsets where a line may begin) and is never shrunk.
+    bool fit = false;
+    std::vector<std::uint32_t> breaks;
     double size = 0;
     std::string align;
     const SceneObject* object = nullptr;

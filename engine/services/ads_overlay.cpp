@@ -2,6 +2,8 @@
 // strip at the bottom, as draw items in reference units (origin top left, y down).
 #include "engine/services/ads_simulated.h"
 
+#include <algorithm>
+
 namespace bm {
 
 namespace {
@@ -65,8 +67,9 @@ void SimulatedAdNetwork::drawItems(std::vector<DrawItem>& under, std::vector<Dra
         Box strip{0, kScreenH - h, kScreenW, h};
         fill(under, strip, {0.92, 0.92, 0.92, 1});
         fill(under, {10, strip.y + h * 0.2, 180, h * 0.6}, tag);
-        label(under, {10, strip.y + h * 0.2, 180, h * 0.6}, "テスト広告", h * 0.3, ink);
-        label(under, {200, strip.y, 790, h}, "Brackenmoor 広告ネットワーク", h * 0.35, ink);
+        // No text under 32 units, however low the strip.
+        label(under, {10, strip.y + h * 0.2, 180, h * 0.6}, "テスト広告", std::max(32.0, h * 0.42), ink);
+        label(under, {200, strip.y, 790, h}, "Brackenmoor 広告ネットワーク", std::max(32.0, h * 0.5), ink);
     }
 }
 

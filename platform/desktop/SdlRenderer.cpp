@@ -1,5 +1,7 @@
 #include "platform/desktop/SdlRenderer.h"
 
+
+#include "engine/render/line_breaks.h"
 #include "engine/render/tessellate.h"
 #include "engine/scene/scene_object.h"
 
@@ -73,21 +75,32 @@ std::vector<std::pair<bool, std::string>> runs(const std::string& s) {
 }
 } // namespace
 
-SdlRenderer::Text SdlRenderer::text(const std::string& s, int px, SDL_Color c, int wrap, int align) {
+int SdlRenderer::measure(const std::string& s, int px) {
+    TTF_Font* main = font(fonts_.text, px);
+    if (!main) return 0;
+    int total = 0;
+    for (auto& [emoji, run] : runs(s)) {
+        TTF_Font* f = emoji && !fonts_.emoji.empty() ? font(fonts_.emoji, px) : main;
+        int w = 0, h = 0;
+        if (f && TTF_SizeUTF8(f, run.c_str(), &w, &h) == 0) total += f == main || h <= 0 ? w : w * TTF_FontLineSkip(main) / h;
+    }
+    return total;
+}
+
+SdlRenderer::Text SdlRenderer::text(const std::vector<std::string>& lines, int px, SDL_Color c, int align) {
     Uint32 rgba = (Uint32(c.r) << 24) | (Uint32(c.g) << 16) | (Uint32(c.b) << 8) | c.a;
-    auto key = std::make_tuple(s, px, rgba, wrap, align);
+    std::string joined;
+    for (auto& l : lines) joined += l + '\n';
+    auto key = std::make_tuple(joined, px, rgba, align);
     auto it = textCache_.find(key);
     if (it != textCache_.end()) return it->second;
     Text t;
     TTF_Font* main = font(fonts_.text, px);
     if (!main) return t;
-    // Lines are laid out one by one; a line mixes runs of the text font and the emoji font.
-    std::vector<SDL_Surface*> lines;
-    std::size_t start = 0;
-    while (start <= s.size()) {
-        std::size_t nl = s.find('\n', start);
-        if (nl == std::string::npos) nl = s.size();
-        std::string line = s.substr(start, nl - start);
+    const int lineH = std::max(1, static_cast<int>(std::lround(kLineHeight * px)));
+    // Each line mixes runs of the text font and the emoji font.
+    std::vector<SDL_Surface*> surfaces;
+    for (const std::string& line : lines) {
         std::vector<SDL_Surface*> parts;
         int w = 0, h = TTF_FontLineSkip(main);
         for (auto& [emoji, run] : runs(line)) {
@@ -105,37 +118,33 @@ SdlRenderer::Text SdlRenderer::text(const std::string& s, int px, SDL_Color c, i
             w += part->w;
             parts.push_back(part);
         }
-        SDL_Surface* ls = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* ls = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), lineH, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(ls, nullptr, SDL_MapRGBA(ls->format, 0, 0, 0, 0));
         int x = 0;
         for (SDL_Surface* p : parts) {
             SDL_SetSurfaceBlendMode(p, SDL_BLENDMODE_NONE);
-            SDL_Rect dst{x, (h - p->h) / 2, p->w, p->h};
+            SDL_Rect dst{x, (lineH - p->h) / 2, p->w, p->h};
             SDL_BlitSurface(p, nullptr, ls, &dst);
             x += p->w;
             SDL_FreeSurface(p);
         }
-        lines.push_back(ls);
-        start = nl + 1;
+        surfaces.push_back(ls);
     }
-    int w = 0, h = 0;
-    for (auto* l : lines) {
-        w = std::max(w, l->w);
-        h += l->h;
-    }
+    int w = 0;
+    for (auto* l : surfaces) w = std::max(w, l->w);
+    int h = lineH * static_cast<int>(surfaces.size());
     SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 0, 0, 0, 0));
     int y = 0;
-    for (auto* l : lines) {
+    for (auto* l : surfaces) {
         SDL_SetSurfaceBlendMode(l, SDL_BLENDMODE_NONE);
         // Lines of a block keep the text's alignment (-1 left, 0 centre, 1 right).
         int x = align < 0 ? 0 : align > 0 ? w - l->w : (w - l->w) / 2;
         SDL_Rect dst{x, y, l->w, l->h};
         SDL_BlitSurface(l, nullptr, all, &dst);
-        y += l->h;
+        y += lineH;
         SDL_FreeSurface(l);
     }
-    (void)wrap;
     t.tex = SDL_CreateTextureFromSurface(r_, all);
     t.w = all->w;
     t.h = all->h;
@@ -149,12 +158,16 @@ void SdlRenderer::drawText(const DrawItem& d) {
     SDL_Color c{ch(d.color.r), ch(d.color.g), ch(d.color.b), 255};
     int px = std::max(6, static_cast<int>(std::lround(d.size * scale_)));
     int align = d.align == "left" ? -1 : d.align == "right" ? 1 : 0;
-    Text t = text(d.text, px, c, static_cast<int>(d.w * scale_), align);
+    double bx = ox_ + d.x * scale_, by = oy_ + d.y * scale_, bw = d.w * scale_, bh = d.h * scale_;
+    // A label wraps at its break points and keeps its size; a picture's text is one line
+    // shrunk to its box.
+    std::vector<std::string> lines =
+        d.fit ? std::vector<std::string>{d.text}
+              : wrapLines(d.text, d.breaks, bw, [&](const std::string& s) { return measure(s, px); });
+    Text t = text(lines, px, c, align);
     if (!t.tex) return;
     SDL_SetTextureAlphaMod(t.tex, ch(d.color.a * d.opacity));
-    double bx = ox_ + d.x * scale_, by = oy_ + d.y * scale_, bw = d.w * scale_, bh = d.h * scale_;
-    // Too wide a text is shrunk to its box rather than spilling over.
-    double k = t.w > bw && bw > 0 ? bw / t.w : 1.0;
+    double k = d.fit && t.w > bw && bw > 0 ? bw / t.w : 1.0;
     double w = t.w * k, h = t.h * k;
     double x = d.align == "left" ? bx : d.align == "right" ? bx + bw - w : bx + (bw - w) / 2;
     SDL_FRect dst{static_cast<float>(x), static_cast<float>(by + (bh - h) / 2), static_cast<float>(w), static_cast<float>(h)};

@@ -30,7 +30,9 @@ private:
     };
     void layout();
     TTF_Font* font(const std::string& file, int px);
-    Text text(const std::string& s, int px, SDL_Color c, int wrap, int align);
+    // The lines drawn one under another, each line kLineHeight * px high.
+    Text text(const std::vector<std::string>& lines, int px, SDL_Color c, int align);
+    int measure(const std::string& s, int px);
     void drawText(const DrawItem& d);
     void drawShape(const DrawItem& d);
     void fillTriangles(const std::vector<float>& tri, SDL_Color c);
@@ -39,7 +41,7 @@ private:
     double scale_ = 1, ox_ = 0, oy_ = 0;
     int outW_ = 0, outH_ = 0;
     std::map<std::pair<std::string, int>, TTF_Font*> fontCache_;
-    std::map<std::tuple<std::string, int, Uint32, int, int>, Text> textCache_;
+    std::map<std::tuple<std::string, int, Uint32, int>, Text> textCache_;
 };
 
 } // namespace bm::desktop

@@ -5,9 +5,11 @@
 extern "C" {
 // Drawing: one list of items per changed frame, back to front, in screen units.
 void bm_js_draw_begin(int count);
+// A text's places where a line may begin are marked with U+001F; `fit`: one line shrunk to
+// its box (a picture's text) instead of wrapped there.
 void bm_js_draw_item(int kind, double x, double y, double w, double h, double r, double g, double b,
                      double a, double opacity, const char* picture, const char* text, double size,
-                     const char* align, int id);
+                     const char* align, int id, int fit);
 // A shape of a vector picture: kind as DrawItem::Kind (3 rect, 4 ellipse, 5 polygon, 6 line),
 // fill and stroke colours (alpha 0: none), points x0 y0 x1 y1 ... for polygons and lines.
 void bm_js_draw_shape(int kind, double x, double y, double w, double h, double fr, double fg, double fb, double fa,

@@ -22,13 +22,25 @@ void sendDrawList(const DrawList& list) {
         const std::string* picture = &d.picture;
         const std::string* text = &d.text;
         int id = 0;
+        std::string marked;
+        if (d.kind == DrawItem::Kind::Text && !d.breaks.empty()) {
+            marked.reserve(d.text.size() + d.breaks.size());
+            std::size_t from = 0;
+            for (std::uint32_t b : d.breaks) {
+                marked.append(d.text, from, b - from);
+                marked += '\x1f';
+                from = b;
+            }
+            marked.append(d.text, from, std::string::npos);
+            text = &marked;
+        }
         if (d.kind == DrawItem::Kind::Input && d.object && d.object->input) {
             picture = &d.object->input->placeholder;
             text = &d.object->input->text;
             id = static_cast<int>(reinterpret_cast<std::uintptr_t>(d.object));
         }
         bm_js_draw_item(static_cast<int>(d.kind), d.x, d.y, d.w, d.h, d.color.r, d.color.g, d.color.b,
-                        d.color.a, d.opacity, picture->c_str(), text->c_str(), d.size, d.align.c_str(), id);
+                        d.color.a, d.opacity, picture->c_str(), text->c_str(), d.size, d.align.c_str(), id, d.fit ? 1 : 0);
     }
     bm_js_draw_end();
 }

@@ -2,9 +2,9 @@
 // Module.shell (see shell/app.js), so that the shell stays plain JavaScript.
 mergeInto(LibraryManager.library, {
   bm_js_draw_begin: function (count) { Module['shell'].drawBegin(count); },
-  bm_js_draw_item: function (kind, x, y, w, h, r, g, b, a, opacity, picture, text, size, align, id) {
+  bm_js_draw_item: function (kind, x, y, w, h, r, g, b, a, opacity, picture, text, size, align, id, fit) {
     Module['shell'].drawItem(kind, x, y, w, h, r, g, b, a, opacity,
-      UTF8ToString(picture), UTF8ToString(text), size, UTF8ToString(align), id);
+      UTF8ToString(picture), UTF8ToString(text), size, UTF8ToString(align), id, !!fit);
   },
   bm_js_draw_shape: function (kind, x, y, w, h, fr, fg, fb, fa, sr, sg, sb, sa, width, radius, opacity, points, count) {
     Module['shell'].drawShape(kind, x, y, w, h, fr, fg, fb, fa, sr, sg, sb, sa, width, radius, opacity,

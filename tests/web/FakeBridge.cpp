@@ -13,9 +13,14 @@ PageCalls& pageCalls() {
 using bm::test::pageCalls;
 
 extern "C" {
-void bm_js_draw_begin(int count) { pageCalls().lastDrawCount = count; }
+void bm_js_draw_begin(int count) {
+    pageCalls().lastDrawCount = count;
+    pageCalls().items.clear();
+}
 void bm_js_draw_item(int, double, double, double, double, double, double, double, double, double, const char*,
-                     const char*, double, const char*, int) {}
+                     const char* text, double, const char*, int, int fit) {
+    pageCalls().items.push_back({text, fit != 0});
+}
 void bm_js_draw_shape(int, double, double, double, double, double, double, double, double, double, double, double,
                       double, double, double, double, const float*, int count) {
     pageCalls().shapePoints += count;

@@ -9,6 +9,11 @@ struct PageCalls {
     int drawLists = 0;
     int shapePoints = 0; // points of the polygons and lines handed over
     int lastDrawCount = 0;
+    struct Item {
+        std::string text;
+        bool fit;
+    };
+    std::vector<Item> items; // the texts and inputs of the last draw list
     std::vector<std::string> commits;
     std::vector<std::string> logs;
     std::vector<std::string> scenesLoaded;

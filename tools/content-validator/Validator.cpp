@@ -12,7 +12,10 @@
 #include "tools/content-validator/Navigation.h"
 #include "tools/content-validator/Pickups.h"
 #include "tools/content-validator/Views.h"
+#include "tools/content-validator/Screens.h"
 #include "tools/content-validator/SceneTree.h"
+
+#include <algorithm>
 
 namespace bm::validate {
 
@@ -88,6 +91,8 @@ Problems validateContent(const Options& options) {
         }
         out.add("", "", "", r.message + " (loading " + r.scene + ")");
     }
+    bool mainLoads = std::find(loadable.begin(), loadable.end(), "SampleScene") != loadable.end();
+    if (options.screens && main && mainLoads) checkScreens(**content, *main, options.strictScreens, out);
     return out;
 }
 

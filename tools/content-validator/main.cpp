@@ -7,7 +7,9 @@
 namespace {
 void usage(std::ostream& out) {
     out << "usage: brackenmoor-validate --content DIR [--plan DIR/MAP.md] [--allow-undefined-pictures]\n"
+           "                            [--strict-screens | --no-screens]\n"
            "  Lists every problem of the content (file: object: member: what is wrong);\n"
+           "  the screen rules (tap targets, the arrows, text) are warnings unless --strict-screens;\n"
            "  exits 1 when there is any, 0 when there is none.\n";
 }
 } // namespace
@@ -20,6 +22,10 @@ int main(int argc, char** argv) {
             (a == "--content" ? options.contentDir : options.planPath) = argv[++i];
         } else if (a == "--allow-undefined-pictures") {
             options.allowUndefinedPictures = true;
+        } else if (a == "--strict-screens") {
+            options.strictScreens = true;
+        } else if (a == "--no-screens") {
+            options.screens = false;
         } else if (a == "--help" || a == "-h") {
             usage(std::cout);
             return 0;

@@ -3,6 +3,7 @@
 // picture is not defined is its colour with a thin outline.
 export const W = 1000, H = 1500;
 const FONT = 'system-ui, "Hiragino Sans", "Hiragino Kaku Gothic ProN", "Noto Sans CJK JP", "Noto Sans JP", "Yu Gothic", "Meiryo", "IPAGothic", sans-serif';
+const LINE_HEIGHT = 1.25; // as the game's kLineHeight
 const KIND_IMAGE = 0, KIND_TEXT = 1, KIND_INPUT = 2, KIND_RECT = 3, KIND_ELLIPSE = 4, KIND_POLYGON = 5, KIND_LINE = 6;
 
 export class Screen {
@@ -51,8 +52,8 @@ export class Screen {
   }
 
   begin() { this.pending = []; }
-  add(kind, x, y, w, h, r, g, b, a, opacity, picture, text, size, align, id) {
-    this.pending.push({ kind, x, y, w, h, r, g, b, a, opacity, picture, text, size, align, id });
+  add(kind, x, y, w, h, r, g, b, a, opacity, picture, text, size, align, id, fit) {
+    this.pending.push({ kind, x, y, w, h, r, g, b, a, opacity, picture, text, size, align, id, fit });
   }
   addShape(kind, x, y, w, h, fr, fg, fb, fa, sr, sg, sb, sa, width, radius, opacity, points) {
     this.pending.push({ kind, x, y, w, h, fr, fg, fb, fa, sr, sg, sb, sa, width, radius, opacity, points });
@@ -146,18 +147,29 @@ export class Screen {
     else if (d.picture) this.text(inset, d.picture, '#888888', 'left');
   }
 
-  // Texts as given, line breaks kept; a line wider than its box wraps by character.
+  // A label wraps only where the game marks that a line may begin (U+001F) and keeps its
+  // size; a picture's text (fit) is one line shrunk to its box. One line height for all.
   text(d, text, color, align) {
     const ctx = this.ctx;
-    const size = d.size > 0 ? d.size : 40;
+    let size = d.size > 0 ? d.size : 40;
     ctx.globalAlpha = clamp(d.opacity * (d.kind === KIND_TEXT ? d.a : 1));
     ctx.fillStyle = color;
     ctx.font = `${size}px ${FONT}`;
     ctx.textBaseline = 'middle';
     ctx.textAlign = align === 'left' ? 'left' : align === 'right' ? 'right' : 'center';
-    const lines = [];
-    for (const line of text.split('\n')) wrap(ctx, line, d.w, lines);
-    const lh = size * 1.25;
+    let lines;
+    if (d.fit) {
+      const wide = ctx.measureText(text).width;
+      if (d.w > 0 && wide > d.w) {
+        size = size * d.w / wide;
+        ctx.font = `${size}px ${FONT}`;
+      }
+      lines = [text];
+    } else {
+      lines = [];
+      for (const line of text.split('\n')) wrap(ctx, line.split('\x1f'), d.w, lines);
+    }
+    const lh = size * LINE_HEIGHT;
     const x = align === 'left' ? d.x : align === 'right' ? d.x + d.w : d.x + d.w / 2;
     let y = d.y + d.h / 2 - (lh * (lines.length - 1)) / 2;
     for (const line of lines) {
@@ -167,12 +179,16 @@ export class Screen {
   }
 }
 
-function wrap(ctx, line, width, out) {
-  if (width <= 0 || ctx.measureText(line).width <= width) { out.push(line); return; }
+// Fills lines with as many pieces as fit the width; a piece wider than the width stands alone.
+function wrap(ctx, pieces, width, out) {
   let cur = '';
-  for (const ch of line) {
-    if (cur && ctx.measureText(cur + ch).width > width) { out.push(cur); cur = ''; }
-    cur += ch;
+  for (const piece of pieces) {
+    if (cur && width > 0 && ctx.measureText(cur + piece).width > width) {
+      out.push(cur.replace(/ +$/, ''));
+      cur = piece.replace(/^ +/, '');
+    } else {
+      cur += piece;
+    }
   }
   out.push(cur);
 }

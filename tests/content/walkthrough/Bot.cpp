@@ -5,6 +5,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
 #include "game/progress/ItemType.h"
+#include "engine/render/reachable.h"
 #include "platform/protocol/Addressing.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,7 @@ void Bot::settle(double limit, double horizon) {
     }
     if (std::getenv("BM_BOT_TRACE") && spent > 3) std::printf("settle %.2f s at %s step %d\n", spent, view().c_str(), hintStep());
     g_.take("none"); // drop the recorded events: long runs would pile them up
+    if (screens_ && sceneName() == "SampleScene") validate::checkScreen(e, marks_, view(), false, *screens_, screensSeen_);
 }
 
 bool Bot::used(const std::string& kind) {
@@ -170,6 +172,56 @@ bool Bot::pressable(const std::string& command) {
     return false;
 }
 
+// The tap a finger makes for a press or tap command: at the middle of the largest part of the
+// aimed target where it is the topmost, as `tapat X Y`; "" when no part of it can be reached.
+std::string Bot::fingerTap(const std::string& command) {
+    auto [verb, rest] = split(command);
+    Engine& e = g_.engine();
+    if (!e.scene()) return "";
+    e.settle();
+    auto reachable = reachableTargets(e.drawList());
+    auto within = [](const SceneObject* o, const SceneObject* root) {
+        for (; o; o = o->parent())
+            if (o == root) return true;
+        return false;
+    };
+    const ReachableTarget* aim = nullptr;
+    if (verb == "tap") {
+        auto o = protocol::resolveObject(e, rest);
+        if (!o) return "";
+        for (auto& t : reachable)
+            if (!aim && within(t.hit->object, *o)) aim = &t;
+        for (auto& t : reachable) // the object is a part of a larger target
+            if (!aim && within(*o, t.hit->object)) aim = &t;
+    } else if (verb == "press") {
+        auto [target, opAndArg] = split(rest);
+        auto [op, arg] = split(opAndArg);
+        bool given = opAndArg.find(' ') != std::string::npos;
+        auto t = protocol::resolveTarget(e, target);
+        if (!t) return "";
+        for (auto& r : reachable) {
+            const SceneObject* b = r.hit->object;
+            while (b && !b->button) b = b->parent();
+            if (aim || !b) continue;
+            for (auto& bd : b->button->bindings) {
+                if (bd.behaviour != *t || bd.opName != op) continue;
+                if (given && bd.arg.kind == OpArg::Kind::Int && std::to_string(bd.arg.i) != arg &&
+                    !(bd.op && bd.op->enumDef && bd.op->enumDef->nameOf(bd.arg.i) == arg))
+                    continue;
+                if (given && bd.arg.kind == OpArg::Kind::String && bd.arg.s != arg) continue;
+                aim = &r;
+            }
+        }
+    }
+    if (!aim) return "";
+    const Box* best = nullptr;
+    for (const Box& b : aim->free)
+        if (!best || b.w * b.h > best->w * best->h) best = &b;
+    std::ostringstream tap;
+    tap << "tapat " << best->x + best->w / 2 << " " << best->y + best->h / 2;
+    return tap.str();
+}
+
 bool Bot::pressOrTap(const std::string& command, bool* blocked) {
     auto [verb, rest] = split(command);
     Engine& e = g_.engine();
@@ -192,7 +244,10 @@ bool Bot::pressOrTap(const std::string& command, bool* blocked) {
                 for (auto& b : h.object->button->bindings)
                     if (b.behaviour == *t && b.opName == op) addNames(*h.object, addNames);
     }
-    json r = g_.cmd(command);
+    // As a finger would: at a point of the target where it is on top. A target that cannot
+    // be reached is tapped at its centre, so that what covers it answers.
+    std::string finger = fingerTap(command);
+    json r = g_.cmd(finger.empty() ? command : finger);
     if (blocked && r.value("ok", false) && !r.value("ran", false)) {
         *blocked = true; // the caller looks for another way
         if (std::getenv("BM_BOT_TRACE")) std::printf("blocked: %s %s\n", command.c_str(), r.dump().c_str());
@@ -204,7 +259,8 @@ bool Bot::pressOrTap(const std::string& command, bool* blocked) {
         // runs beside a looping animation): give it ten seconds, then tap once more.
         for (int i = 0; i < 600; ++i) e.frame(kFrame);
         closeOverlays();
-        r = g_.cmd(command);
+        finger = fingerTap(command);
+        r = g_.cmd(finger.empty() ? command : finger);
     }
     std::string hit = r.contains("hit") && r["hit"].is_string() ? r["hit"].get<std::string>() : "";
     if (!r.value("ok", false) || !r.value("ran", false) || !aimed.count(hit)) {

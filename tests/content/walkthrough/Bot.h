@@ -1,10 +1,12 @@
 #pragma once
-// A player bot over the driver protocol: it moves between views by pressing the real
-// navigation buttons (a breadth-first search over the views), selects items through the
+// A player bot over the driver protocol: it moves between views by tapping the real
+// navigation buttons where a finger reaches them (a breadth-first search over the views), selects items through the
 // bar's slots, and checks that every press and tap reaches the button it aims at.
 #include "tests/support/TestGame.h"
+#include "tools/content-validator/ScreenRules.h"
 
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,10 +72,17 @@ public:
     // The slot's selection mark is shown.
     bool slotSelected(int slot);
 
+    // From now on, checks the screen rules on every state the bot settles in, into `out`.
+    void watchScreens(validate::Problems* out, validate::ScreenMarks marks) {
+        screens_ = out;
+        marks_ = std::move(marks);
+    }
+
     // Records the first fault with the context, the view, the hint step and what is on screen.
     void fail(const std::string& what);
 
 private:
+    std::string fingerTap(const std::string& command);
     // With `blocked`, a tap that runs no button (a lock lies over it) only sets *blocked.
     bool pressOrTap(const std::string& command, bool* blocked = nullptr);
     bool busy();
@@ -94,6 +103,9 @@ private:
     std::vector<std::string> blocked_; // tap commands found covered in this state
     const Scene* navScene_ = nullptr;  // the scene navButtons_ were found in
     std::vector<Edge> navButtons_;
+    validate::Problems* screens_ = nullptr;
+    validate::ScreenMarks marks_;
+    std::set<std::string> screensSeen_;
 };
 
 } // namespace bm::test::walkthrough

@@ -9,6 +9,9 @@
 #include "tests/content/walkthrough/Bot.h"
 #include "tests/content/walkthrough/HintTaps.h"
 #include "tests/support/TestGame.h"
+#include "engine/scene/content.h"
+#include "platform/native/DirectoryContent.h"
+#include "tools/content-validator/SceneTree.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +126,20 @@ bool finishByHints(Bot& bot) {
     return bot.ok() && bot.sceneName() == "End";
 }
 
+// The paths of the objects the content marks as clues.
+validate::ScreenMarks clueMarks() {
+    validate::ScreenMarks marks;
+    native::DirectoryContent source(BM_CONTENT_DIR);
+    auto content = Content::load(source);
+    if (!content) return marks;
+    validate::Problems ignored;
+    auto tree = validate::SceneTree::ofScene(**content, "SampleScene", ignored);
+    if (!tree) return marks;
+    for (const validate::Node* n : tree->nodes())
+        if (n->data.value("clue", false) == true) marks.clues.insert(n->path());
+    return marks;
+}
+
 int envCount(const char* name, int fallback) {
     const char* v = std::getenv(name);
     if (!v || !*v) return fallback;
@@ -151,6 +168,8 @@ TEST(Walkthrough, StraightThroughEveryStepIsTheNextOfThePath) {
     TestGame g;
     Bot bot(g);
     bot.setContext("straight");
+    validate::Problems screens;
+    bot.watchScreens(&screens, clueMarks());
     ASSERT_TRUE(bot.newGameFromTitle());
     std::vector<int> path = pathOrder();
     ASSERT_FALSE(path.empty());
@@ -171,6 +190,10 @@ TEST(Walkthrough, StraightThroughEveryStepIsTheNextOfThePath) {
     }
     ASSERT_EQ(bot.hintStep(), 140);
     ASSERT_TRUE(escape(bot)) << bot.fault();
+    // The screen rules on every state passed through: reported here, held by the validator.
+    std::printf("walkthrough: %zu screen-rule findings in the states played through\n", screens.all().size());
+    if (std::getenv("BM_SCREEN_REPORT"))
+        for (auto& p : screens.all()) std::printf("  %s\n", validate::formatProblem(p).c_str());
 }
 
 TEST(Walkthrough, AContinueAfterEverySolvedBoardAndUsedSpotGoesOn) {

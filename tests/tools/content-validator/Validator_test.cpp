@@ -58,10 +58,13 @@ public:
         edit(t);
         writeText(dir_ / file, t);
     }
-    Problems validate(bool allowUndefinedPictures = true) const {
+    // The screen rules are left out unless asked for: these cases are about the files.
+    Problems validate(bool allowUndefinedPictures = true, bool screens = false, bool strictScreens = false) const {
         Options o;
         o.contentDir = dir_.string();
         o.allowUndefinedPictures = allowUndefinedPictures;
+        o.screens = screens;
+        o.strictScreens = strictScreens;
         return bm::validate::validateContent(o);
     }
 
@@ -124,6 +127,7 @@ json& nodeIn(json& j, const std::string& name) {
 TEST(ContentValidator, TheGamesContentHasNoProblems) {
     Options o;
     o.contentDir = BM_CONTENT_DIR;
+    o.screens = false; // the screen rules report on their own (below)
     Problems p = bm::validate::validateContent(o);
     EXPECT_EQ(p.errors(), 0) << errorLines(p);
     EXPECT_EQ(p.warnings(), 0) << "every picture the scenes show is drawn";

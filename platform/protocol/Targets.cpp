@@ -1,0 +1,69 @@
+#include "platform/protocol/Targets.h"
+
+#include "engine/render/reachable.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene_object.h"
+#include "platform/protocol/Recording.h"
+
+namespace bm::protocol {
+
+namespace {
+bool within(const SceneObject* o, const SceneObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+// The texts drawn inside the object and its children, in draw order, joined with a space.
+std::string textsIn(const DrawList& list, const SceneObject* root) {
+    std::string out;
+    for (const DrawItem& d : list.items) {
+        if (d.kind != DrawItem::Kind::Text && d.kind != DrawItem::Kind::Input) continue;
+        if (d.text.empty() || !within(d.object, root)) continue;
+        if (!out.empty()) out += ' ';
+        out += d.text;
+    }
+    return out;
+}
+} // namespace
+
+json argJson(const OpInfo* op, const OpArg& arg) {
+    if (!op) return arg.kind == OpArg::Kind::Int ? json(arg.i != 0) : json(nullptr); // SetActive
+    switch (op->arg) {
+    case ArgKind::None: return nullptr;
+    case ArgKind::Int: return arg.i;
+    case ArgKind::Bool: return arg.i != 0;
+    case ArgKind::Enum: return op->enumDef->nameOf(arg.i);
+    case ArgKind::String: return arg.s;
+    }
+    return nullptr;
+}
+
+json targetsJson(const DrawList& list) {
+    json out = json::array();
+    for (const ReachableTarget& t : reachableTargets(list)) {
+        const HitTarget& h = *t.hit;
+        json e = json::object();
+        e["path"] = h.object->path();
+        e["x"] = number(h.x);
+        e["y"] = number(h.y);
+        e["w"] = number(h.w);
+        e["h"] = number(h.h);
+        // The tap runs the button of the object or of its nearest parent that has one.
+        const SceneObject* b = h.object;
+        while (b && !b->button) b = b->parent();
+        e["op"] = nullptr;
+        e["arg"] = nullptr;
+        if (b && b->button->interactable && !b->button->bindings.empty()) {
+            const Binding& first = b->button->bindings.front();
+            std::string cls = first.behaviour ? first.behaviour->classInfo().name : "GameObject";
+            e["op"] = cls + "." + (first.op ? first.op->name : first.opName);
+            e["arg"] = argJson(first.op, first.arg);
+        }
+        e["text"] = textsIn(list, h.object);
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+} // namespace bm::protocol
