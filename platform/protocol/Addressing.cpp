@@ -3,9 +3,19 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_builder.h"
 
+#include <charconv>
+#include <limits>
+
 namespace bm::protocol {
 
 namespace {
+// A run of digits as an index; one too large for any list reads as past every list.
+std::size_t indexOf(const std::string& digits) {
+    std::size_t v = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    return ec == std::errc() && end == digits.data() + digits.size() ? v : std::numeric_limits<std::size_t>::max();
+}
+
 std::string plain(const json& v) {
     if (v.is_string()) return v.get<std::string>();
     if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
@@ -38,7 +48,7 @@ Expected<Behaviour*> resolveTarget(Engine& engine, const std::string& target) {
             return Error{"bad target '" + target + "': expected Class#k"};
         if (!engine.registry().find(cls)) return Error{"unknown class '" + cls + "'"};
         auto live = scene->liveOf(cls);
-        std::size_t i = std::stoul(k);
+        std::size_t i = indexOf(k);
         if (i >= live.size()) return Error{"no " + cls + "#" + k + ": " + std::to_string(live.size()) + " live"};
         return live[i];
     }
@@ -85,7 +95,7 @@ Expected<SceneObject*> resolveObject(Engine& engine, const std::string& object) 
         std::string k = field.substr(b + 1, field.size() - b - 2);
         if (k.empty() || k.find_first_not_of("0123456789") != std::string::npos)
             return Error{"bad index in '" + object + "'"};
-        index = std::stoul(k);
+        index = indexOf(k);
         indexed = true;
         field = field.substr(0, b);
     }

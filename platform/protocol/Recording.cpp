@@ -1,5 +1,6 @@
 #include "platform/protocol/Recording.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace bm::protocol {
@@ -26,7 +27,10 @@ int trailingNumber(const std::string& s) {
     std::size_t i = s.size();
     while (i > 0 && s[i - 1] >= '0' && s[i - 1] <= '9') --i;
     if (i == s.size()) return 0;
-    return std::stoi(s.substr(i));
+    int n = 0;
+    auto [end, ec] = std::from_chars(s.data() + i, s.data() + s.size(), n);
+    return ec == std::errc() && end == s.data() + s.size() ? n : 0; // too long a number is none
+
 }
 } // namespace
 
