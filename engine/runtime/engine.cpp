@@ -1,6 +1,7 @@
 #include "engine/runtime/engine.h"
 
 #include "engine/anim/animator.h"
+#include "engine/render/line_breaks.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/services/ads_simulated.h"
 
@@ -154,6 +155,11 @@ Engine::TapResult Engine::tap(double x, double y) {
     TapResult r;
     if (!scene_) return r;
     settle();
+    // A notice shown once goes with the player's next tap, which still does what it does.
+    if (services_.store->savingNoticeOnce() && savingNoticeShown()) {
+        noticeDismissed_ = services_.store->savingNoticeVersion();
+        ++noticeDismissals_;
+    }
     // An advertisement on screen lies over the game and takes the tap first.
     if (std::string adHit; services_.ads->tap(x, y, adHit)) {
         r.hitSomething = true;
@@ -223,7 +229,36 @@ void Engine::destroy(SceneObject* o) {
 }
 
 std::uint64_t Engine::drawVersion() const {
-    return (scene_ ? scene_->version() : 0) + services_.ads->screenVersion();
+    return (scene_ ? scene_->version() : 0) + services_.ads->screenVersion() + services_.store->savingNoticeVersion() +
+           noticeDismissals_;
+}
+
+bool Engine::savingNoticeShown() const {
+    const KeyValueStore& st = *services_.store;
+    if (st.savingNotice().empty()) return false;
+    return !(st.savingNoticeOnce() && noticeDismissed_ == st.savingNoticeVersion());
+}
+
+void Engine::addSavingNotice() {
+    if (!savingNoticeShown()) return;
+    // A strip at the top of the play area, over everything; it takes no taps.
+    DrawItem strip;
+    strip.kind = DrawItem::Kind::Rect;
+    strip.x = 20, strip.y = 120, strip.w = kScreenW - 40, strip.h = 150;
+    strip.radius = 16;
+    strip.color = Color{0.12, 0.06, 0.05, 0.9};
+    strip.stroke = Color{0.93, 0.75, 0.35, 1};
+    strip.strokeWidth = 4;
+    DrawItem text;
+    text.kind = DrawItem::Kind::Text;
+    text.x = 50, text.y = 125, text.w = kScreenW - 100, text.h = 140;
+    text.text = services_.store->savingNotice();
+    text.breaks = lineBreakPoints(text.text);
+    text.size = 36;
+    text.align = "center";
+    text.color = Color{1, 1, 1, 1};
+    drawList_.items.push_back(std::move(strip));
+    drawList_.items.push_back(std::move(text));
 }
 
 namespace {
@@ -250,6 +285,7 @@ const DrawList& Engine::drawList() {
     if (scene_ && drawList_.version != drawVersion()) {
         buildDrawList(scene_->root(), drawList_, &content_.pictures());
         addAdItems();
+        addSavingNotice();
         drawList_.version = drawVersion();
     }
     return drawList_;

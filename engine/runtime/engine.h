@@ -145,6 +145,9 @@ private:
     NoHttp noHttp_;
     std::uint64_t drawVersion() const;
     void addAdItems();
+    // The store's saving notice over everything, when there is one to show.
+    void addSavingNotice();
+    bool savingNoticeShown() const;
     std::unique_ptr<Scene> scene_;
     std::optional<SceneRequest> pending_;
     int pendingFrames_ = 0;
@@ -153,6 +156,8 @@ private:
     bool startsDue_ = false;
     bool appForeground_ = true;
     DrawList drawList_;
+    std::optional<std::uint64_t> noticeDismissed_; // the once-notice's version a tap put away
+    std::uint64_t noticeDismissals_ = 0;
 };
 
 } // namespace bm

@@ -66,10 +66,10 @@ void SimulatedAdNetwork::drawItems(std::vector<DrawItem>& under, std::vector<Dra
         double h = config_.bannerHeight;
         Box strip{0, kScreenH - h, kScreenW, h};
         fill(under, strip, {0.92, 0.92, 0.92, 1});
-        fill(under, {10, strip.y + h * 0.2, 180, h * 0.6}, tag);
+        fill(under, {10, strip.y + h * 0.2, 200, h * 0.6}, tag);
         // No text under 32 units, however low the strip.
-        label(under, {10, strip.y + h * 0.2, 180, h * 0.6}, "テスト広告", std::max(32.0, h * 0.42), ink);
-        label(under, {200, strip.y, 790, h}, "Brackenmoor 広告ネットワーク", std::max(32.0, h * 0.5), ink);
+        label(under, {10, strip.y + h * 0.2, 200, h * 0.6}, "テスト広告", std::max(32.0, h * 0.42), ink);
+        label(under, {220, strip.y, 770, h}, "Brackenmoor 広告ネットワーク", std::max(32.0, h * 0.5), ink);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The persistent key-value store of strings the game saves its progress in.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +18,18 @@ public:
     // (the contents stay in memory and the next flush tries again).
     virtual bool flush() = 0;
     virtual std::vector<std::string> keys() const = 0;
-    // False when another running copy holds the data: this one never writes.
+    // False when this copy never writes (another running copy holds the data, or the saved
+    // data could not be read and must not be written over).
     virtual bool writable() const { return true; }
+    // What the player must be told about saving, in the game's language ("" when nothing):
+    // that progress is not being saved, or that damaged data was kept aside. `Once`: a
+    // notice to show until the player's next tap rather than for as long as it holds.
+    virtual std::string savingNotice() const { return {}; }
+    virtual bool savingNoticeOnce() const { return false; }
+    // Changes whenever the notice does.
+    virtual std::uint64_t savingNoticeVersion() const { return 0; }
+    // Why the last flush failed, in the log's words ("" after a good one).
+    virtual std::string writeError() const { return {}; }
 };
 
 } // namespace bm

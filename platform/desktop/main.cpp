@@ -216,10 +216,11 @@ int main(int argc, char** argv) {
             }
         }
     }
-    game->store->flush();
+    bool saved = !game->store->writable() || game->store->flush();
+    if (!saved) std::cerr << "brackenmoor: the progress could not be saved: " << game->store->writeError() << "\n";
     SDL_DestroyRenderer(ren);
     SDL_DestroyWindow(win);
     TTF_Quit();
     SDL_Quit();
-    return 0;
+    return saved ? 0 : 5;
 }

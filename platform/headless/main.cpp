@@ -75,7 +75,11 @@ int main(int argc, char** argv) {
         std::cout << (*headless)->handle(line) << '\n' << std::flush;
         if ((*headless)->quitRequested()) break;
     }
-    // As on leaving the app: whatever is in the store is written.
-    game->store->flush();
+    // As on leaving the app: whatever is in the store is written; a store that could not be
+    // written is an error the caller hears of.
+    if (game->store->writable() && !game->store->flush()) {
+        std::cerr << "brackenmoor-driver: the progress could not be saved: " << game->store->writeError() << "\n";
+        return 5;
+    }
     return 0;
 }

@@ -1,10 +1,65 @@
 #include "platform/native/FileOps.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace bm::native {
+
+FileRead FileOps::readRegular(const std::string& path, std::size_t limit) {
+    FileRead r;
+    // O_NOFOLLOW: a link is not read through; O_NONBLOCK: a pipe does not hang the open.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) r.kind = FileRead::Kind::Missing;
+        else if (errno == ELOOP) r.kind = FileRead::Kind::NotRegular;
+        else {
+            r.kind = FileRead::Kind::Unreadable;
+            r.error = std::strerror(errno);
+        }
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        r.kind = FileRead::Kind::NotRegular;
+        return r;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > limit) {
+        ::close(fd);
+        r.kind = FileRead::Kind::TooLarge;
+        return r;
+    }
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            r.kind = FileRead::Kind::Unreadable;
+            r.error = std::strerror(errno);
+            break;
+        }
+        if (n == 0) {
+            r.kind = FileRead::Kind::Read;
+            break;
+        }
+        r.text.append(buf, static_cast<std::size_t>(n));
+        if (r.text.size() > limit) { // it grew while being read
+            r.kind = FileRead::Kind::TooLarge;
+            r.text.clear();
+            break;
+        }
+    }
+    ::close(fd);
+    return r;
+}
+
+bool FileOps::exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
 
 namespace {
 class SystemFileOps : public FileOps {

@@ -6,9 +6,20 @@
 
 namespace bm::native {
 
+// A file read whole, if it is a regular file no larger than the limit.
+struct FileRead {
+    enum class Kind { Read, Missing, Unreadable, NotRegular, TooLarge } kind = Kind::Missing;
+    std::string text;  // Read: the contents
+    std::string error; // Unreadable: why (the system's message)
+};
+
 class FileOps {
 public:
     virtual ~FileOps() = default;
+    // Reads a regular file without following a link and without waiting on a pipe or device.
+    virtual FileRead readRegular(const std::string& path, std::size_t limit);
+    // Whether the path names anything at all (a file, a link, a pipe ...).
+    virtual bool exists(const std::string& path);
     // Each returns false (or -1) on failure, as the system call would.
     virtual int openForWrite(const std::string& path) = 0;
     virtual bool writeAll(int fd, const char* data, std::size_t size) = 0;

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -48,35 +47,110 @@ Expected<std::map<std::string, std::string>> decodeStore(const std::string& text
     return out;
 }
 
+namespace {
+const char* kNotSavingSecondCopy = "このゲームは別のウィンドウでも開かれています。\nここでの進行状況は保存されません。";
+const char* kNotSavingUnreadable = "保存データを読み込めないため、\nここでの進行状況は保存されません。";
+const char* kKeptAside = "保存データが壊れていたため、\n別のファイルに残して新しく始めました。";
+const char* kWriteFailed = "進行状況を保存できませんでした。\n次に進んだときにもう一度保存します。";
+} // namespace
+
 Expected<std::unique_ptr<FileStore>> FileStore::open(const std::string& dir, FileOps& ops) {
-    if (!makeDirs(dir)) return Error{"cannot create the data directory " + dir + ": " + std::strerror(errno)};
     std::unique_ptr<FileStore> s(new FileStore(dir, ops));
+    std::string file = dir + "/" + kFileName;
+    if (!makeDirs(dir)) {
+        // Nowhere to write: play on without saving rather than refuse to start.
+        s->saving_ = false;
+        s->why_ = Why::Unreadable;
+        s->notice_ = "Cannot create the data directory " + dir + " (" + std::strerror(errno) + "); this copy will not save progress.";
+        return s;
+    }
     std::string lockPath = dir + "/" + kLockName;
     int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return Error{"cannot open " + lockPath + ": " + std::strerror(errno)};
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (fd < 0) {
+        s->why_ = Why::Unreadable;
+        s->notice_ = "Cannot open " + lockPath + " (" + std::strerror(errno) + "); this copy will not save progress.";
+    } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
+        s->why_ = Why::SecondCopy;
         s->notice_ = "Another copy of the game is running on " + dir + "; this copy will not save progress.";
     } else {
         s->lockFd_ = fd;
         // A temporary file left by an interrupted write is never the record.
         ops.remove(dir + "/" + kTempName);
     }
-    std::ifstream in(dir + "/" + kFileName, std::ios::binary);
-    if (in) {
-        std::stringstream buf;
-        buf << in.rdbuf();
-        auto data = decodeStore(buf.str());
+    FileRead r = ops.readRegular(file, kMaxBytes);
+    switch (r.kind) {
+    case FileRead::Kind::Missing: break;
+    case FileRead::Kind::Read: {
+        auto data = decodeStore(r.text);
         if (data) {
             s->data_ = std::move(*data);
-        } else if (s->writable()) {
-            // Keep the unreadable file for inspection rather than writing over it.
-            std::string bad = dir + "/" + kFileName + ".bad";
-            ::rename((dir + "/" + kFileName).c_str(), bad.c_str());
-            s->notice_ = "The saved data in " + dir + " could not be read; it was kept as " + bad + ".";
+            break;
         }
+        [[fallthrough]];
+    }
+    case FileRead::Kind::TooLarge:
+        if (!s->writable()) break; // another copy owns the file: leave it to that one
+        if (std::string kept = s->keepAside(); !kept.empty()) {
+            s->why_ = Why::KeptAside;
+            s->notice_ = "The saved data in " + dir + " could not be read; it was kept as " + kept + ".";
+        } else {
+            s->saving_ = false;
+            s->why_ = Why::Unreadable;
+            s->notice_ = "The saved data in " + dir + " could not be read and could not be kept aside (" +
+                         std::strerror(errno) + "); this copy will not save progress.";
+        }
+        break;
+    case FileRead::Kind::Unreadable:
+    case FileRead::Kind::NotRegular:
+        // Never written over: whatever it holds stays for the copy of the game that can read it.
+        s->saving_ = false;
+        if (s->why_ == Why::None) s->why_ = Why::Unreadable;
+        s->notice_ = file + (r.kind == FileRead::Kind::NotRegular ? " is not a regular file" : " cannot be read (" + r.error + ")") +
+                     "; this copy will not save progress.";
+        break;
     }
     return s;
+}
+
+std::string FileStore::keepAside() {
+    std::string file = dir_ + "/" + kFileName;
+    std::string base = file + ".bad";
+    std::string name;
+    for (int k = 1; k <= kKeptCopies && name.empty(); ++k) {
+        std::string candidate = k == 1 ? base : base + "." + std::to_string(k);
+        if (!ops_.exists(candidate)) name = candidate;
+    }
+    if (name.empty()) {
+        // All kept: the oldest copy gives way to the newest.
+        struct stat oldest {};
+        for (int k = 1; k <= kKeptCopies; ++k) {
+            std::string candidate = k == 1 ? base : base + "." + std::to_string(k);
+            struct stat st {};
+            if (::lstat(candidate.c_str(), &st) == 0 && (name.empty() || st.st_mtime < oldest.st_mtime)) {
+                name = candidate;
+                oldest = st;
+            }
+        }
+    }
+    if (name.empty() || !ops_.rename(file, name)) return "";
+    return name;
+}
+
+std::string FileStore::savingNotice() const {
+    if (why_ == Why::SecondCopy) return kNotSavingSecondCopy;
+    if (why_ == Why::Unreadable || !saving_) return kNotSavingUnreadable;
+    if (failing_) return kWriteFailed;
+    if (why_ == Why::KeptAside) return kKeptAside;
+    return {};
+}
+
+bool FileStore::fail(const char* step) {
+    writeError_ = std::string(step) + " " + dir_ + ": " + (errno ? std::strerror(errno) : "failed");
+    ++failedFlushes_;
+    if (!failing_) ++noticeVersion_;
+    failing_ = true;
+    return false;
 }
 
 FileStore::~FileStore() {
@@ -85,28 +159,47 @@ FileStore::~FileStore() {
 
 bool FileStore::flush() {
     ++flushes_;
-    if (!writable()) return false;
+    if (!writable()) {
+        writeError_ = notice_.empty() ? "this copy does not save" : notice_;
+        return false;
+    }
     std::string text = encodeStore(data_);
     std::string tmp = dir_ + "/" + kTempName;
     std::string dst = dir_ + "/" + kFileName;
+    errno = 0;
     int fd = ops_.openForWrite(tmp);
-    if (fd < 0) {
-        ++failedFlushes_;
-        return false;
-    }
+    if (fd < 0) return fail("open");
     // A failed flush is never retried on the same descriptor: the next write starts anew.
-    bool ok = ops_.writeAll(fd, text.data(), text.size()) && ops_.flush(fd);
-    ok = ops_.close(fd) && ok;
-    if (ok) ok = ops_.rename(tmp, dst);
-    if (!ok) {
+    if (!ops_.writeAll(fd, text.data(), text.size())) {
+        int e = errno;
+        ops_.close(fd);
         ops_.remove(tmp);
-        ++failedFlushes_;
-        return false;
+        errno = e;
+        return fail("write");
     }
-    if (!ops_.flushDirectory(dir_)) {
-        ++failedFlushes_;
-        return false;
+    if (!ops_.flush(fd)) {
+        int e = errno;
+        ops_.close(fd);
+        ops_.remove(tmp);
+        errno = e;
+        return fail("sync");
     }
+    if (!ops_.close(fd)) {
+        int e = errno;
+        ops_.remove(tmp);
+        errno = e;
+        return fail("close");
+    }
+    if (!ops_.rename(tmp, dst)) {
+        int e = errno;
+        ops_.remove(tmp);
+        errno = e;
+        return fail("rename");
+    }
+    if (!ops_.flushDirectory(dir_)) return fail("sync of the directory");
+    writeError_.clear();
+    if (failing_) ++noticeVersion_;
+    failing_ = false;
     return true;
 }
 

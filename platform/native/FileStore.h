@@ -6,6 +6,7 @@
 #include "engine/services/memory_store.h"
 #include "platform/native/FileOps.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,25 +18,47 @@ public:
     static constexpr const char* kTempName = "store.json.tmp";
     static constexpr const char* kLockName = "store.lock";
 
-    // Opens (and creates) the directory, takes the lock, reads the file. An unreadable
-    // file is kept aside as store.json.bad and the store starts empty.
+    static constexpr std::size_t kMaxBytes = 1 << 20; // a larger file is kept aside unread
+    static constexpr int kKeptCopies = 9;              // store.json.bad, .bad.2 ... .bad.9
+
+    // Opens (and creates) the directory, takes the lock, reads the file. A damaged or too
+    // large file is kept aside (store.json.bad, then .bad.2 and on, no copy overwritten) and
+    // the store starts empty. A file that cannot be read, or that is not a regular file, is
+    // left untouched and the store never writes; so with a directory it cannot write in.
     static Expected<std::unique_ptr<FileStore>> open(const std::string& dir, FileOps& ops = systemFileOps());
     ~FileStore() override;
 
     bool flush() override;
-    bool writable() const override { return lockFd_ >= 0; }
-    // Why the store does not write, for the player; empty when it does.
+    bool writable() const override { return lockFd_ >= 0 && saving_; }
+    std::string savingNotice() const override;
+    bool savingNoticeOnce() const override { return !failing_ && why_ == Why::KeptAside; }
+    std::uint64_t savingNoticeVersion() const override { return noticeVersion_; }
+    std::string writeError() const override { return writeError_; }
+    // What went wrong in the log's words (the directory, the file, the system's reason);
+    // empty when the store reads and writes.
     const std::string& notice() const { return notice_; }
     const std::string& directory() const { return dir_; }
     int failedFlushes() const { return failedFlushes_; }
+    // The last flush failed: what is in memory is not on the disk.
+    bool lastFlushFailed() const { return failing_; }
 
 private:
+    enum class Why { None, SecondCopy, Unreadable, KeptAside };
     FileStore(std::string dir, FileOps& ops) : dir_(std::move(dir)), ops_(ops) {}
+    // Renames the file to the first free kept name; the name, or "" when it could not.
+    std::string keepAside();
+    // Records a failed step of a write ("write", "rename" ...) with the system's reason.
+    bool fail(const char* step);
     std::string dir_;
     FileOps& ops_;
     int lockFd_ = -1;
+    bool saving_ = true;
+    bool failing_ = false;
+    Why why_ = Why::None;
     std::string notice_;
+    std::string writeError_;
     int failedFlushes_ = 0;
+    std::uint64_t noticeVersion_ = 0;
 };
 
 // Serialises the store's contents: a JSON object of strings, keys sorted.

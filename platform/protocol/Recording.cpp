@@ -127,7 +127,11 @@ bool RecordingStore::flush() {
     e["type"] = "store";
     e["op"] = "flush";
     e["key"] = nullptr;
-    if (!ok) e["failed"] = true;
+    if (!ok) {
+        e["failed"] = true;
+        std::string why = inner_.writeError();
+        e["error"] = why.empty() ? "the store could not be written" : why;
+    }
     log_.add(std::move(e));
     return ok;
 }

@@ -66,6 +66,10 @@ public:
     bool flush() override;
     std::vector<std::string> keys() const override { return inner_.keys(); }
     bool writable() const override { return inner_.writable(); }
+    std::string savingNotice() const override { return inner_.savingNotice(); }
+    bool savingNoticeOnce() const override { return inner_.savingNoticeOnce(); }
+    std::uint64_t savingNoticeVersion() const override { return inner_.savingNoticeVersion(); }
+    std::string writeError() const override { return inner_.writeError(); }
     KeyValueStore& inner() { return inner_; }
 
 private:

@@ -1,4 +1,6 @@
 // The driver program itself: options, one JSON line per command, the lock.
+#include "tests/support/SmallDisk.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -132,4 +134,24 @@ TEST(Driver, UserSettingsOverrideAndUnknownKeysAreRefused) {
     DriverRun bad = runDriver({"--data", (d.path / "data").string(), "--settings", s.string()}, "");
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.err.find("unknown setting 'link.lien'"), std::string::npos) << bad.err;
+}
+
+// On a full disk a save fails: the store event says why, and so does the exit.
+TEST(Driver, AFailedLastSaveIsAnErrorOfTheProcess) {
+    bm::test::SmallDisk disk;
+    if (!disk.mounted) GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and mount rights)";
+    fs::path data = disk.path / "data";
+    fs::create_directories(data);
+    disk.fill();
+    DriverRun r = runDriver({"--data", data.string()},
+                            "scene SampleScene\ncall savemanage SetGimmickFlag stagesave1\nevents\nquit\n");
+    EXPECT_EQ(r.status, 5) << r.err;
+    EXPECT_NE(r.err.find("the progress could not be saved"), std::string::npos) << r.err;
+    ASSERT_GE(r.lines.size(), 3u);
+    auto events = nlohmann::json::parse(r.lines[2], nullptr, false);
+    bool told = false;
+    for (auto& e : events["events"])
+        if (e["type"] == "store" && e["op"] == "flush" && e.value("failed", false))
+            told = e["error"].is_string() && !e["error"].get<std::string>().empty();
+    EXPECT_TRUE(told) << r.lines[2];
 }

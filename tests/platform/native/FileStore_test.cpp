@@ -1,4 +1,5 @@
 #include "platform/native/FileStore.h"
+#include "tests/support/SmallDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -240,26 +241,9 @@ TEST(FileStore, FailureAtEveryOperationKeepsTheLastGoodValue) {
     }
 }
 
-namespace {
-// A small tmpfs mounted for the test, where the machine allows it.
-class SmallDisk {
-public:
-    SmallDisk() : path(fs::temp_directory_path() / ("bm-small-disk-" + std::to_string(::getpid()))) {
-        fs::create_directories(path);
-        std::string cmd = "mount -t tmpfs -o size=64k tmpfs '" + path.string() + "' 2>/dev/null";
-        mounted = std::system(cmd.c_str()) == 0;
-    }
-    ~SmallDisk() {
-        if (mounted) std::system(("umount '" + path.string() + "'").c_str());
-        fs::remove_all(path);
-    }
-    fs::path path;
-    bool mounted = false;
-};
-} // namespace
 
 TEST(FileStore, RealFullDiskKeepsTheLastGoodValueAndRecovers) {
-    SmallDisk disk;
+    test::SmallDisk disk;
     if (!disk.mounted) GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and mount rights); full-disk test skipped";
     std::string dir = (disk.path / "data").string();
     auto s = FileStore::open(dir);
@@ -267,16 +251,7 @@ TEST(FileStore, RealFullDiskKeepsTheLastGoodValueAndRecovers) {
     (*s)->set("k", "good");
     ASSERT_TRUE((*s)->flush());
     // Fill the disk up to the last byte.
-    fs::path filler = disk.path / "filler";
-    {
-        std::ofstream f(filler, std::ios::binary);
-        std::string block(512, 'x');
-        while (f.write(block.data(), static_cast<std::streamsize>(block.size())) && f.flush()) {}
-    }
-    {
-        std::ofstream f(filler, std::ios::binary | std::ios::app);
-        while (f.put('x') && f.flush()) {}
-    }
+    disk.fill();
     (*s)->set("k", std::string(8000, 'n'));
     EXPECT_FALSE((*s)->flush()) << "a full disk is a failed write, not a success";
     auto data = decodeStore(slurp(fs::path(dir) / FileStore::kFileName));
@@ -284,7 +259,7 @@ TEST(FileStore, RealFullDiskKeepsTheLastGoodValueAndRecovers) {
     EXPECT_EQ(data->at("k"), "good");
     EXPECT_FALSE(fs::exists(fs::path(dir) / FileStore::kTempName));
     EXPECT_EQ((*s)->get("k"), std::string(8000, 'n'));
-    fs::remove(filler);
+    disk.unfill();
     EXPECT_TRUE((*s)->flush()) << "once there is room the next write goes through";
     data = decodeStore(slurp(fs::path(dir) / FileStore::kFileName));
     ASSERT_TRUE(data);
