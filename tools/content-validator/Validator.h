@@ -11,7 +11,7 @@ struct Options {
     std::string planPath; // "": contentDir/MAP.md
     bool allowUndefinedPictures = false; // undefined pictures are warnings, not errors
     bool screens = true;        // the screen rules on every view of the running game
-    bool strictScreens = false; // their faults are errors, not warnings
+    bool strictScreens = true;  // their faults are errors, not warnings
 };
 
 Problems validateContent(const Options& options);

@@ -7,9 +7,9 @@
 namespace {
 void usage(std::ostream& out) {
     out << "usage: brackenmoor-validate --content DIR [--plan DIR/MAP.md] [--allow-undefined-pictures]\n"
-           "                            [--strict-screens | --no-screens]\n"
+           "                            [--lenient-screens | --no-screens]\n"
            "  Lists every problem of the content (file: object: member: what is wrong);\n"
-           "  the screen rules (tap targets, the arrows, text) are warnings unless --strict-screens;\n"
+           "  the screen rules (tap targets, the arrows, text) are errors, warnings with --lenient-screens;\n"
            "  exits 1 when there is any, 0 when there is none.\n";
 }
 } // namespace
@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
             (a == "--content" ? options.contentDir : options.planPath) = argv[++i];
         } else if (a == "--allow-undefined-pictures") {
             options.allowUndefinedPictures = true;
-        } else if (a == "--strict-screens") {
-            options.strictScreens = true;
+        } else if (a == "--lenient-screens") {
+            options.strictScreens = false;
         } else if (a == "--no-screens") {
             options.screens = false;
         } else if (a == "--help" || a == "-h") {

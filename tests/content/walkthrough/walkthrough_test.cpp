@@ -190,10 +190,11 @@ TEST(Walkthrough, StraightThroughEveryStepIsTheNextOfThePath) {
     }
     ASSERT_EQ(bot.hintStep(), 140);
     ASSERT_TRUE(escape(bot)) << bot.fault();
-    // The screen rules on every state passed through: reported here, held by the validator.
-    std::printf("walkthrough: %zu screen-rule findings in the states played through\n", screens.all().size());
-    if (std::getenv("BM_SCREEN_REPORT"))
-        for (auto& p : screens.all()) std::printf("  %s\n", validate::formatProblem(p).c_str());
+    // The screen rules hold in every state the game passed through.
+    std::string findings;
+    for (auto& p : screens.all()) findings += "  " + validate::formatProblem(p) + "\n";
+    EXPECT_TRUE(screens.all().empty()) << screens.all().size() << " screen-rule faults in the states played through:\n"
+                                       << findings;
 }
 
 TEST(Walkthrough, AContinueAfterEverySolvedBoardAndUsedSpotGoesOn) {

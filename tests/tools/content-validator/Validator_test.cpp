@@ -127,10 +127,9 @@ json& nodeIn(json& j, const std::string& name) {
 TEST(ContentValidator, TheGamesContentHasNoProblems) {
     Options o;
     o.contentDir = BM_CONTENT_DIR;
-    o.screens = false; // the screen rules report on their own (below)
     Problems p = bm::validate::validateContent(o);
     EXPECT_EQ(p.errors(), 0) << errorLines(p);
-    EXPECT_EQ(p.warnings(), 0) << "every picture the scenes show is drawn";
+    EXPECT_EQ(p.warnings(), 0) << "every picture the scenes show is drawn, and the screens keep their rules";
 }
 
 struct BrokenCase {
