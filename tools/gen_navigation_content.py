@@ -64,6 +64,7 @@ EXTRA = {
     "last07": [("コンロ側", "last0move"), ("扉側", "last2move"), ("食器棚側", "last3move")],
 }
 # Passages that a board or spot opens: view -> (label, command, lock name, lock label).
+# The lock is an invisible guard over the passage's areas until the spot hides it.
 LOCKED = {
     "Panel26": ("隣の部屋へ", "nextstage", "NextRoomDoorLock", "扉は閉まっている"),
 }
@@ -71,7 +72,7 @@ LOCKED = {
 # interstitial (inter1, shown at most once per saved game) stands.
 PASSAGE_EXTRAS = {"nextstage": [{"target": "#inter1", "op": "ShowINTER"}]}
 # The exit, the story director's goaltouch, under its lock.
-EXIT_LOCK = ("Panel31", "ExitDoorLock", "出口は閉まっている")
+EXIT_LOCK = ("Panel31", "ExitDoorLock")
 # The kitchen's passage (last0move0 in Panel11) is in hud.json, built before the boards so that
 # the cover of IM_menu lies over it.
 HUD_PASSAGES = {"last0move0"}
@@ -97,6 +98,7 @@ PICTURES = {}
 for path in json.load(open("content/manifest.json", encoding="utf-8"))["pictures"]:
     PICTURES.update(json.load(open("content/" + path, encoding="utf-8"))["pictures"])
 MIN_SIDE = 110
+NAV = "#RoomCanvas"
 
 
 def use_box(view, ref):
@@ -129,24 +131,6 @@ def areas(view, key):
     return out
 
 
-COLS = [-277, -92, 92, 277]
-ROWS = [470, 300]
-NAV = "#RoomCanvas"
-
-
-def slot(i):
-    assert i < 8, "more than eight tap areas in one view"
-    return COLS[i % 4], ROWS[i // 4]
-
-
-def button(name, label, x, y, actions, colour="#7a5c3ed9"):
-    return {"name": name, "rect": [x, y, 170, 150],
-            "image": {"picture": "tap_area", "color": colour},
-            "button": actions,
-            "children": [{"name": name + "_text", "rect": [0, 0, 160, 140],
-                          "text": {"text": label, "size": 28, "color": "#ffffff"}}]}
-
-
 def invisible(name, rects, actions):
     """One object a rect, all bound to the same actions; the first keeps the plain name."""
     return [{"name": name if i == 0 else f"{name}_{i + 1}", "rect": r,
@@ -159,25 +143,11 @@ def guard(name, rects):
              "image": {"color": "#00000000", "taps": True}} for i, r in enumerate(rects)]
 
 
-def card_or_taps(view, key, name, label, actions, colour="#7a5c3ed9"):
-    """The invisible tap areas of the taps files, or (for a view not yet placed) a card."""
-    global i
+def taps(view, key, name, actions):
+    """The invisible tap areas of one of the view's taps, from the taps files."""
     rects = areas(view, key)
-    if rects is not None:
-        return invisible(name, rects, actions), rects
-    x, y = slot(i)
-    i += 1
-    return [button(name, label, x, y, actions, colour)], [[x, y, 170, 150]]
-
-
-def lock(name, label, rects, placed):
-    if placed:
-        return guard(name, rects)
-    x, y = rects[0][0], rects[0][1]
-    return [{"name": name, "rect": [x, y, 170, 150],
-             "image": {"picture": "door_lock", "color": "#4a3020", "taps": True},
-             "children": [{"name": name + "_text", "rect": [0, 0, 160, 140],
-                           "text": {"text": label, "size": 26, "color": "#ffffff"}}]}]
+    assert rects is not None, f"tools/navigation_taps: {view}: no area for {key}"
+    return invisible(name, rects, actions), rects
 
 
 def remark_text(view, info):
@@ -193,39 +163,29 @@ for view, info in views.items():
     for target in re.findall(r"→ (\w+)", info["taps"]):
         items.append((views[target]["label"], OPENS[target]))
     items += EXTRA.get(view, [])
-    placed = view in TAPS
+    known = {cmd for _, cmd in items} | {"remark"}
+    if view in LOCKED:
+        known.add(LOCKED[view][1])
+    if view == EXIT_LOCK[0]:
+        known.add("goaltouch")
     for key in TAPS.get(view, {}):
-        known = {cmd for _, cmd in items} | {"remark"}
-        if view in LOCKED:
-            known.add(LOCKED[view][1])
-        if view == EXIT_LOCK[0]:
-            known.add("goaltouch")
         assert key in known, f"tools/navigation_taps: {view}: nothing in the plan runs {key}"
     children = []
-    i = 0
-    for label, cmd in items:
+    for _, cmd in items:
         used.add(cmd)
-        objs, _ = card_or_taps(view, cmd, f"go_{view}_{cmd}", label, [{"target": NAV, "op": cmd}])
-        children += objs
+        children += taps(view, cmd, f"go_{view}_{cmd}", [{"target": NAV, "op": cmd}])[0]
     if view in LOCKED:
-        label, cmd, lock_name, lock_label = LOCKED[view]
+        _, cmd, lock_name, _ = LOCKED[view]
         used.add(cmd)
         actions = [{"target": NAV, "op": cmd}] + PASSAGE_EXTRAS.get(cmd, [])
-        objs, rects = card_or_taps(view, cmd, f"go_{view}_{cmd}", label, actions, "#2e7d4fd9")
-        children += objs + lock(lock_name, lock_label, rects, placed)
+        objs, rects = taps(view, cmd, f"go_{view}_{cmd}", actions)
+        children += objs + guard(lock_name, rects)
     if view == EXIT_LOCK[0]:
-        objs, rects = card_or_taps(view, "goaltouch", "ExitDoor", "外へ出る",
-                                   [{"target": "#EpisodeManager", "op": "goaltouch"}], "#2e7d4fd9")
-        children += objs + lock(EXIT_LOCK[1], EXIT_LOCK[2], rects, placed)
+        objs, rects = taps(view, "goaltouch", "ExitDoor", [{"target": "#EpisodeManager", "op": "goaltouch"}])
+        children += objs + guard(EXIT_LOCK[1], rects)
     if "remark" in info["taps"]:
-        assert not placed or "remark" in TAPS[view], f"tools/navigation_taps: {view}: no area for its remark"
-        objs, _ = card_or_taps(view, "remark", f"look_{view}", "調べる",
-                               [{"target": "#GameinMessage", "op": "ShowPanel", "arg": remark_text(view, info)}],
-                               "#3e5c7ad9")
-        children += objs
-    if placed:
-        missing = [cmd for _, cmd in items if cmd not in TAPS[view]]
-        assert not missing, f"tools/navigation_taps: {view}: no area for {missing}"
+        children += taps(view, "remark", f"look_{view}",
+                         [{"target": "#GameinMessage", "op": "ShowPanel", "arg": remark_text(view, info)}])[0]
     if not children:
         continue
     out.append({"name": f"nav_{view}", "parent": "#" + view, "rect": [0, 0, 1000, 1500], "children": children})
