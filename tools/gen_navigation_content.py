@@ -77,21 +77,21 @@ EXIT_LOCK = ("Panel31", "ExitDoorLock")
 # the cover of IM_menu lies over it.
 HUD_PASSAGES = {"last0move0"}
 
-# The remarks of the message strip, one file per part of the rooms: {"view": "text"}.
-REMARKS = {}
-for path in sorted(glob.glob("tools/navigation_remarks/*.json")):
-    for view, text in json.load(open(path, encoding="utf-8")).items():
-        assert view in views, f"{path}: no view {view}"
-        assert view not in REMARKS, f"{path}: {view} has a remark in two files"
-        REMARKS[view] = text
+def per_view(folder, what):
+    """The files of a folder, one per part of the rooms, merged: {"view": ...}."""
+    out = {}
+    for path in sorted(glob.glob(f"tools/{folder}/*.json")):
+        for view, value in json.load(open(path, encoding="utf-8")).items():
+            assert view in views, f"{path}: no view {view}"
+            assert view not in out, f"{path}: {view} has {what} in two files"
+            out[view] = value
+    return out
 
+
+# The remarks of the message strip: {"view": "text"}.
+REMARKS = per_view("navigation_remarks", "a remark")
 # Where each tap lies: view -> key -> [AREA, ...].
-TAPS = {}
-for path in sorted(glob.glob("tools/navigation_taps/*.json")):
-    for view, keys in json.load(open(path, encoding="utf-8")).items():
-        assert view in views, f"{path}: no view {view}"
-        assert view not in TAPS, f"{path}: {view} has taps in two files"
-        TAPS[view] = keys
+TAPS = per_view("navigation_taps", "taps")
 
 # The view pictures, to find the boxes of the pictures they draw.
 PICTURES = {}

@@ -169,33 +169,19 @@ bool FileStore::flush() {
     errno = 0;
     int fd = ops_.openForWrite(tmp);
     if (fd < 0) return fail("open");
-    // A failed flush is never retried on the same descriptor: the next write starts anew.
-    if (!ops_.writeAll(fd, text.data(), text.size())) {
+    // A failed step leaves no temporary file, and the descriptor is not used again: the next
+    // write starts anew.
+    auto abandon = [&](const char* step, bool open) {
         int e = errno;
-        ops_.close(fd);
+        if (open) ops_.close(fd);
         ops_.remove(tmp);
         errno = e;
-        return fail("write");
-    }
-    if (!ops_.flush(fd)) {
-        int e = errno;
-        ops_.close(fd);
-        ops_.remove(tmp);
-        errno = e;
-        return fail("sync");
-    }
-    if (!ops_.close(fd)) {
-        int e = errno;
-        ops_.remove(tmp);
-        errno = e;
-        return fail("close");
-    }
-    if (!ops_.rename(tmp, dst)) {
-        int e = errno;
-        ops_.remove(tmp);
-        errno = e;
-        return fail("rename");
-    }
+        return fail(step);
+    };
+    if (!ops_.writeAll(fd, text.data(), text.size())) return abandon("write", true);
+    if (!ops_.flush(fd)) return abandon("sync", true);
+    if (!ops_.close(fd)) return abandon("close", false);
+    if (!ops_.rename(tmp, dst)) return abandon("rename", false);
     if (!ops_.flushDirectory(dir_)) return fail("sync of the directory");
     writeError_.clear();
     if (failing_) ++noticeVersion_;

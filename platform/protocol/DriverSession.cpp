@@ -369,23 +369,19 @@ json DriverSession::labelText(const std::string& objName, const std::optional<st
     return r;
 }
 
-json DriverSession::pictureCmd(const std::string& rest) {
+json DriverSession::imageAnswer(const std::string& rest, const char* member) {
     auto o = resolveObject(engine_, rest);
     if (!o) return fail(o.error().message);
     if (!(*o)->image) return fail((*o)->path() + " has no image");
     json r = okay();
-    r["picture"] = (*o)->image->picture;
+    if (std::string(member) == "picture") r["picture"] = (*o)->image->picture;
+    else r["color"] = colorJson((*o)->image->color);
     return r;
 }
 
-json DriverSession::colorCmd(const std::string& rest) {
-    auto o = resolveObject(engine_, rest);
-    if (!o) return fail(o.error().message);
-    if (!(*o)->image) return fail((*o)->path() + " has no image");
-    json r = okay();
-    r["color"] = colorJson((*o)->image->color);
-    return r;
-}
+json DriverSession::pictureCmd(const std::string& rest) { return imageAnswer(rest, "picture"); }
+
+json DriverSession::colorCmd(const std::string& rest) { return imageAnswer(rest, "color"); }
 
 json DriverSession::opacityCmd(const std::string& rest) {
     auto o = resolveObject(engine_, rest);

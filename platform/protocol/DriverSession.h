@@ -46,6 +46,8 @@ private:
     json runFrames(long n);
     Expected<Operation> resolveOperation(const std::string& rest);
     json labelText(const std::string& objName, const std::optional<std::string>& value);
+    // An image's picture or colour ("picture" or "color").
+    json imageAnswer(const std::string& rest, const char* member);
 
     json quitCmd(const std::string& rest);
     json sceneCmd(const std::string& rest);
