@@ -30,6 +30,12 @@ public:
     virtual std::uint64_t savingNoticeVersion() const { return 0; }
     // Why the last flush failed, in the log's words ("" after a good one).
     virtual std::string writeError() const { return {}; }
+    // Keeps a copy of a value that could not be read, outside the store's own keys, so that
+    // writing the key anew loses nothing (and tells the player once); false when it cannot.
+    virtual bool keepAside(const std::string& key, const std::string& value) {
+        (void)key, (void)value;
+        return false;
+    }
 };
 
 } // namespace bm

@@ -17,8 +17,10 @@ void savemanage::Load() {
     saveData_ = SaveData{};
     auto text = engine().store().get(SAVE_KEY);
     if (!text) return;
-    // A text that is not a record leaves the new record; the text stays until the next write.
+    // A text that is not a record leaves the new record; the text stays until the next write,
+    // and a copy of it is kept aside so that the write loses nothing.
     if (auto d = fromJson(*text)) saveData_ = *d;
+    else engine().store().keepAside(SAVE_KEY, *text);
 }
 
 void savemanage::CreateNewData() {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sstream>
 #include <sys/file.h>
@@ -91,7 +92,7 @@ Expected<std::unique_ptr<FileStore>> FileStore::open(const std::string& dir, Fil
     }
     case FileRead::Kind::TooLarge:
         if (!s->writable()) break; // another copy owns the file: leave it to that one
-        if (std::string kept = s->keepAside(); !kept.empty()) {
+        if (std::string kept = s->keepFileAside(); !kept.empty()) {
             s->why_ = Why::KeptAside;
             s->notice_ = "The saved data in " + dir + " could not be read; it was kept as " + kept + ".";
         } else {
@@ -113,28 +114,64 @@ Expected<std::unique_ptr<FileStore>> FileStore::open(const std::string& dir, Fil
     return s;
 }
 
-std::string FileStore::keepAside() {
-    std::string file = dir_ + "/" + kFileName;
-    std::string base = file + ".bad";
+std::string FileStore::keptName(const std::string& base) {
+    auto nth = [&](int k) { return k == 1 ? base : base + "." + std::to_string(k); };
+    for (int k = 1; k <= kKeptCopies; ++k)
+        if (!ops_.exists(nth(k))) return nth(k);
+    // All kept: the oldest copy gives way to the newest.
     std::string name;
-    for (int k = 1; k <= kKeptCopies && name.empty(); ++k) {
-        std::string candidate = k == 1 ? base : base + "." + std::to_string(k);
-        if (!ops_.exists(candidate)) name = candidate;
-    }
-    if (name.empty()) {
-        // All kept: the oldest copy gives way to the newest.
-        struct stat oldest {};
-        for (int k = 1; k <= kKeptCopies; ++k) {
-            std::string candidate = k == 1 ? base : base + "." + std::to_string(k);
-            struct stat st {};
-            if (::lstat(candidate.c_str(), &st) == 0 && (name.empty() || st.st_mtime < oldest.st_mtime)) {
-                name = candidate;
-                oldest = st;
-            }
+    struct stat oldest {};
+    for (int k = 1; k <= kKeptCopies; ++k) {
+        struct stat st {};
+        if (::lstat(nth(k).c_str(), &st) == 0 && (name.empty() || st.st_mtime < oldest.st_mtime)) {
+            name = nth(k);
+            oldest = st;
         }
     }
+    return name;
+}
+
+std::string FileStore::keepFileAside() {
+    std::string file = dir_ + "/" + kFileName;
+    std::string name = keptName(file + ".bad");
     if (name.empty() || !ops_.rename(file, name)) return "";
     return name;
+}
+
+bool FileStore::keepAside(const std::string& key, const std::string& value) {
+    if (!writable()) return false;
+    std::string base = dir_ + "/" + kFileName + "." + key + ".bad";
+    // The same damaged text is kept once, however often it is read.
+    std::string newest;
+    std::time_t newestTime = 0;
+    for (int k = 1; k <= kKeptCopies; ++k) {
+        std::string n = k == 1 ? base : base + "." + std::to_string(k);
+        struct stat st {};
+        if (::lstat(n.c_str(), &st) == 0 && (newest.empty() || st.st_mtime >= newestTime)) {
+            newest = n;
+            newestTime = st.st_mtime;
+        }
+    }
+    if (!newest.empty()) {
+        FileRead r = ops_.readRegular(newest, kMaxBytes);
+        if (r.kind == FileRead::Kind::Read && r.text == value) return true;
+    }
+    std::string name = keptName(base);
+    std::string tmp = name + ".tmp";
+    int fd = ops_.openForWrite(tmp);
+    if (fd < 0) return false;
+    bool ok = ops_.writeAll(fd, value.data(), value.size()) && ops_.flush(fd);
+    ok = ops_.close(fd) && ok;
+    ok = ok && ops_.rename(tmp, name) && ops_.flushDirectory(dir_);
+    if (!ok) {
+        ops_.remove(tmp);
+        return false;
+    }
+    if (why_ == Why::None || why_ == Why::KeptAside) {
+        why_ = Why::KeptAside;
+        ++noticeVersion_; // told again, once
+    }
+    return true;
 }
 
 std::string FileStore::savingNotice() const {

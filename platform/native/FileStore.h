@@ -34,6 +34,9 @@ public:
     bool savingNoticeOnce() const override { return !failing_ && why_ == Why::KeptAside; }
     std::uint64_t savingNoticeVersion() const override { return noticeVersion_; }
     std::string writeError() const override { return writeError_; }
+    // Writes the value durably to store.json.KEY.bad (then .bad.2 …, the last nine kept),
+    // unless the newest copy already holds the same text.
+    bool keepAside(const std::string& key, const std::string& value) override;
     // What went wrong in the log's words (the directory, the file, the system's reason);
     // empty when the store reads and writes.
     const std::string& notice() const { return notice_; }
@@ -46,7 +49,9 @@ private:
     enum class Why { None, SecondCopy, Unreadable, KeptAside };
     FileStore(std::string dir, FileOps& ops) : dir_(std::move(dir)), ops_(ops) {}
     // Renames the file to the first free kept name; the name, or "" when it could not.
-    std::string keepAside();
+    std::string keepFileAside();
+    // The first free name of base, base.2 … base.9, or the oldest of them when all are taken.
+    std::string keptName(const std::string& base);
     // Records a failed step of a write ("write", "rename" ...) with the system's reason.
     bool fail(const char* step);
     std::string dir_;

@@ -70,6 +70,7 @@ public:
     bool savingNoticeOnce() const override { return inner_.savingNoticeOnce(); }
     std::uint64_t savingNoticeVersion() const override { return inner_.savingNoticeVersion(); }
     std::string writeError() const override { return inner_.writeError(); }
+    bool keepAside(const std::string& key, const std::string& value) override { return inner_.keepAside(key, value); }
     KeyValueStore& inner() { return inner_; }
 
 private:

@@ -14,11 +14,14 @@ bool within(const SceneObject* o, const SceneObject* root) {
     return false;
 }
 
-// The texts drawn inside the object and its children, in draw order, joined with a space.
+// The texts drawn inside the object and its children (their labels and input fields, in draw
+// order), joined with a space. Writing that a picture draws (a sign, a stamp) is part of the
+// picture, not a text of the target.
 std::string textsIn(const DrawList& list, const SceneObject* root) {
     std::string out;
     for (const DrawItem& d : list.items) {
         if (d.kind != DrawItem::Kind::Text && d.kind != DrawItem::Kind::Input) continue;
+        if (d.fit) continue; // a picture's own text
         if (d.text.empty() || !within(d.object, root)) continue;
         if (!out.empty()) out += ' ';
         out += d.text;

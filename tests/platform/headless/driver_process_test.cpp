@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -154,4 +156,25 @@ TEST(Driver, AFailedLastSaveIsAnErrorOfTheProcess) {
         if (e["type"] == "store" && e["op"] == "flush" && e.value("failed", false))
             told = e["error"].is_string() && !e["error"].get<std::string>().empty();
     EXPECT_TRUE(told) << r.lines[2];
+}
+
+// One damaged byte in the record: the game starts anew, and the old text is kept beside the
+// store before the first setter writes over it.
+TEST(Driver, ADamagedRecordIsKeptBeforeItIsReplaced) {
+    DataDir d;
+    fs::create_directories(d.path);
+    const std::string damaged = R"({"getItems":[trve],"useItem":[],"gimmick":[]})";
+    {
+        nlohmann::json store = {{"SaveData", damaged}};
+        std::ofstream(d.path / "store.json") << store.dump();
+    }
+    DriverRun r = runDriver({"--data", d.path.string()},
+                            "scene SampleScene\ncall savemanage SetGimmickFlag stagesave1\nstore keys\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 4u);
+    EXPECT_EQ(r.lines[2], R"({"ok":true,"keys":["SaveData"]})");
+    std::ifstream kept(d.path / "store.json.SaveData.bad");
+    std::stringstream text;
+    text << kept.rdbuf();
+    EXPECT_EQ(text.str(), damaged);
 }

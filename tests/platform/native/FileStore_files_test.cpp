@@ -173,3 +173,22 @@ TEST(FileStoreFiles, NoDirectoryToWriteInMeansNoSavingRatherThanNoGame) {
     EXPECT_FALSE((*s)->writable());
     EXPECT_NE((*s)->savingNotice().find("保存されません"), std::string::npos);
 }
+
+// A value the game could not read is kept beside the store before it is written anew; the
+// same text is kept once, a different one under a new name.
+TEST(FileStoreFiles, AValueThatCouldNotBeReadIsKeptAsideOnce) {
+    Dir dir;
+    auto s = FileStore::open(dir.path.string());
+    ASSERT_TRUE(s);
+    auto v0 = (*s)->savingNoticeVersion();
+    EXPECT_TRUE((*s)->keepAside("SaveData", "{\"getItems\":[trve]}"));
+    EXPECT_TRUE((*s)->keepAside("SaveData", "{\"getItems\":[trve]}"));
+    EXPECT_TRUE((*s)->keepAside("SaveData", "second"));
+    std::string base = std::string(FileStore::kFileName) + ".SaveData.bad";
+    EXPECT_EQ(slurp(dir.file(base)), "{\"getItems\":[trve]}");
+    EXPECT_EQ(slurp(dir.file(base + ".2")), "second");
+    EXPECT_FALSE(fs::exists(dir.file(base + ".3")));
+    EXPECT_TRUE((*s)->keys().empty()) << "the store's own keys are as before";
+    EXPECT_TRUE((*s)->savingNoticeOnce());
+    EXPECT_NE((*s)->savingNoticeVersion(), v0);
+}

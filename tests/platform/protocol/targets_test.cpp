@@ -11,7 +11,6 @@ namespace {
 // hides a third, and an invisible tap area.
 test::MapContent fixture() {
     test::MapContent files;
-    files.files["manifest.json"] = R"({"scenes": {"S": "s.json"}, "settings": "settings.json"})";
     files.files["settings.json"] = "{}";
     files.files["s.json"] = R"({"objects": [
       {"name": "M", "roles": {"MenuManager": {}}},
@@ -26,8 +25,14 @@ test::MapContent fixture() {
        "button": [{"target": "#M", "op": "anotherGame"}]},
       {"name": "guard", "rect": [0, -300, 300, 300], "image": {"color": "#00000000", "taps": true}},
       {"name": "invisible", "rect": [0, 0, 150, 150], "image": {"color": "#00000000"},
+       "button": [{"target": "#M", "op": "lineOpen"}]},
+      {"name": "sign", "rect": [0, 600, 200, 100], "image": {"picture": "sign"},
        "button": [{"target": "#M", "op": "lineOpen"}]}
     ]})";
+    files.files["manifest.json"] = R"({"scenes": {"S": "s.json"}, "settings": "settings.json", "pictures": ["p.json"]})";
+    files.files["p.json"] = R"({"pictures": {"sign": {"size": [200, 100], "shapes": [
+      {"rect": [0, 0, 200, 100], "fill": "#ffffff"},
+      {"text": "出口", "box": [0, 0, 200, 100], "size": 60, "fill": "#000000"}]}}})";
     return files;
 }
 } // namespace
@@ -39,10 +44,11 @@ TEST(DriverTargets, ListsWhatATapCanReachTopmostFirst) {
     json t = g.ok("targets")["targets"];
     std::vector<std::string> paths;
     for (auto& e : t) paths.push_back(e["path"]);
-    EXPECT_EQ(paths, (std::vector<std::string>{"/invisible", "/guard", "/cover", "/half", "/labelled"}))
+    EXPECT_EQ(paths, (std::vector<std::string>{"/sign", "/invisible", "/guard", "/cover", "/half", "/labelled"}))
         << "the button under the guard is left out";
+    EXPECT_EQ(t[0]["text"], "") << "writing a picture draws is not a text of the target";
 
-    json labelled = t[4];
+    json labelled = t[5];
     EXPECT_EQ(labelled["x"], 100);
     EXPECT_EQ(labelled["y"], 190);
     EXPECT_EQ(labelled["w"], 200);
@@ -51,11 +57,11 @@ TEST(DriverTargets, ListsWhatATapCanReachTopmostFirst) {
     EXPECT_EQ(labelled["arg"], nullptr);
     EXPECT_EQ(labelled["text"], "開く 下") << "the texts of the target and its children";
 
-    EXPECT_EQ(t[3]["op"], "GameObject.SetActive");
-    EXPECT_EQ(t[3]["arg"], false);
-    EXPECT_EQ(t[3]["w"], 200) << "the whole rectangle, though a cover lies over part of it";
-    EXPECT_EQ(t[2]["op"], nullptr) << "a cover that takes taps is a target without an operation";
-    EXPECT_EQ(t[0]["text"], "");
+    EXPECT_EQ(t[4]["op"], "GameObject.SetActive");
+    EXPECT_EQ(t[4]["arg"], false);
+    EXPECT_EQ(t[4]["w"], 200) << "the whole rectangle, though a cover lies over part of it";
+    EXPECT_EQ(t[3]["op"], nullptr) << "a cover that takes taps is a target without an operation";
+    EXPECT_EQ(t[1]["text"], "");
 }
 
 TEST(DriverTargets, FollowTheScreen) {
