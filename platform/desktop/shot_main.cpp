@@ -8,6 +8,7 @@
 #include "platform/desktop/PngWriter.h"
 #include "platform/desktop/SdlRenderer.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/protocol/LineReader.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -150,7 +151,11 @@ int main(int argc, char** argv) {
         bm::desktop::SdlRenderer painter(ren, fonts);
         TTF_Font* labelFont = TTF_OpenFont(fonts.text.c_str(), 24);
         std::string line;
-        while (std::getline(std::cin, line)) {
+        for (bm::protocol::LineRead r; (r = bm::protocol::readCommandLine(std::cin, line)) != bm::protocol::LineRead::End;) {
+            if (r == bm::protocol::LineRead::TooLong) {
+                std::cout << bm::protocol::tooLongAnswer() << '\n' << std::flush;
+                continue;
+            }
             if (line.rfind("shot ", 0) == 0) {
                 std::string file = line.substr(5);
                 // "shot FILE.png --cvd deutan": the picture as seen with that colour vision.

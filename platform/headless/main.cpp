@@ -2,6 +2,7 @@
 // standard input, answering each with one line of JSON on standard output.
 #include "platform/native/BuildDefaults.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/protocol/LineReader.h"
 #include "platform/native/NativeGame.h"
 
 #include <cstdio>
@@ -71,7 +72,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string line;
-    while (std::getline(std::cin, line)) {
+    for (bm::protocol::LineRead r; (r = bm::protocol::readCommandLine(std::cin, line)) != bm::protocol::LineRead::End;) {
+        if (r == bm::protocol::LineRead::TooLong) {
+            std::cout << bm::protocol::tooLongAnswer() << '\n' << std::flush;
+            continue;
+        }
         std::cout << (*headless)->handle(line) << '\n' << std::flush;
         if ((*headless)->quitRequested()) break;
     }

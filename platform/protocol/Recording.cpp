@@ -12,10 +12,23 @@ void EventLog::add(json event) {
     e["t"] = number(std::round((now ? now() : 0) * 10000) / 10000);
     for (auto& [k, v] : event.items()) e[k] = v;
     events_.push_back(std::move(e));
+    if (events_.size() > kMaxKept) {
+        if (dropped_ == 0) droppedAt_ = events_.front().value("t", 0.0);
+        events_.pop_front();
+        ++dropped_;
+    }
 }
 
 json EventLog::take() {
     json out = json::array();
+    if (dropped_ > 0) {
+        json d = json::object();
+        d["t"] = number(droppedAt_);
+        d["type"] = "dropped";
+        d["count"] = dropped_;
+        out.push_back(std::move(d));
+        dropped_ = 0;
+    }
     for (auto& e : events_) out.push_back(std::move(e));
     events_.clear();
     return out;

@@ -7,6 +7,7 @@
 #include "engine/services/store.h"
 #include "engine/services/url_opener.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <vector>
@@ -15,13 +16,18 @@ namespace bm::protocol {
 
 class EventLog {
 public:
+    // Events kept while nobody takes them; beyond it the oldest go, and the next take begins
+    // with {"type":"dropped","count":N}.
+    static constexpr std::size_t kMaxKept = 100000;
     std::function<double()> now; // seconds since the scene load
     void add(json event);
     json take(); // everything since the last take, in order
     std::size_t size() const { return events_.size(); }
 
 private:
-    std::vector<json> events_;
+    std::deque<json> events_;
+    std::size_t dropped_ = 0;
+    double droppedAt_ = 0;
 };
 
 // A number as the protocol writes it: integral values without a fraction.

@@ -178,3 +178,14 @@ TEST(Driver, ADamagedRecordIsKeptBeforeItIsReplaced) {
     text << kept.rdbuf();
     EXPECT_EQ(text.str(), damaged);
 }
+
+// A command line past the limit is refused with an error; the driver goes on.
+TEST(Driver, AHugeCommandLineIsRefusedAndTheNextOneAnswered) {
+    DataDir d;
+    std::string huge = "settext #x " + std::string((1 << 20) + 10, 'a');
+    DriverRun r = runDriver({"--data", d.path.string()}, "scene Title\n" + huge + "\nshown #Title\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 4u);
+    EXPECT_EQ(r.lines[1], R"({"ok":false,"error":"the command line is longer than 1048576 bytes"})");
+    EXPECT_EQ(r.lines[2], R"({"ok":true,"shown":true,"visible":true})");
+}
