@@ -1,5 +1,6 @@
 #include "engine/services/ads_simulated.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -22,14 +23,20 @@ std::optional<AdFormat> adFormatFromName(const std::string& name) {
 }
 
 namespace {
+// A plain decimal number in range: no spaces, no hexadecimal, nothing after it. The error
+// names the settings file and the member.
 Status readNumber(const Settings& s, const std::string& key, double lo, double hi, double& out) {
     if (!s.has(key)) return {};
     const std::string v = s.get(key);
-    char* end = nullptr;
-    double d = std::strtod(v.c_str(), &end);
-    if (v.empty() || !end || *end != '\0' || !std::isfinite(d) || d < lo || d > hi)
-        return Error{"setting '" + key + "': expected a number from " + std::to_string(static_cast<int>(lo)) +
-                     " to " + std::to_string(static_cast<int>(hi)) + ", got '" + v + "'"};
+    double d = 0;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d, std::chars_format::fixed | std::chars_format::scientific);
+    bool ok = !v.empty() && ec == std::errc() && end == v.data() + v.size() && std::isfinite(d) && d >= lo && d <= hi;
+    if (!ok) {
+        std::string file = s.sourceOf(key);
+        return Error{(file.empty() ? "" : file + ": ") + "setting '" + key + "': expected a number from " +
+                     std::to_string(static_cast<int>(lo)) + " to " + std::to_string(static_cast<int>(hi)) + ", got '" + v +
+                     "'"};
+    }
     out = d;
     return {};
 }

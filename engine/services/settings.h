@@ -19,9 +19,12 @@ public:
     bool has(const std::string& key) const { return values_.count(key) != 0; }
     void set(const std::string& key, const std::string& value) { values_[key] = value; }
     const std::map<std::string, std::string>& values() const { return values_; }
+    // The file the key's value was read from ("" for one set in code), for errors.
+    std::string sourceOf(const std::string& key) const;
 
 private:
     std::map<std::string, std::string> values_;
+    std::map<std::string, std::string> sources_;
 };
 
 } // namespace bm

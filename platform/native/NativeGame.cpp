@@ -1,5 +1,7 @@
 #include "platform/native/NativeGame.h"
 
+#include "engine/services/ads_simulated.h"
+
 namespace bm::native {
 
 Expected<NativeGame> openNativeGame(const std::string& contentDir, const std::string& dataDir,
@@ -18,6 +20,8 @@ Expected<NativeGame> openNativeGame(const std::string& contentDir, const std::st
     auto settings = Settings::load(g.content->settingsText(), g.content->settingsFile(), userSettings,
                                    settingsFile.value_or(""));
     if (!settings) return settings.error();
+    // The settings' numbers are checked here, so that both programs stop on a bad one.
+    if (auto ads = SimulatedAdConfig::fromSettings(*settings); !ads) return ads.error();
     g.settings = std::move(*settings);
     auto store = FileStore::open(dataDir);
     if (!store) return store.error();

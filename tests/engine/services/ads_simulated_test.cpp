@@ -214,3 +214,26 @@ TEST(SimulatedAds, ConfigFromSettingsNamesABadSetting) {
     s.set("ads.loadLatency", "0.25");
     EXPECT_DOUBLE_EQ(SimulatedAdConfig::fromSettings(s)->loadLatency, 0.25);
 }
+
+// The numbers among the settings: plain decimals in range, or an error naming the file and
+// the member.
+TEST(SimulatedAdConfig, NumbersArePlainDecimalsInRangeAndErrorsNameTheFile) {
+    struct Case {
+        const char* value;
+        bool ok;
+    };
+    const Case cases[] = {{"5", true},    {"2.5", true},   {"1e2", true},   {"0", true},    {"NaN", false},
+                          {"1e400", false}, {"0x10", false}, {" 7", false},   {"7 ", false},  {"", false},
+                          {"-1", false},  {"inf", false},  {"3601", false}, {"+5", false}};
+    for (const Case& c : cases) {
+        std::string user = std::string(R"({"ads.countdown": ")") + c.value + "\"}";
+        auto s = Settings::load(R"({"ads.countdown": "5"})", "settings.json", user, "user.json");
+        ASSERT_TRUE(s) << c.value;
+        auto cfg = SimulatedAdConfig::fromSettings(*s);
+        EXPECT_EQ(bool(cfg), c.ok) << "'" << c.value << "'";
+        if (!cfg) {
+            EXPECT_EQ(cfg.error().message.rfind("user.json: setting 'ads.countdown': expected a number from 0 to 3600", 0), 0u)
+                << cfg.error().message;
+        }
+    }
+}

@@ -136,6 +136,13 @@ TEST(Driver, UserSettingsOverrideAndUnknownKeysAreRefused) {
     DriverRun bad = runDriver({"--data", (d.path / "data").string(), "--settings", s.string()}, "");
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.err.find("unknown setting 'link.lien'"), std::string::npos) << bad.err;
+    // A number that is no number stops the program too, naming the file.
+    f = std::fopen(s.c_str(), "w");
+    std::fputs(R"({"ads.countdown": "1e400"})", f);
+    std::fclose(f);
+    DriverRun nan = runDriver({"--data", (d.path / "data").string(), "--settings", s.string()}, "");
+    EXPECT_EQ(nan.status, 1);
+    EXPECT_NE(nan.err.find(s.string() + ": setting 'ads.countdown': expected a number"), std::string::npos) << nan.err;
 }
 
 // On a full disk a save fails: the store event says why, and so does the exit.
