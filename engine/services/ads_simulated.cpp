@@ -1,6 +1,5 @@
 #include "engine/services/ads_simulated.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -23,14 +22,37 @@ std::optional<AdFormat> adFormatFromName(const std::string& name) {
 }
 
 namespace {
-// A plain decimal number in range: no spaces, no hexadecimal, nothing after it. The error
-// names the settings file and the member.
+// Whether the text is a plain decimal: an optional minus, digits with an optional fraction and
+// exponent; no spaces, no sign '+', no hexadecimal, no words such as "nan".
+bool plainDecimal(const std::string& v) {
+    std::size_t i = 0, n = v.size();
+    auto digits = [&] {
+        std::size_t from = i;
+        while (i < n && v[i] >= '0' && v[i] <= '9') ++i;
+        return i > from;
+    };
+    if (i < n && v[i] == '-') ++i;
+    bool whole = digits();
+    bool fraction = false;
+    if (i < n && v[i] == '.') {
+        ++i;
+        fraction = digits();
+    }
+    if (!whole && !fraction) return false;
+    if (i < n && (v[i] == 'e' || v[i] == 'E')) {
+        ++i;
+        if (i < n && (v[i] == '+' || v[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == n;
+}
+
+// A plain decimal number in range. The error names the settings file and the member.
 Status readNumber(const Settings& s, const std::string& key, double lo, double hi, double& out) {
     if (!s.has(key)) return {};
     const std::string v = s.get(key);
-    double d = 0;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d, std::chars_format::fixed | std::chars_format::scientific);
-    bool ok = !v.empty() && ec == std::errc() && end == v.data() + v.size() && std::isfinite(d) && d >= lo && d <= hi;
+    double d = plainDecimal(v) ? std::strtod(v.c_str(), nullptr) : std::nan("");
+    bool ok = std::isfinite(d) && d >= lo && d <= hi;
     if (!ok) {
         std::string file = s.sourceOf(key);
         return Error{(file.empty() ? "" : file + ": ") + "setting '" + key + "': expected a number from " +
