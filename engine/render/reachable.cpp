@@ -1,14 +1,35 @@
 #include "engine/render/reachable.h"
 
+#include "engine/scene/scene_object.h"
+
 #include <algorithm>
 
 namespace bm {
 
-namespace {
 bool overlaps(const Box& a, const Box& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+Box screenBox(const SceneObject& o) {
+    double wx, wy;
+    o.worldPosition(wx, wy);
+    const RectComp& r = o.rect();
+    return {kScreenW / 2 + wx - r.w / 2, kScreenH / 2 - wy - r.h / 2, r.w, r.h};
+}
+
+bool inside(const SceneObject* o, const SceneObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+SceneObject* buttonRunBy(SceneObject* hit) {
+    SceneObject* o = hit;
+    while (o && !o->button) o = o->parent();
+    return o && o->button->interactable && !o->button->bindings.empty() ? o : nullptr;
+}
+
+namespace {
 // The pieces of `a` outside `cut` (up to four disjoint boxes).
 void subtract(const Box& a, const Box& cut, std::vector<Box>& out) {
     if (!overlaps(a, cut)) {

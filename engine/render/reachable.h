@@ -22,4 +22,17 @@ std::vector<ReachableTarget> reachableTargets(const DrawList& list);
 // Whether a side x side square fits inside `area` without touching any of `covers`.
 bool hasFreeSquare(const Box& area, const std::vector<Box>& covers, double side);
 
+// Whether two boxes share some area.
+bool overlaps(const Box& a, const Box& b);
+
+// An object's rect on the screen (top left, y down).
+Box screenBox(const SceneObject& o);
+
+// Whether the object is `root` or lies inside it.
+bool inside(const SceneObject* o, const SceneObject* root);
+
+// The button a tap on the object runs: its own or its nearest parent's, when that one takes
+// the tap and runs something; null otherwise.
+SceneObject* buttonRunBy(SceneObject* hit);
+
 } // namespace bm

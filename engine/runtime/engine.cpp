@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/render/line_breaks.h"
+#include "engine/render/reachable.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/services/ads_simulated.h"
 
@@ -172,9 +173,7 @@ Engine::TapResult Engine::tap(double x, double y) {
         r.hitSomething = true;
         r.hitName = hit->name();
     }
-    SceneObject* o = hit;
-    while (o && !o->button) o = o->parent();
-    if (o && o->button && o->button->interactable && !o->button->bindings.empty()) {
+    if (SceneObject* o = buttonRunBy(hit)) {
         Scene* s = scene_.get();
         std::vector<Binding> bindings = o->button->bindings;
         for (auto& b : bindings) {

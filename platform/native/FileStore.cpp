@@ -114,8 +114,13 @@ Expected<std::unique_ptr<FileStore>> FileStore::open(const std::string& dir, Fil
     return s;
 }
 
+namespace {
+// The k-th kept copy of a file: base, base.2 … base.9.
+std::string keptCopy(const std::string& base, int k) { return k == 1 ? base : base + "." + std::to_string(k); }
+} // namespace
+
 std::string FileStore::keptName(const std::string& base) {
-    auto nth = [&](int k) { return k == 1 ? base : base + "." + std::to_string(k); };
+    auto nth = [&](int k) { return keptCopy(base, k); };
     for (int k = 1; k <= kKeptCopies; ++k)
         if (!ops_.exists(nth(k))) return nth(k);
     // All kept: the oldest copy gives way to the newest.
@@ -145,7 +150,7 @@ bool FileStore::keepAside(const std::string& key, const std::string& value) {
     std::string newest;
     std::time_t newestTime = 0;
     for (int k = 1; k <= kKeptCopies; ++k) {
-        std::string n = k == 1 ? base : base + "." + std::to_string(k);
+        std::string n = keptCopy(base, k);
         struct stat st {};
         if (::lstat(n.c_str(), &st) == 0 && (newest.empty() || st.st_mtime >= newestTime)) {
             newest = n;

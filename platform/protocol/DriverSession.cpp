@@ -1,5 +1,6 @@
 #include "platform/protocol/DriverSession.h"
 
+#include "engine/render/reachable.h"
 #include "engine/runtime/engine.h"
 #include "game/driver_queries.h"
 #include "platform/protocol/AdCommands.h"
@@ -85,16 +86,17 @@ json colorJson(const Color& c) { return json::array({number(c.r), number(c.g), n
 
 // The centre of an object on the reference screen (x right, y down).
 void screenCentre(const SceneObject& o, double& x, double& y) {
-    double wx, wy;
-    o.worldPosition(wx, wy);
-    x = kScreenW / 2 + wx;
-    y = kScreenH / 2 - wy;
+    Box b = screenBox(o);
+    x = b.x + b.w / 2;
+    y = b.y + b.h / 2;
 }
 } // namespace
 
 DriverSession::DriverSession(Engine& engine, EventLog& events, RecordingAudio& audio,
                              KeyValueStore& rawStore)
-    : engine_(engine), events_(events), audio_(audio), rawStore_(rawStore) {}
+    : engine_(engine), events_(events), rawStore_(rawStore) {
+    (void)audio; // the volumes are read from the scene's sources
+}
 
 std::string DriverSession::handle(const std::string& raw) {
     std::string line = raw;

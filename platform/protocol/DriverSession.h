@@ -75,7 +75,6 @@ private:
 
     Engine& engine_;
     EventLog& events_;
-    RecordingAudio& audio_;
     KeyValueStore& rawStore_;
     bool quit_ = false;
 };

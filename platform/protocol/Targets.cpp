@@ -8,12 +8,6 @@
 namespace bm::protocol {
 
 namespace {
-bool within(const SceneObject* o, const SceneObject* root) {
-    for (; o; o = o->parent())
-        if (o == root) return true;
-    return false;
-}
-
 // The texts drawn inside the object and its children (their labels and input fields, in draw
 // order), joined with a space. Writing that a picture draws (a sign, a stamp) is part of the
 // picture, not a text of the target.
@@ -22,7 +16,7 @@ std::string textsIn(const DrawList& list, const SceneObject* root) {
     for (const DrawItem& d : list.items) {
         if (d.kind != DrawItem::Kind::Text && d.kind != DrawItem::Kind::Input) continue;
         if (d.fit) continue; // a picture's own text
-        if (d.text.empty() || !within(d.object, root)) continue;
+        if (d.text.empty() || !inside(d.object, root)) continue;
         if (!out.empty()) out += ' ';
         out += d.text;
     }
@@ -53,11 +47,9 @@ json targetsJson(const DrawList& list) {
         e["w"] = number(h.w);
         e["h"] = number(h.h);
         // The tap runs the button of the object or of its nearest parent that has one.
-        const SceneObject* b = h.object;
-        while (b && !b->button) b = b->parent();
         e["op"] = nullptr;
         e["arg"] = nullptr;
-        if (b && b->button->interactable && !b->button->bindings.empty()) {
+        if (const SceneObject* b = buttonRunBy(h.object)) {
             const Binding& first = b->button->bindings.front();
             std::string cls = first.behaviour ? first.behaviour->classInfo().name : "GameObject";
             e["op"] = cls + "." + (first.op ? first.op->name : first.opName);

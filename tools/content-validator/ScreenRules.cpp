@@ -25,18 +25,6 @@ bool endsWith(const std::string& s, const std::string& p) {
     return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
 }
 
-bool overlaps(const Box& a, const Box& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-// An object's rect on the screen (top left, y down).
-Box screenBox(const SceneObject& o) {
-    double wx, wy;
-    o.worldPosition(wx, wy);
-    const RectComp& r = o.rect();
-    return {kScreenW / 2 + wx - r.w / 2, kScreenH / 2 - wy - r.h / 2, r.w, r.h};
-}
-
 bool isArrow(const SceneObject& o) {
     return o.name() == "RightArrow" || o.name() == "LeftArrow" || o.name() == "BackArrow";
 }
@@ -51,13 +39,6 @@ std::string boxText(const Box& b) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "[%.0f, %.0f, %.0f, %.0f]", b.x, b.y, b.w, b.h);
     return buf;
-}
-
-// Whether a tap on the target runs something (a guard or a cover without a button does not).
-bool runsSomething(const SceneObject& o) {
-    const SceneObject* b = &o;
-    while (b && !b->button) b = b->parent();
-    return b && b->button->interactable && !b->button->bindings.empty();
 }
 
 bool contains(const Box& b, double x, double y) { return x >= b.x && x <= b.x + b.w && y >= b.y && y <= b.y + b.h; }
@@ -110,7 +91,7 @@ void checkScreen(Engine& engine, const ScreenMarks& marks, const std::string& wh
         for (const Box& c : higher)
             if (overlaps(c, own)) covers.push_back(c);
         higher.push_back(own);
-        if (!runsSomething(*h.object)) continue;
+        if (!buttonRunBy(h.object)) continue;
         if (h.w < kThumb || h.h < kThumb) {
             report(h.object->path(), "tap target " + boxText(own) + " is smaller than 110 x 110");
             continue;

@@ -27,10 +27,15 @@ void frames(Engine& e, int n) {
 }
 } // namespace
 
-void checkScreens(const Content& content, const SceneTree& main, bool strict, Problems& out) {
+ScreenMarks clueMarks(const SceneTree& scene) {
     ScreenMarks marks;
-    for (const Node* n : main.nodes())
+    for (const Node* n : scene.nodes())
         if (n->data.value("clue", false) == true) marks.clues.insert(n->path());
+    return marks;
+}
+
+void checkScreens(const Content& content, const SceneTree& main, bool strict, Problems& out) {
+    ScreenMarks marks = clueMarks(main);
     std::string error;
     auto quiet = QuietEngine::make(content, error);
     if (!quiet) return; // the load checks report it

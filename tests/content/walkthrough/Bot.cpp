@@ -180,19 +180,14 @@ std::string Bot::fingerTap(const std::string& command) {
     if (!e.scene()) return "";
     e.settle();
     auto reachable = reachableTargets(e.drawList());
-    auto within = [](const SceneObject* o, const SceneObject* root) {
-        for (; o; o = o->parent())
-            if (o == root) return true;
-        return false;
-    };
     const ReachableTarget* aim = nullptr;
     if (verb == "tap") {
         auto o = protocol::resolveObject(e, rest);
         if (!o) return "";
         for (auto& t : reachable)
-            if (!aim && within(t.hit->object, *o)) aim = &t;
+            if (!aim && inside(t.hit->object, *o)) aim = &t;
         for (auto& t : reachable) // the object is a part of a larger target
-            if (!aim && within(*o, t.hit->object)) aim = &t;
+            if (!aim && inside(*o, t.hit->object)) aim = &t;
     } else if (verb == "press") {
         auto [target, opAndArg] = split(rest);
         auto [op, arg] = split(opAndArg);
@@ -200,8 +195,7 @@ std::string Bot::fingerTap(const std::string& command) {
         auto t = protocol::resolveTarget(e, target);
         if (!t) return "";
         for (auto& r : reachable) {
-            const SceneObject* b = r.hit->object;
-            while (b && !b->button) b = b->parent();
+            const SceneObject* b = buttonRunBy(r.hit->object);
             if (aim || !b) continue;
             for (auto& bd : b->button->bindings) {
                 if (bd.behaviour != *t || bd.opName != op) continue;

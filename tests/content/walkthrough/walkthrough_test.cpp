@@ -12,6 +12,7 @@
 #include "engine/scene/content.h"
 #include "platform/native/DirectoryContent.h"
 #include "tools/content-validator/SceneTree.h"
+#include "tools/content-validator/Screens.h"
 
 #include <gtest/gtest.h>
 
@@ -134,10 +135,7 @@ validate::ScreenMarks clueMarks() {
     if (!content) return marks;
     validate::Problems ignored;
     auto tree = validate::SceneTree::ofScene(**content, "SampleScene", ignored);
-    if (!tree) return marks;
-    for (const validate::Node* n : tree->nodes())
-        if (n->data.value("clue", false) == true) marks.clues.insert(n->path());
-    return marks;
+    return tree ? validate::clueMarks(*tree) : marks;
 }
 
 int envCount(const char* name, int fallback) {
