@@ -12,6 +12,8 @@ namespace bm {
 class SceneObject;
 class Engine;
 struct ClassInfo;
+// Each role class declares `static void bind(ClassBuilder<Self>&)` (registry.h).
+template <class T> class ClassBuilder;
 
 // One step of a timed routine: runs, then answers how many seconds to wait before the
 // next step, or nullopt when the routine is over.

@@ -47,10 +47,10 @@ protected:
 
 // Registers the four frame objects under their names.
 template <class T> ClassBuilder<T>& addFrameFields(ClassBuilder<T>& b) {
-    return b.field("Close", &T::Close)
-        .field("Arrow", &T::Arrow)
-        .field("Slotpanel", &T::Slotpanel)
-        .field("buttongard", &T::buttongard);
+    return b.template field<&T::Close>()
+        .template field<&T::Arrow>()
+        .template field<&T::Slotpanel>()
+        .template field<&T::buttongard>();
 }
 
 } // namespace bm::game

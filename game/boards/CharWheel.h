@@ -25,9 +25,8 @@ private:
     std::vector<std::string> cycle_;
 };
 
-template <class T> ClassBuilder<T> registerCharWheel(Registry& r, const char* name) {
-    auto b = registerClass<T>(r, name);
-    b.op("OnClick", &T::OnClick).field("numberText", &T::numberText, Need::Text);
+template <class T> ClassBuilder<T>& bindCharWheel(ClassBuilder<T>& b) {
+    b.template op<&T::OnClick>().template field<&T::numberText>(Need::Text);
     return b;
 }
 

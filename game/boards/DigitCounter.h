@@ -23,11 +23,10 @@ private:
     int top_;
 };
 
-template <class T> ClassBuilder<T> registerDigitCounter(Registry& r, const char* name) {
-    auto b = registerClass<T>(r, name);
-    b.op("OnClick", &T::OnClick)
-        .field("numberText", &T::numberText, Need::Text)
-        .field("number", &T::number);
+template <class T> ClassBuilder<T>& bindDigitCounter(ClassBuilder<T>& b) {
+    b.template op<&T::OnClick>()
+        .template field<&T::numberText>(Need::Text)
+        .template field<&T::number>();
     return b;
 }
 

@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerIM_bunryou(Registry& r) { registerMarkBoard<IM_bunryou>(r, IM_bunryou::kClass); }
+void IM_bunryou::bind(ClassBuilder<IM_bunryou>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

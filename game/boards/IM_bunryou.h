@@ -8,6 +8,7 @@ namespace bm::game {
 class IM_bunryou : public MarkBoard {
 public:
     static constexpr const char* kClass = "IM_bunryou";
+    static void bind(ClassBuilder<IM_bunryou>& b);
     enum class Mark { Mark1, Mark2, Mark3, Mark4 };
     static constexpr std::array<Mark, 4> kAnswer = {Mark::Mark3, Mark::Mark2, Mark::Mark2, Mark::Mark4};
 
@@ -17,7 +18,5 @@ protected:
     bool precondition() override { return gotItem(ItemType::makimono); }
     void useItem() override { useUp(ItemType::makimono, &ItemBox::UseSelectmakimono); }
 };
-
-void registerIM_bunryou(Registry& r);
 
 } // namespace bm::game

@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerIM_byoubu(Registry& r) { registerMarkBoard<IM_byoubu>(r, IM_byoubu::kClass); }
+void IM_byoubu::bind(ClassBuilder<IM_byoubu>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

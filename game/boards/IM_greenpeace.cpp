@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerIM_greenpeace(Registry& r) { registerMarkBoard<IM_greenpeace>(r, IM_greenpeace::kClass); }
+void IM_greenpeace::bind(ClassBuilder<IM_greenpeace>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

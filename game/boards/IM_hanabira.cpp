@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerIM_hanabira(Registry& r) { registerMarkBoard<IM_hanabira>(r, IM_hanabira::kClass); }
+void IM_hanabira::bind(ClassBuilder<IM_hanabira>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

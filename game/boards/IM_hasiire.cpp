@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerIM_hasiire(Registry& r) { registerMarkBoard<IM_hasiire>(r, IM_hasiire::kClass); }
+void IM_hasiire::bind(ClassBuilder<IM_hasiire>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

@@ -7,6 +7,7 @@ namespace bm::game {
 class IM_hasiire : public MarkBoard {
 public:
     static constexpr const char* kClass = "IM_hasiire";
+    static void bind(ClassBuilder<IM_hasiire>& b);
     enum class Mark { Mark1, Mark2, Mark3 };
     static constexpr std::array<Mark, 6> kAnswer = {Mark::Mark2, Mark::Mark2, Mark::Mark1, Mark::Mark1, Mark::Mark3, Mark::Mark2};
 
@@ -15,7 +16,5 @@ public:
 protected:
     bool precondition() override { return usedItem(ItemType::doraiba); }
 };
-
-void registerIM_hasiire(Registry& r);
 
 } // namespace bm::game

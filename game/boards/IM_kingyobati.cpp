@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerIM_kingyobati(Registry& r) { registerMarkBoard<IM_kingyobati>(r, IM_kingyobati::kClass); }
+void IM_kingyobati::bind(ClassBuilder<IM_kingyobati>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

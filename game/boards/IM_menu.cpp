@@ -2,7 +2,7 @@
 
 namespace bm::game {
 
-void registerIM_menu(Registry& r) { registerMarkBoard<IM_menu>(r, IM_menu::kClass)
-        .field("Close2", &IM_menu::Close2); }
+void IM_menu::bind(ClassBuilder<IM_menu>& b) { bindMarkBoard(b)
+        .field<&IM_menu::Close2>(); }
 
 } // namespace bm::game

@@ -7,6 +7,7 @@ namespace bm::game {
 class IM_menu : public MarkBoard {
 public:
     static constexpr const char* kClass = "IM_menu";
+    static void bind(ClassBuilder<IM_menu>& b);
     enum class Mark { Mark1, Mark2, Mark3, Mark4, Mark5, Mark6, Mark7 };
     static constexpr std::array<Mark, 4> kAnswer = {Mark::Mark7, Mark::Mark4, Mark::Mark3, Mark::Mark5};
 
@@ -22,7 +23,5 @@ public:
         hide(Close2);
     }
 };
-
-void registerIM_menu(Registry& r);
 
 } // namespace bm::game

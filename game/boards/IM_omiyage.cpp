@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerIM_omiyage(Registry& r) { registerMarkBoard<IM_omiyage>(r, IM_omiyage::kClass); }
+void IM_omiyage::bind(ClassBuilder<IM_omiyage>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

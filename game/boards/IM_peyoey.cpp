@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerIM_peyoey(Registry& r) { registerMarkBoard<IM_peyoey>(r, IM_peyoey::kClass); }
+void IM_peyoey::bind(ClassBuilder<IM_peyoey>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

@@ -8,6 +8,7 @@ namespace bm::game {
 class IM_peyoey : public MarkBoard {
 public:
     static constexpr const char* kClass = "IM_peyoey";
+    static void bind(ClassBuilder<IM_peyoey>& b);
     enum class Mark { Mark1, Mark2, Mark3 };
     static constexpr std::array<Mark, 5> kAnswer = {Mark::Mark2, Mark::Mark1, Mark::Mark3, Mark::Mark1, Mark::Mark2};
 
@@ -17,7 +18,5 @@ protected:
     bool precondition() override { return gotItem(ItemType::sumaho2); }
     void useItem() override { useUp(ItemType::sumaho2, &ItemBox::UseSelectosumaho2); }
 };
-
-void registerIM_peyoey(Registry& r);
 
 } // namespace bm::game

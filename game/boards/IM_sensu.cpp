@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerIM_sensu(Registry& r) { registerMarkBoard<IM_sensu>(r, IM_sensu::kClass); }
+void IM_sensu::bind(ClassBuilder<IM_sensu>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

@@ -7,6 +7,7 @@ namespace bm::game {
 class IM_sensu : public MarkBoard {
 public:
     static constexpr const char* kClass = "IM_sensu";
+    static void bind(ClassBuilder<IM_sensu>& b);
     enum class Mark { Mark1, Mark2, Mark3, Mark4, Mark5, Mark6 };
     static constexpr std::array<Mark, 5> kAnswer = {Mark::Mark6, Mark::Mark2, Mark::Mark3, Mark::Mark5, Mark::Mark2};
 
@@ -15,7 +16,5 @@ public:
 protected:
     bool precondition() override { return usedItem(ItemType::tama); }
 };
-
-void registerIM_sensu(Registry& r);
 
 } // namespace bm::game

@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerIM_tyuukadana(Registry& r) { registerMarkBoard<IM_tyuukadana>(r, IM_tyuukadana::kClass); }
+void IM_tyuukadana::bind(ClassBuilder<IM_tyuukadana>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

@@ -37,7 +37,7 @@ void MarkBoard::Clear() {
     solveSteps(false);
 }
 
-Status MarkBoard::setSprites(const json& v) {
+Status MarkBoard::setSprites(const json& v, LoadContext&) {
     if (!v.is_array()) return Error{"expected a list of picture names, got " + jsonTypeName(v)};
     if (v.size() < static_cast<std::size_t>(marks_))
         return Error{"needs " + std::to_string(marks_) + " mark pictures, got " + std::to_string(v.size())};

@@ -21,7 +21,7 @@ public:
     std::vector<std::string> resourceSprites; // picture of each mark, index = mark value
 
     // The scene's pictures, checked against the board's number of marks.
-    Status setSprites(const json& v);
+    Status setSprites(const json& v, LoadContext&);
 
     int markCount() const { return marks_; }
     const std::vector<int>& marks() const { return currentMarks_; }
@@ -54,13 +54,12 @@ template <class E, std::size_t N> std::vector<int> markValues(const std::array<E
 }
 
 // Registers a mark board's operations and fields.
-template <class T> ClassBuilder<T> registerMarkBoard(Registry& r, const char* name) {
-    auto b = registerClass<T>(r, name);
+template <class T> ClassBuilder<T>& bindMarkBoard(ClassBuilder<T>& b) {
     addFrameFields(b)
-        .op("OnMarkButton", &T::OnMarkButton)
-        .op("DelayMethod1", &T::DelayMethod1)
-        .field("buttons", &T::buttons, Need::Image)
-        .custom("resourceSprites", [](T& t, const json& v, LoadContext&) { return t.setSprites(v); });
+        .template op<&T::OnMarkButton>()
+        .template op<&T::DelayMethod1>()
+        .template field<&T::buttons>(Need::Image)
+        .custom("resourceSprites", &T::setSprites);
     return b;
 }
 

@@ -41,18 +41,18 @@ void OS_dora::DelayMethod6() {
     show(Slotpanel);
 }
 
-void registerOS_dora(Registry& r) {
-    registerPressOrderBoard<OS_dora>(r, OS_dora::kClass)
-        .field("Close2", &OS_dora::Close2)
-        .field("Close3", &OS_dora::Close3)
-        .field("Close4", &OS_dora::Close4)
-        .field("itemOn", &OS_dora::itemOn)
-        .field("osihide", &OS_dora::osihide)
-        .field("osihide2", &OS_dora::osihide2)
-        .field("osihide3", &OS_dora::osihide3)
-        .op("DelayMethod4", &OS_dora::DelayMethod4)
-        .op("DelayMethod5", &OS_dora::DelayMethod5)
-        .op("DelayMethod6", &OS_dora::DelayMethod6);
+void OS_dora::bind(ClassBuilder<OS_dora>& b) {
+    bindPressOrderBoard(b)
+        .field<&OS_dora::Close2>()
+        .field<&OS_dora::Close3>()
+        .field<&OS_dora::Close4>()
+        .field<&OS_dora::itemOn>()
+        .field<&OS_dora::osihide>()
+        .field<&OS_dora::osihide2>()
+        .field<&OS_dora::osihide3>()
+        .op<&OS_dora::DelayMethod4>()
+        .op<&OS_dora::DelayMethod5>()
+        .op<&OS_dora::DelayMethod6>();
 }
 
 } // namespace bm::game

@@ -7,6 +7,7 @@ namespace bm::game {
 class OS_dora : public PressOrderBoard {
 public:
     static constexpr const char* kClass = "OS_dora";
+    static void bind(ClassBuilder<OS_dora>& b);
     enum class Direction { buttonA, buttonB, buttonC };
 
     OS_dora()
@@ -35,7 +36,5 @@ protected:
     void restLook() override;
     void scheduleOpening() override;
 };
-
-void registerOS_dora(Registry& r);
 
 } // namespace bm::game

@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerOS_kazari(Registry& r) { registerUpDownLookBoard<OS_kazari>(r, OS_kazari::kClass); }
+void OS_kazari::bind(ClassBuilder<OS_kazari>& b) { bindUpDownLookBoard(b); }
 
 } // namespace bm::game

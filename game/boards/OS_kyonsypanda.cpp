@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerOS_kyonsypanda(Registry& r) { registerUpDownLookBoard<OS_kyonsypanda>(r, OS_kyonsypanda::kClass); }
+void OS_kyonsypanda::bind(ClassBuilder<OS_kyonsypanda>& b) { bindUpDownLookBoard(b); }
 
 } // namespace bm::game

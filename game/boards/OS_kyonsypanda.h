@@ -7,6 +7,7 @@ namespace bm::game {
 class OS_kyonsypanda : public UpDownLookBoard {
 public:
     static constexpr const char* kClass = "OS_kyonsypanda";
+    static void bind(ClassBuilder<OS_kyonsypanda>& b);
     enum class Direction { buttonA, buttonB, buttonC, buttonD };
 
     OS_kyonsypanda()
@@ -15,7 +16,5 @@ public:
 protected:
     bool precondition() override { return usedItem(ItemType::huda); }
 };
-
-void registerOS_kyonsypanda(Registry& r);
 
 } // namespace bm::game

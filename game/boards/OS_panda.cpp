@@ -19,12 +19,12 @@ void OS_panda::restLook() {
     hide(left2);
 }
 
-void registerOS_panda(Registry& r) {
-    registerPressOrderBoard<OS_panda>(r, OS_panda::kClass)
-        .field("right", &OS_panda::right)
-        .field("left", &OS_panda::left)
-        .field("right2", &OS_panda::right2)
-        .field("left2", &OS_panda::left2);
+void OS_panda::bind(ClassBuilder<OS_panda>& b) {
+    bindPressOrderBoard(b)
+        .field<&OS_panda::right>()
+        .field<&OS_panda::left>()
+        .field<&OS_panda::right2>()
+        .field<&OS_panda::left2>();
 }
 
 } // namespace bm::game

@@ -8,6 +8,7 @@ namespace bm::game {
 class OS_panda : public PressOrderBoard {
 public:
     static constexpr const char* kClass = "OS_panda";
+    static void bind(ClassBuilder<OS_panda>& b);
     enum class Direction { buttonA, buttonB };
 
     OS_panda()
@@ -30,7 +31,5 @@ protected:
     void restLook() override;
     bool precondition() override { return gimmick(Flag::image_menu); }
 };
-
-void registerOS_panda(Registry& r);
 
 } // namespace bm::game

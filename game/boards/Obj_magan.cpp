@@ -29,15 +29,15 @@ void Obj_magan::OnClickThisee() {
     if (auto* b = engine().instance<Swap_magan>()) b->onClickee(color, &object());
 }
 
-void registerObj_magan(Registry& r) {
-    registerClass<Obj_magan>(r, Obj_magan::kClass)
-        .op("OnClickThis", &Obj_magan::OnClickThis)
-        .op("OnClickThisaa", &Obj_magan::OnClickThisaa)
-        .op("OnClickThisbb", &Obj_magan::OnClickThisbb)
-        .op("OnClickThiscc", &Obj_magan::OnClickThiscc)
-        .op("OnClickThisdd", &Obj_magan::OnClickThisdd)
-        .op("OnClickThisee", &Obj_magan::OnClickThisee)
-        .field("color", &Obj_magan::color, colorEnum());
+void Obj_magan::bind(ClassBuilder<Obj_magan>& b) {
+    b
+        .op<&Obj_magan::OnClickThis>()
+        .op<&Obj_magan::OnClickThisaa>()
+        .op<&Obj_magan::OnClickThisbb>()
+        .op<&Obj_magan::OnClickThiscc>()
+        .op<&Obj_magan::OnClickThisdd>()
+        .op<&Obj_magan::OnClickThisee>()
+        .field<&Obj_magan::color>(colorEnum());
 }
 
 } // namespace bm::game

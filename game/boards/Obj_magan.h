@@ -8,6 +8,7 @@ namespace bm::game {
 class Obj_magan : public Behaviour {
 public:
     static constexpr const char* kClass = "Obj_magan";
+    static void bind(ClassBuilder<Obj_magan>& b);
     enum class COLOR { YELLOW, PINK, RED, GREEN, SILVER };
 
     COLOR color = COLOR::YELLOW;
@@ -21,6 +22,5 @@ public:
 };
 
 const EnumDef& colorEnum();
-void registerObj_magan(Registry& r);
 
 } // namespace bm::game

@@ -55,16 +55,15 @@ private:
     Sounds sounds_;
 };
 
-template <class T> ClassBuilder<T> registerPressOrderBoard(Registry& r, const char* name) {
-    auto b = registerClass<T>(r, name);
+template <class T> ClassBuilder<T>& bindPressOrderBoard(ClassBuilder<T>& b) {
     addFrameFields(b)
-        .op("OnButton", &T::OnButton)
-        .op("ResetInput", &T::ResetInput)
-        .op("ResetInput2", &T::ResetInput2)
-        .op("DelayMethod1", &T::DelayMethod1)
-        .op("DelayMethod2", &T::DelayMethod2)
-        .op("DelayMethod3", &T::DelayMethod3)
-        .field("userInputs", &T::userInputs);
+        .template op<&T::OnButton>()
+        .template op<&T::ResetInput>()
+        .template op<&T::ResetInput2>()
+        .template op<&T::DelayMethod1>()
+        .template op<&T::DelayMethod2>()
+        .template op<&T::DelayMethod3>()
+        .template field<&T::userInputs>();
     return b;
 }
 

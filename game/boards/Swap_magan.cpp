@@ -114,24 +114,23 @@ Status Swap_magan::setListeners(const json& v, LoadContext& ctx) {
     return {};
 }
 
-void registerSwap_magan(Registry& r) {
-    auto b = registerClass<Swap_magan>(r, Swap_magan::kClass);
+void Swap_magan::bind(ClassBuilder<Swap_magan>& b) {
     addFrameFields(b)
-        .op("SwapArray", &Swap_magan::SwapArray)
-        .op("DelayMethod1", &Swap_magan::DelayMethod1)
-        .field("aa", &Swap_magan::aa)
-        .field("bb", &Swap_magan::bb)
-        .field("cc", &Swap_magan::cc)
-        .field("dd", &Swap_magan::dd)
-        .field("ee", &Swap_magan::ee)
-        .field("aa2", &Swap_magan::aa2)
-        .field("bb2", &Swap_magan::bb2)
-        .field("cc2", &Swap_magan::cc2)
-        .field("dd2", &Swap_magan::dd2)
-        .field("ee2", &Swap_magan::ee2)
-        .field("input", &Swap_magan::input, colorEnum())
-        .field("correct", &Swap_magan::correct, colorEnum())
-        .custom("someEvent", [](Swap_magan& s, const json& v, LoadContext& ctx) { return s.setListeners(v, ctx); });
+        .op<&Swap_magan::SwapArray>()
+        .op<&Swap_magan::DelayMethod1>()
+        .field<&Swap_magan::aa>()
+        .field<&Swap_magan::bb>()
+        .field<&Swap_magan::cc>()
+        .field<&Swap_magan::dd>()
+        .field<&Swap_magan::ee>()
+        .field<&Swap_magan::aa2>()
+        .field<&Swap_magan::bb2>()
+        .field<&Swap_magan::cc2>()
+        .field<&Swap_magan::dd2>()
+        .field<&Swap_magan::ee2>()
+        .field<&Swap_magan::input>(colorEnum())
+        .field<&Swap_magan::correct>(colorEnum())
+        .custom("someEvent", &Swap_magan::setListeners);
 }
 
 } // namespace bm::game

@@ -12,6 +12,7 @@ namespace bm::game {
 class Swap_magan : public BoardFrame {
 public:
     static constexpr const char* kClass = "Swap_magan";
+    static void bind(ClassBuilder<Swap_magan>& b);
     using COLOR = Obj_magan::COLOR;
 
     Swap_magan() : BoardFrame(Flag::swap_mazyan) {}
@@ -56,7 +57,5 @@ private:
     int index1_ = -1;
     int index2_ = -1;
 };
-
-void registerSwap_magan(Registry& r);
 
 } // namespace bm::game

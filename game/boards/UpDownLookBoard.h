@@ -29,16 +29,16 @@ private:
     std::array<SceneObject*, 4> downs() const { return {imagedown1, imagedown2, imagedown3, imagedown4}; }
 };
 
-template <class T> ClassBuilder<T> registerUpDownLookBoard(Registry& r, const char* name) {
-    auto b = registerPressOrderBoard<T>(r, name);
-    b.field("imageup1", &T::imageup1)
-        .field("imageup2", &T::imageup2)
-        .field("imageup3", &T::imageup3)
-        .field("imageup4", &T::imageup4)
-        .field("imagedown1", &T::imagedown1)
-        .field("imagedown2", &T::imagedown2)
-        .field("imagedown3", &T::imagedown3)
-        .field("imagedown4", &T::imagedown4);
+template <class T> ClassBuilder<T>& bindUpDownLookBoard(ClassBuilder<T>& b) {
+    bindPressOrderBoard(b);
+    b.template field<&T::imageup1>()
+        .template field<&T::imageup2>()
+        .template field<&T::imageup3>()
+        .template field<&T::imageup4>()
+        .template field<&T::imagedown1>()
+        .template field<&T::imagedown2>()
+        .template field<&T::imagedown3>()
+        .template field<&T::imagedown4>();
     return b;
 }
 

@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerWDA_hanabira_36544(Registry& r) { registerWordChecker<WDA_hanabira_36544>(r, WDA_hanabira_36544::kClass, 5); }
+void WDA_hanabira_36544::bind(ClassBuilder<WDA_hanabira_36544>& b) { bindWordChecker(b, 5); }
 
 } // namespace bm::game

@@ -7,12 +7,11 @@ namespace bm::game {
 class WDA_hanabira_36544 : public WordChecker {
 public:
     static constexpr const char* kClass = "WDA_hanabira_36544";
+    static void bind(ClassBuilder<WDA_hanabira_36544>& b);
     WDA_hanabira_36544() : WordChecker(Flag::image_hanabira, {"3", "6", "5", "4", "4"}) {}
 
 protected:
     bool precondition() override { return usedItem(ItemType::kyuusu2); }
 };
-
-void registerWDA_hanabira_36544(Registry& r);
 
 } // namespace bm::game

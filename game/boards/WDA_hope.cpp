@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerWDA_hope(Registry& r) { registerWordChecker<WDA_hope>(r, WDA_hope::kClass, 4); }
+void WDA_hope::bind(ClassBuilder<WDA_hope>& b) { bindWordChecker(b, 4); }
 
 } // namespace bm::game

@@ -7,9 +7,8 @@ namespace bm::game {
 class WDA_hope : public WordChecker {
 public:
     static constexpr const char* kClass = "WDA_hope";
+    static void bind(ClassBuilder<WDA_hope>& b);
     WDA_hope() : WordChecker(Flag::word_mado_hope, {"H", "O", "P", "E"}) {}
 };
-
-void registerWDA_hope(Registry& r);
 
 } // namespace bm::game

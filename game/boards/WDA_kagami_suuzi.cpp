@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerWDA_kagami_suuzi(Registry& r) { registerWordChecker<WDA_kagami_suuzi>(r, WDA_kagami_suuzi::kClass, 4); }
+void WDA_kagami_suuzi::bind(ClassBuilder<WDA_kagami_suuzi>& b) { bindWordChecker(b, 4); }
 
 } // namespace bm::game

@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerWDA_last_goukaku(Registry& r) { registerWordChecker<WDA_last_goukaku>(r, WDA_last_goukaku::kClass, 4); }
+void WDA_last_goukaku::bind(ClassBuilder<WDA_last_goukaku>& b) { bindWordChecker(b, 4); }
 
 } // namespace bm::game

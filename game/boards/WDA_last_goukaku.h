@@ -7,9 +7,8 @@ namespace bm::game {
 class WDA_last_goukaku : public WordChecker {
 public:
     static constexpr const char* kClass = "WDA_last_goukaku";
+    static void bind(ClassBuilder<WDA_last_goukaku>& b);
     WDA_last_goukaku() : WordChecker(Flag::word_last_goukaku, {"ご", "う", "か", "く"}) {}
 };
-
-void registerWDA_last_goukaku(Registry& r);
 
 } // namespace bm::game

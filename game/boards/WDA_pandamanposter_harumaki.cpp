@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerWDA_pandamanposter_harumaki(Registry& r) { registerWordChecker<WDA_pandamanposter_harumaki>(r, WDA_pandamanposter_harumaki::kClass, 4); }
+void WDA_pandamanposter_harumaki::bind(ClassBuilder<WDA_pandamanposter_harumaki>& b) { bindWordChecker(b, 4); }
 
 } // namespace bm::game

@@ -7,9 +7,8 @@ namespace bm::game {
 class WDA_pandamanposter_harumaki : public WordChecker {
 public:
     static constexpr const char* kClass = "WDA_pandamanposter_harumaki";
+    static void bind(ClassBuilder<WDA_pandamanposter_harumaki>& b);
     WDA_pandamanposter_harumaki() : WordChecker(Flag::word_pandamanposter_harumaki, {"ハ", "ル", "マ", "キ"}) {}
 };
-
-void registerWDA_pandamanposter_harumaki(Registry& r);
 
 } // namespace bm::game

@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerWDA_syuuzi_4989(Registry& r) { registerWordChecker<WDA_syuuzi_4989>(r, WDA_syuuzi_4989::kClass, 4); }
+void WDA_syuuzi_4989::bind(ClassBuilder<WDA_syuuzi_4989>& b) { bindWordChecker(b, 4); }
 
 } // namespace bm::game

@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerWDA_topping_suuzi(Registry& r) { registerWordChecker<WDA_topping_suuzi>(r, WDA_topping_suuzi::kClass, 3); }
+void WDA_topping_suuzi::bind(ClassBuilder<WDA_topping_suuzi>& b) { bindWordChecker(b, 3); }
 
 } // namespace bm::game

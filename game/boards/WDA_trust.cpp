@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerWDA_trust(Registry& r) { registerWordChecker<WDA_trust>(r, WDA_trust::kClass, 5); }
+void WDA_trust::bind(ClassBuilder<WDA_trust>& b) { bindWordChecker(b, 5); }
 
 } // namespace bm::game

@@ -7,12 +7,11 @@ namespace bm::game {
 class WDA_trust : public WordChecker {
 public:
     static constexpr const char* kClass = "WDA_trust";
+    static void bind(ClassBuilder<WDA_trust>& b);
     WDA_trust() : WordChecker(Flag::word_terebi_trust, {"T", "R", "U", "S", "T"}) {}
 
 protected:
     bool precondition() override { return usedItem(ItemType::terebirimokon); }
 };
-
-void registerWDA_trust(Registry& r);
 
 } // namespace bm::game

@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerWDC_goukaku(Registry& r) { registerCharWheel<WDC_goukaku>(r, WDC_goukaku::kClass); }
+void WDC_goukaku::bind(ClassBuilder<WDC_goukaku>& b) { bindCharWheel(b); }
 
 } // namespace bm::game

@@ -7,9 +7,8 @@ namespace bm::game {
 class WDC_goukaku : public CharWheel {
 public:
     static constexpr const char* kClass = "WDC_goukaku";
+    static void bind(ClassBuilder<WDC_goukaku>& b);
     WDC_goukaku() : CharWheel({"あ", "い", "う", "か", "き", "く", "さ", "ち", "だ", "ご", "ゅ"}) {}
 };
-
-void registerWDC_goukaku(Registry& r);
 
 } // namespace bm::game

@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerWDC_mado_hope(Registry& r) { registerCharWheel<WDC_mado_hope>(r, WDC_mado_hope::kClass); }
+void WDC_mado_hope::bind(ClassBuilder<WDC_mado_hope>& b) { bindCharWheel(b); }
 
 } // namespace bm::game

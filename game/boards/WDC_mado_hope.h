@@ -7,9 +7,8 @@ namespace bm::game {
 class WDC_mado_hope : public CharWheel {
 public:
     static constexpr const char* kClass = "WDC_mado_hope";
+    static void bind(ClassBuilder<WDC_mado_hope>& b);
     WDC_mado_hope() : CharWheel({"A", "B", "D", "E", "G", "H", "L", "O", "P", "Q", "R"}) {}
 };
-
-void registerWDC_mado_hope(Registry& r);
 
 } // namespace bm::game

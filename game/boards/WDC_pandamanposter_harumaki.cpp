@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerWDC_pandamanposter_harumaki(Registry& r) { registerCharWheel<WDC_pandamanposter_harumaki>(r, WDC_pandamanposter_harumaki::kClass); }
+void WDC_pandamanposter_harumaki::bind(ClassBuilder<WDC_pandamanposter_harumaki>& b) { bindCharWheel(b); }
 
 } // namespace bm::game

@@ -7,9 +7,8 @@ namespace bm::game {
 class WDC_pandamanposter_harumaki : public CharWheel {
 public:
     static constexpr const char* kClass = "WDC_pandamanposter_harumaki";
+    static void bind(ClassBuilder<WDC_pandamanposter_harumaki>& b);
     WDC_pandamanposter_harumaki() : CharWheel({"ア", "イ", "カ", "キ", "サ", "タ", "ダ", "ハ", "ブ", "マ", "ミ", "リ", "ル"}) {}
 };
-
-void registerWDC_pandamanposter_harumaki(Registry& r);
 
 } // namespace bm::game

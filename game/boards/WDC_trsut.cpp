@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerWDC_trsut(Registry& r) { registerCharWheel<WDC_trsut>(r, WDC_trsut::kClass); }
+void WDC_trsut::bind(ClassBuilder<WDC_trsut>& b) { bindCharWheel(b); }
 
 } // namespace bm::game

@@ -7,9 +7,8 @@ namespace bm::game {
 class WDC_trsut : public CharWheel {
 public:
     static constexpr const char* kClass = "WDC_trsut";
+    static void bind(ClassBuilder<WDC_trsut>& b);
     WDC_trsut() : CharWheel({"A", "D", "E", "G", "O", "Q", "R", "S", "T", "U", "V"}) {}
 };
-
-void registerWDC_trsut(Registry& r);
 
 } // namespace bm::game

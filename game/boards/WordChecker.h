@@ -37,9 +37,8 @@ private:
 };
 
 // Registers a checker with its frame and its `labels` answer labels.
-template <class T> ClassBuilder<T> registerWordChecker(Registry& r, const char* name, int labels) {
-    auto b = registerClass<T>(r, name);
-    addFrameFields(b).op("CheckClear", &T::CheckClear).op("DelayMethod1", &T::DelayMethod1);
+template <class T> ClassBuilder<T>& bindWordChecker(ClassBuilder<T>& b, int labels) {
+    addFrameFields(b).template op<&T::CheckClear>().template op<&T::DelayMethod1>();
     SceneObject* T::*fields[] = {&T::answer1, &T::answer2, &T::answer3, &T::answer4, &T::answer5};
     for (int i = 0; i < labels && i < 5; ++i)
         b.field("answer" + std::to_string(i + 1), fields[i], Need::Text);

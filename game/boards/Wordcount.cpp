@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerWordcount(Registry& r) { registerDigitCounter<Wordcount>(r, Wordcount::kClass); }
+void Wordcount::bind(ClassBuilder<Wordcount>& b) { bindDigitCounter(b); }
 
 } // namespace bm::game

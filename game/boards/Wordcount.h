@@ -7,9 +7,8 @@ namespace bm::game {
 class Wordcount : public DigitCounter {
 public:
     static constexpr const char* kClass = "Wordcount";
+    static void bind(ClassBuilder<Wordcount>& b);
     Wordcount() : DigitCounter(3, 9) {}
 };
-
-void registerWordcount(Registry& r);
 
 } // namespace bm::game

@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerWordcount2(Registry& r) { registerDigitCounter<Wordcount2>(r, Wordcount2::kClass); }
+void Wordcount2::bind(ClassBuilder<Wordcount2>& b) { bindDigitCounter(b); }
 
 } // namespace bm::game

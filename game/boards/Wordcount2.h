@@ -7,9 +7,8 @@ namespace bm::game {
 class Wordcount2 : public DigitCounter {
 public:
     static constexpr const char* kClass = "Wordcount2";
+    static void bind(ClassBuilder<Wordcount2>& b);
     Wordcount2() : DigitCounter(14, 9) {}
 };
-
-void registerWordcount2(Registry& r);
 
 } // namespace bm::game

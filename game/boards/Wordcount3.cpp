@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerWordcount3(Registry& r) { registerDigitCounter<Wordcount3>(r, Wordcount3::kClass); }
+void Wordcount3::bind(ClassBuilder<Wordcount3>& b) { bindDigitCounter(b); }
 
 } // namespace bm::game

@@ -7,9 +7,8 @@ namespace bm::game {
 class Wordcount3 : public DigitCounter {
 public:
     static constexpr const char* kClass = "Wordcount3";
+    static void bind(ClassBuilder<Wordcount3>& b);
     Wordcount3() : DigitCounter(14, 6) {}
 };
-
-void registerWordcount3(Registry& r);
 
 } // namespace bm::game

@@ -7,6 +7,7 @@ namespace bm::game {
 class reigai_A_kasa : public PatternChecker {
 public:
     static constexpr const char* kClass = "reigai_A_kasa";
+    static void bind(ClassBuilder<reigai_A_kasa>& b);
     reigai_A_kasa() : PatternChecker(Flag::image_kasanomoyou) {}
 
     SceneObject* answer1 = nullptr;
@@ -19,7 +20,5 @@ public:
 protected:
     std::vector<SceneObject*> answerObjects() const override { return {answer1, answer2, answer3, answer5, answer6, answer7}; }
 };
-
-void registerreigai_A_kasa(Registry& r);
 
 } // namespace bm::game

@@ -7,6 +7,7 @@ namespace bm::game {
 class reigai_A_tabemono : public PatternChecker {
 public:
     static constexpr const char* kClass = "reigai_A_tabemono";
+    static void bind(ClassBuilder<reigai_A_tabemono>& b);
     reigai_A_tabemono() : PatternChecker(Flag::image_tabemononoiti) {}
 
     SceneObject* answer1 = nullptr;
@@ -18,7 +19,5 @@ public:
 protected:
     std::vector<SceneObject*> answerObjects() const override { return {answer1, answer2, answer3, answer4, answer5}; }
 };
-
-void registerreigai_A_tabemono(Registry& r);
 
 } // namespace bm::game

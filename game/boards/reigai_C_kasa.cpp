@@ -2,13 +2,13 @@
 
 namespace bm::game {
 
-void registerreigai_C_kasa(Registry& r) {
-    registerClass<reigai_C_kasa>(r, reigai_C_kasa::kClass)
-        .op("OnClick", &reigai_C_kasa::OnClick)
-        .field("iti", &reigai_C_kasa::iti)
-        .field("ni", &reigai_C_kasa::ni)
-        .field("san", &reigai_C_kasa::san)
-        .field("yon", &reigai_C_kasa::yon);
+void reigai_C_kasa::bind(ClassBuilder<reigai_C_kasa>& b) {
+    b
+        .op<&reigai_C_kasa::OnClick>()
+        .field<&reigai_C_kasa::iti>()
+        .field<&reigai_C_kasa::ni>()
+        .field<&reigai_C_kasa::san>()
+        .field<&reigai_C_kasa::yon>();
 }
 
 } // namespace bm::game

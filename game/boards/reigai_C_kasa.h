@@ -7,6 +7,7 @@ namespace bm::game {
 class reigai_C_kasa : public StateCell {
 public:
     static constexpr const char* kClass = "reigai_C_kasa";
+    static void bind(ClassBuilder<reigai_C_kasa>& b);
     SceneObject* iti = nullptr;
     SceneObject* ni = nullptr;
     SceneObject* san = nullptr;
@@ -15,7 +16,5 @@ public:
 protected:
     std::vector<SceneObject*> states() const override { return {iti, ni, san, yon}; }
 };
-
-void registerreigai_C_kasa(Registry& r);
 
 } // namespace bm::game

@@ -2,12 +2,12 @@
 
 namespace bm::game {
 
-void registerreigai_C_tabemono(Registry& r) {
-    registerClass<reigai_C_tabemono>(r, reigai_C_tabemono::kClass)
-        .op("OnClick", &reigai_C_tabemono::OnClick)
-        .field("iti", &reigai_C_tabemono::iti)
-        .field("ni", &reigai_C_tabemono::ni)
-        .field("san", &reigai_C_tabemono::san);
+void reigai_C_tabemono::bind(ClassBuilder<reigai_C_tabemono>& b) {
+    b
+        .op<&reigai_C_tabemono::OnClick>()
+        .field<&reigai_C_tabemono::iti>()
+        .field<&reigai_C_tabemono::ni>()
+        .field<&reigai_C_tabemono::san>();
 }
 
 } // namespace bm::game

@@ -7,6 +7,7 @@ namespace bm::game {
 class reigai_C_tabemono : public StateCell {
 public:
     static constexpr const char* kClass = "reigai_C_tabemono";
+    static void bind(ClassBuilder<reigai_C_tabemono>& b);
     SceneObject* iti = nullptr;
     SceneObject* ni = nullptr;
     SceneObject* san = nullptr;
@@ -14,7 +15,5 @@ public:
 protected:
     std::vector<SceneObject*> states() const override { return {iti, ni, san}; }
 };
-
-void registerreigai_C_tabemono(Registry& r);
 
 } // namespace bm::game

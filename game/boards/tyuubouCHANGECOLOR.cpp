@@ -33,8 +33,8 @@ void tyuubouCHANGECOLOR::OnClick() {
     object().setColor(palette(next));
 }
 
-void registertyuubouCHANGECOLOR(Registry& r) {
-    registerClass<tyuubouCHANGECOLOR>(r, tyuubouCHANGECOLOR::kClass).op("OnClick", &tyuubouCHANGECOLOR::OnClick);
+void tyuubouCHANGECOLOR::bind(ClassBuilder<tyuubouCHANGECOLOR>& b) {
+    b.op<&tyuubouCHANGECOLOR::OnClick>();
 }
 
 } // namespace bm::game

@@ -12,6 +12,7 @@ namespace bm::game {
 class tyuubouCHANGECOLOR : public Behaviour {
 public:
     static constexpr const char* kClass = "tyuubouCHANGECOLOR";
+    static void bind(ClassBuilder<tyuubouCHANGECOLOR>& b);
     static constexpr int kSteps = 6;
 
     void start() override;
@@ -23,7 +24,5 @@ public:
     // The bound under which two colours count as the same (sum of squared differences).
     static bool sameColor(const Color& a, const Color& b);
 };
-
-void registertyuubouCHANGECOLOR(Registry& r);
 
 } // namespace bm::game

@@ -21,15 +21,14 @@ void tyuuboucolor::CheckClear() {
     if (auto* s = store()) s->SetGimmickFlag(flag_);
 }
 
-void registertyuuboucolor(Registry& r) {
-    auto b = registerClass<tyuuboucolor>(r, tyuuboucolor::kClass);
-    b.field("answer1", &tyuuboucolor::answer1, Need::Image)
-        .field("answer2", &tyuuboucolor::answer2, Need::Image)
-        .field("answer3", &tyuuboucolor::answer3, Need::Image)
-        .field("answer4", &tyuuboucolor::answer4, Need::Image)
-        .field("answer5", &tyuuboucolor::answer5, Need::Image)
-        .field("answer6", &tyuuboucolor::answer6, Need::Image);
-    addFrameFields(b).op("CheckClear", &tyuuboucolor::CheckClear).op("DelayMethod1", &tyuuboucolor::DelayMethod1);
+void tyuuboucolor::bind(ClassBuilder<tyuuboucolor>& b) {
+    b.field<&tyuuboucolor::answer1>(Need::Image)
+        .field<&tyuuboucolor::answer2>(Need::Image)
+        .field<&tyuuboucolor::answer3>(Need::Image)
+        .field<&tyuuboucolor::answer4>(Need::Image)
+        .field<&tyuuboucolor::answer5>(Need::Image)
+        .field<&tyuuboucolor::answer6>(Need::Image);
+    addFrameFields(b).op<&tyuuboucolor::CheckClear>().op<&tyuuboucolor::DelayMethod1>();
 }
 
 } // namespace bm::game

@@ -8,6 +8,7 @@ namespace bm::game {
 class tyuuboucolor : public BoardFrame {
 public:
     static constexpr const char* kClass = "tyuuboucolor";
+    static void bind(ClassBuilder<tyuuboucolor>& b);
     // The answer, as palette steps of cells answer1 to answer6.
     static constexpr std::array<int, 6> kAnswer{5, 4, 3, 1, 2, 5};
 
@@ -24,7 +25,5 @@ public:
     SceneObject* answer5 = nullptr;
     SceneObject* answer6 = nullptr;
 };
-
-void registertyuuboucolor(Registry& r);
 
 } // namespace bm::game

@@ -85,33 +85,33 @@ void MenuManager::CLOSEALLMENU() {
     show(SLOTPANEL);
 }
 
-void registerMenuManager(Registry& r) {
-    registerClass<MenuManager>(r, MenuManager::kClass)
-        .op("MENU", &MenuManager::MENU)
-        .op("Hint", &MenuManager::Hint)
-        .op("HintOpen", &MenuManager::HintOpen)
-        .op("musicOpen", &MenuManager::musicOpen)
-        .op("musicON", &MenuManager::musicON)
-        .op("musicoff", &MenuManager::musicoff)
-        .op("musicON2", &MenuManager::musicON2)
-        .op("musicoff2", &MenuManager::musicoff2)
-        .op("tyuto", &MenuManager::tyuto)
-        .op("lineOpen", &MenuManager::lineOpen)
-        .op("anotherGame", &MenuManager::anotherGame)
-        .op("CLOSEALLMENU", &MenuManager::CLOSEALLMENU)
-        .field("MENUPANEL", &MenuManager::MENUPANEL)
-        .field("HINTPANEL", &MenuManager::HINTPANEL)
-        .field("HINTPANEL2", &MenuManager::HINTPANEL2)
-        .field("kakuninUPANEL", &MenuManager::kakuninUPANEL)
-        .field("VolumePANEL", &MenuManager::VolumePANEL)
-        .field("VolumeButtonOn", &MenuManager::VolumeButtonOn)
-        .field("VolumeButtonOff", &MenuManager::VolumeButtonOff)
-        .field("VolumeButtonOn2", &MenuManager::VolumeButtonOn2)
-        .field("VolumeButtonOff2", &MenuManager::VolumeButtonOff2)
-        .field("tyutoButton", &MenuManager::tyutoButton)
-        .field("BGMmaster", &MenuManager::BGMmaster)
-        .field("ARROW", &MenuManager::ARROW)
-        .field("SLOTPANEL", &MenuManager::SLOTPANEL);
+void MenuManager::bind(ClassBuilder<MenuManager>& b) {
+    b
+        .op<&MenuManager::MENU>()
+        .op<&MenuManager::Hint>()
+        .op<&MenuManager::HintOpen>()
+        .op<&MenuManager::musicOpen>()
+        .op<&MenuManager::musicON>()
+        .op<&MenuManager::musicoff>()
+        .op<&MenuManager::musicON2>()
+        .op<&MenuManager::musicoff2>()
+        .op<&MenuManager::tyuto>()
+        .op<&MenuManager::lineOpen>()
+        .op<&MenuManager::anotherGame>()
+        .op<&MenuManager::CLOSEALLMENU>()
+        .field<&MenuManager::MENUPANEL>()
+        .field<&MenuManager::HINTPANEL>()
+        .field<&MenuManager::HINTPANEL2>()
+        .field<&MenuManager::kakuninUPANEL>()
+        .field<&MenuManager::VolumePANEL>()
+        .field<&MenuManager::VolumeButtonOn>()
+        .field<&MenuManager::VolumeButtonOff>()
+        .field<&MenuManager::VolumeButtonOn2>()
+        .field<&MenuManager::VolumeButtonOff2>()
+        .field<&MenuManager::tyutoButton>()
+        .field<&MenuManager::BGMmaster>()
+        .field<&MenuManager::ARROW>()
+        .field<&MenuManager::SLOTPANEL>();
 }
 
 } // namespace bm::game

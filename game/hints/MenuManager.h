@@ -15,6 +15,7 @@ namespace bm::game {
 class MenuManager : public Behaviour {
 public:
     static constexpr const char* kClass = "MenuManager";
+    static void bind(ClassBuilder<MenuManager>& b);
     static constexpr const char* kLineLink = "link.line";
     static constexpr const char* kOtherGamesLink = "link.otherGames";
 
@@ -50,7 +51,5 @@ public:
 private:
     void openLink(const char* key);
 };
-
-void registerMenuManager(Registry& r);
 
 } // namespace bm::game

@@ -82,44 +82,42 @@ void Messagepanel::SecondHintPanelHide() {
     for (SceneObject* p : pictures()) hide(p);
 }
 
-void registerMessagepanel(Registry& r) {
-    auto c = registerClass<Messagepanel>(r, Messagepanel::kClass);
-    c.op("ShowPanel", &Messagepanel::ShowPanel)
-        .op("answerpanel", &Messagepanel::answerpanel)
-        .op("showANSWER", &Messagepanel::showANSWER)
-        .op("SecondHintPanelHide", &Messagepanel::SecondHintPanelHide)
-        .field("hintomenue", &Messagepanel::hintomenue)
-        .field("secondhinto", &Messagepanel::secondhinto)
-        .field("secondhinto2", &Messagepanel::secondhinto2)
-        .field("messageText", &Messagepanel::messageText, Need::Text)
-        .field("messageText2", &Messagepanel::messageText2, Need::Text)
-        .field("messageText3", &Messagepanel::messageText3, Need::Text)
-        .field("messageText4", &Messagepanel::messageText4, Need::Text)
-        .field("answerbuttonOFF", &Messagepanel::answerbuttonOFF)
-        .field("answerbuttonON", &Messagepanel::answerbuttonON)
-        .field("hinto1_sensu", &Messagepanel::hinto1_sensu)
-        .field("hinto1_bunryou", &Messagepanel::hinto1_bunryou)
-        .field("hinto1_kasa", &Messagepanel::hinto1_kasa)
-        .field("hinto1_menu", &Messagepanel::hinto1_menu)
-        .field("hinto1_hasi", &Messagepanel::hinto1_hasi)
-        .field("hinto1_ramp", &Messagepanel::hinto1_ramp)
-        .field("hinto1_mazyan", &Messagepanel::hinto1_mazyan)
-        .field("hinto1_greenpeace", &Messagepanel::hinto1_greenpeace)
-        .field("hinto1_kingyo", &Messagepanel::hinto1_kingyo);
-    c.custom(
-        "HintSteps",
-        [](Messagepanel& m, const json& v, LoadContext& ctx) -> Status {
-            auto name = asString(v);
-            if (!name) return Error{"expected the name of a data asset"};
-            auto asset = ctx.asset(*name);
-            if (!asset) return asset.error();
-            auto table = readHintSteps(*asset, ctx.assetFile(*name));
-            if (!table) return table.error();
-            m.steps_ = std::move(*table);
-            m.stepsName_ = *name;
-            return {};
-        },
-        [](const Messagepanel& m) { return json(m.stepsName_); });
+void Messagepanel::bind(ClassBuilder<Messagepanel>& c) {
+    c.op<&Messagepanel::ShowPanel>()
+        .op<&Messagepanel::answerpanel>()
+        .op<&Messagepanel::showANSWER>()
+        .op<&Messagepanel::SecondHintPanelHide>()
+        .field<&Messagepanel::hintomenue>()
+        .field<&Messagepanel::secondhinto>()
+        .field<&Messagepanel::secondhinto2>()
+        .field<&Messagepanel::messageText>(Need::Text)
+        .field<&Messagepanel::messageText2>(Need::Text)
+        .field<&Messagepanel::messageText3>(Need::Text)
+        .field<&Messagepanel::messageText4>(Need::Text)
+        .field<&Messagepanel::answerbuttonOFF>()
+        .field<&Messagepanel::answerbuttonON>()
+        .field<&Messagepanel::hinto1_sensu>()
+        .field<&Messagepanel::hinto1_bunryou>()
+        .field<&Messagepanel::hinto1_kasa>()
+        .field<&Messagepanel::hinto1_menu>()
+        .field<&Messagepanel::hinto1_hasi>()
+        .field<&Messagepanel::hinto1_ramp>()
+        .field<&Messagepanel::hinto1_mazyan>()
+        .field<&Messagepanel::hinto1_greenpeace>()
+        .field<&Messagepanel::hinto1_kingyo>();
+    c.custom("HintSteps", &Messagepanel::readStepsField, &Messagepanel::hintStepsName);
+}
+
+Status Messagepanel::readStepsField(const json& v, LoadContext& ctx) {
+    auto name = asString(v);
+    if (!name) return Error{"expected the name of a data asset"};
+    auto asset = ctx.asset(*name);
+    if (!asset) return asset.error();
+    auto table = readHintSteps(*asset, ctx.assetFile(*name));
+    if (!table) return table.error();
+    steps_ = std::move(*table);
+    stepsName_ = *name;
+    return {};
 }
 
 } // namespace bm::game

@@ -9,7 +9,7 @@
 #include <string>
 
 namespace bm {
-class Registry;
+class LoadContext;
 }
 
 namespace bm::game {
@@ -17,6 +17,7 @@ namespace bm::game {
 class Messagepanel : public Behaviour {
 public:
     static constexpr const char* kClass = "Messagepanel";
+    static void bind(ClassBuilder<Messagepanel>& b);
 
     void awake() override;
     void start() override;
@@ -45,7 +46,9 @@ public:
     std::array<SceneObject*, kAnswerPictures.size()> pictures() const;
 
 private:
-    friend void registerMessagepanel(Registry& r);
+    // The scene field HintSteps: the name of the hint path asset, read and kept.
+    Status readStepsField(const json& v, LoadContext& ctx);
+    json hintStepsName() const { return json(stepsName_); }
     SceneObject* picture(const std::string& name) const;
 
     SceneObject* hintomenue = nullptr;
@@ -58,7 +61,5 @@ private:
     HintSteps steps_;          // the scene field HintSteps: the hint path asset
     std::string stepsName_;
 };
-
-void registerMessagepanel(Registry& r);
 
 } // namespace bm::game

@@ -8,6 +8,6 @@ namespace bm::game {
 
 void reword::awake() { object().scene().setInstance(kClass, this); }
 
-void registerReword(Registry& r) { registerRewordPlacement<reword>(r); }
+void reword::bind(ClassBuilder<reword>& b) { bindRewordPlacement(b); }
 
 } // namespace bm::game

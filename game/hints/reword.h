@@ -7,6 +7,7 @@ namespace bm::game {
 class reword : public RewordPlacement {
 public:
     static constexpr const char* kClass = "reword";
+    static void bind(ClassBuilder<reword>& b);
     void awake() override;
 
 protected:
@@ -15,7 +16,5 @@ protected:
     const char* panelOp() const override { return "ShowPanel"; }
     bool requestBeforePanel() const override { return false; }
 };
-
-void registerReword(Registry& r);
 
 } // namespace bm::game

@@ -8,6 +8,6 @@ namespace bm::game {
 
 void reword2_answer::awake() { object().scene().setInstance(kClass, this); }
 
-void registerReword2_answer(Registry& r) { registerRewordPlacement<reword2_answer>(r); }
+void reword2_answer::bind(ClassBuilder<reword2_answer>& b) { bindRewordPlacement(b); }
 
 } // namespace bm::game

@@ -7,6 +7,7 @@ namespace bm::game {
 class reword2_answer : public RewordPlacement {
 public:
     static constexpr const char* kClass = "reword2_answer";
+    static void bind(ClassBuilder<reword2_answer>& b);
     void awake() override;
 
 protected:
@@ -15,7 +16,5 @@ protected:
     const char* panelOp() const override { return "answerpanel"; }
     bool requestBeforePanel() const override { return true; }
 };
-
-void registerReword2_answer(Registry& r);
 
 } // namespace bm::game

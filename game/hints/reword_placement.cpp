@@ -58,20 +58,19 @@ void RewordPlacement::HandleRewardedAdLoaded() { engine().log().line("HandleRewa
 
 void RewordPlacement::HandleRewardedAdOpening() { engine().log().line("HandleRewardedAdOpening event received"); }
 
-template <class T> void registerRewordPlacement(Registry& r) {
-    registerClass<T>(r, T::kClass)
-        .op("ShowReawrd", &T::ShowReawrd)
-        .op("HandleRewardedAdLoaded", &T::HandleRewardedAdLoaded)
-        .op("HandleRewardedAdOpening", &T::HandleRewardedAdOpening)
-        .op("HandleRewardedAdFailedToShow", &T::HandleRewardedAdFailedToShow)
-        .op("HandleUserEarnedReward", &T::HandleUserEarnedReward)
-        .op("HandleRewardedAdClosed", &T::HandleRewardedAdClosed)
-        .field("kakuninnpanel", &T::kakuninnpanel)
-        .field("musicbgm", &T::musicbgm)
-        .field("musichanteion", &T::musichanteion);
+template <class T> void bindRewordPlacement(ClassBuilder<T>& b) {
+    b        .template op<&T::ShowReawrd>()
+        .template op<&T::HandleRewardedAdLoaded>()
+        .template op<&T::HandleRewardedAdOpening>()
+        .template op<&T::HandleRewardedAdFailedToShow>()
+        .template op<&T::HandleUserEarnedReward>()
+        .template op<&T::HandleRewardedAdClosed>()
+        .template field<&T::kakuninnpanel>()
+        .template field<&T::musicbgm>()
+        .template field<&T::musichanteion>();
 }
 
-template void registerRewordPlacement<reword>(Registry& r);
-template void registerRewordPlacement<reword2_answer>(Registry& r);
+template void bindRewordPlacement<reword>(ClassBuilder<reword>&);
+template void bindRewordPlacement<reword2_answer>(ClassBuilder<reword2_answer>&);
 
 } // namespace bm::game

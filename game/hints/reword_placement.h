@@ -38,7 +38,7 @@ protected:
     virtual bool requestBeforePanel() const = 0;
 };
 
-// Registers the operations and fields both placements have.
-template <class T> void registerRewordPlacement(Registry& r);
+// Binds the operations and fields both placements have.
+template <class T> void bindRewordPlacement(ClassBuilder<T>& b);
 
 } // namespace bm::game

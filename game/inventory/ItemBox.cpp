@@ -111,86 +111,83 @@ void ItemBox::Fusion(ItemType item0, ItemType item1, ItemType spawnItem) {
     if (auto* panel = engine().instance<ItemPAnel>()) panel->ShowItem(*made);
 }
 
-void registerItemBox(Registry& r) {
-    auto b = registerClass<ItemBox>(r, ItemBox::kClass);
-    b.op("OnSlotClick", &ItemBox::OnSlotClick)
-        .op("OnSlotClick2", &ItemBox::OnSlotClick2)
-        .query("CheckSelectItem", &ItemBox::CheckSelectItem, itemTypeEnum())
-        .query("CheckShowItem", &ItemBox::CheckShowItem, itemTypeEnum())
-        .op("UseSelectItem", &ItemBox::UseSelectItem)
-        .op("UseShowItem", &ItemBox::UseShowItem)
-        .op("UseSelectItem2", &ItemBox::UseSelectItem2)
-        .op("UseSelectItem3", &ItemBox::UseSelectItem3)
-        .op("UseSelectItem4", &ItemBox::UseSelectItem4)
-        .op("UseSelectItem5", &ItemBox::UseSelectItem5)
-        .op("UseSelectItem6", &ItemBox::UseSelectItem6)
-        .op("UseSelectItem7", &ItemBox::UseSelectItem7)
-        .op("UseSelectokami", &ItemBox::UseSelectokami)
-        .op("UseSelectosumaho2", &ItemBox::UseSelectosumaho2)
-        .op("UseSelectmakimono", &ItemBox::UseSelectmakimono)
-        .op("UseSelectokakugen", &ItemBox::UseSelectokakugen)
-        .op("SetShowSlot", &ItemBox::SetShowSlot)
-        .result("GetSelectItem", [](ItemBox& box) {
-            auto it = box.GetSelectItem();
-            return it ? json(itemTypeEnum().nameOf(static_cast<int>(it->type))) : json(nullptr);
-        });
-    b.custom(
-        "slots",
-        [](ItemBox& box, const json& v, LoadContext& ctx) -> Status {
-            if (!v.is_array() || v.size() != 8) return Error{"expected a list of the eight slot objects"};
-            box.slots.clear();
-            for (std::size_t i = 0; i < v.size(); ++i) {
-                auto ref = asString(v[i]);
-                if (!ref) return Error{"element " + std::to_string(i) + ": expected an object reference"};
-                auto o = ctx.resolve(*ref);
-                if (!o) return Error{"element " + std::to_string(i) + ": " + o.error().message};
-                auto* s = static_cast<Slot*>((*o)->behaviour(Slot::kClass));
-                if (!s) return Error{"element " + std::to_string(i) + ": " + (*o)->path() + " has no Slot"};
-                box.slots.push_back(s);
-            }
-            return {};
-        },
-        [](const ItemBox& box) {
-            json out = json::array();
-            for (Slot* s : box.slots) out.push_back(s ? json(s->object().path()) : json(nullptr));
-            return out;
-        });
-    for (int i = 1; i <= 8; ++i) {
-        auto idx = static_cast<std::size_t>(i - 1);
-        b.custom(
-            "backpanel" + std::to_string(i),
-            [idx](ItemBox& box, const json& v, LoadContext& ctx) -> Status {
-                auto ref = asString(v);
-                if (!ref) return Error{"expected an object reference"};
-                auto o = ctx.resolve(*ref);
-                if (!o) return o.error();
-                box.backpanel[idx] = *o;
-                return {};
-            });
-        b.custom(
-            "slotimage" + std::to_string(i),
-            [idx](ItemBox& box, const json& v, LoadContext& ctx) -> Status {
-                auto ref = asString(v);
-                if (!ref) return Error{"expected an object reference"};
-                auto o = ctx.resolve(*ref);
-                if (!o) return o.error();
-                if (auto st = checkNeed(*o, Need::Image, *ref); !st) return st;
-                box.slotimage[idx] = *o;
-                return {};
-            });
+void ItemBox::bind(ClassBuilder<ItemBox>& b) {
+    b.op<&ItemBox::OnSlotClick>()
+        .op<&ItemBox::OnSlotClick2>()
+        .query<&ItemBox::CheckSelectItem>(itemTypeEnum())
+        .query<&ItemBox::CheckShowItem>(itemTypeEnum())
+        .op<&ItemBox::UseSelectItem>()
+        .op<&ItemBox::UseShowItem>()
+        .op<&ItemBox::UseSelectItem2>()
+        .op<&ItemBox::UseSelectItem3>()
+        .op<&ItemBox::UseSelectItem4>()
+        .op<&ItemBox::UseSelectItem5>()
+        .op<&ItemBox::UseSelectItem6>()
+        .op<&ItemBox::UseSelectItem7>()
+        .op<&ItemBox::UseSelectokami>()
+        .op<&ItemBox::UseSelectosumaho2>()
+        .op<&ItemBox::UseSelectmakimono>()
+        .op<&ItemBox::UseSelectokakugen>()
+        .op<&ItemBox::SetShowSlot>()
+        .query("GetSelectItem", &ItemBox::selectedItemName)
+        .custom("slots", &ItemBox::readSlots, &ItemBox::slotPaths);
+    for (std::size_t i = 0; i < 8; ++i) {
+        b.custom("backpanel" + std::to_string(i + 1), &ItemBox::readBackpanel, nullptr, i);
+        b.custom("slotimage" + std::to_string(i + 1), &ItemBox::readSlotimage, nullptr, i);
     }
-    for (int i = 1; i <= 4; ++i) {
-        auto idx = static_cast<std::size_t>(i - 1);
-        b.custom(
-            "sprite" + std::to_string(i),
-            [idx](ItemBox& box, const json& v, LoadContext&) -> Status {
-                auto s = asString(v);
-                if (!s) return Error{"expected a picture name"};
-                box.sprite[idx] = *s;
-                return {};
-            },
-            [idx](const ItemBox& box) { return json(box.sprite[idx]); });
+    for (std::size_t i = 0; i < 4; ++i) b.custom("sprite" + std::to_string(i + 1), &ItemBox::readSprite, &ItemBox::spriteName, i);
+}
+
+json ItemBox::selectedItemName() {
+    auto it = GetSelectItem();
+    return it ? json(itemTypeEnum().nameOf(static_cast<int>(it->type))) : json(nullptr);
+}
+
+Status ItemBox::readSlots(const json& v, LoadContext& ctx) {
+    if (!v.is_array() || v.size() != 8) return Error{"expected a list of the eight slot objects"};
+    slots.clear();
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        auto ref = asString(v[i]);
+        if (!ref) return Error{"element " + std::to_string(i) + ": expected an object reference"};
+        auto o = ctx.resolve(*ref);
+        if (!o) return Error{"element " + std::to_string(i) + ": " + o.error().message};
+        auto* s = static_cast<Slot*>((*o)->behaviour(Slot::kClass));
+        if (!s) return Error{"element " + std::to_string(i) + ": " + (*o)->path() + " has no Slot"};
+        slots.push_back(s);
     }
+    return {};
+}
+
+json ItemBox::slotPaths() const {
+    json out = json::array();
+    for (Slot* s : slots) out.push_back(s ? json(s->object().path()) : json(nullptr));
+    return out;
+}
+
+Status ItemBox::readBackpanel(std::size_t i, const json& v, LoadContext& ctx) {
+    auto ref = asString(v);
+    if (!ref) return Error{"expected an object reference"};
+    auto o = ctx.resolve(*ref);
+    if (!o) return o.error();
+    backpanel[i] = *o;
+    return {};
+}
+
+Status ItemBox::readSlotimage(std::size_t i, const json& v, LoadContext& ctx) {
+    auto ref = asString(v);
+    if (!ref) return Error{"expected an object reference"};
+    auto o = ctx.resolve(*ref);
+    if (!o) return o.error();
+    if (auto st = checkNeed(*o, Need::Image, *ref); !st) return st;
+    slotimage[i] = *o;
+    return {};
+}
+
+Status ItemBox::readSprite(std::size_t i, const json& v, LoadContext&) {
+    auto s = asString(v);
+    if (!s) return Error{"expected a picture name"};
+    sprite[i] = *s;
+    return {};
 }
 
 } // namespace bm::game

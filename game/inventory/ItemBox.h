@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace bm {
-class Registry;
+class LoadContext;
 }
 
 namespace bm::game {
@@ -17,6 +17,7 @@ namespace bm::game {
 class ItemBox : public Behaviour {
 public:
     static constexpr const char* kClass = "ItemBox";
+    static void bind(ClassBuilder<ItemBox>& b);
     void awake() override;
 
     void SetItem(const Item& item);
@@ -51,10 +52,16 @@ public:
     Slot* showSlot = nullptr;
 
 private:
+    // The scene fields slots, backpanel1-8, slotimage1-8 and sprite1-4; the selected item's name.
+    Status readSlots(const json& v, LoadContext& ctx);
+    json slotPaths() const;
+    Status readBackpanel(std::size_t i, const json& v, LoadContext& ctx);
+    Status readSlotimage(std::size_t i, const json& v, LoadContext& ctx);
+    Status readSprite(std::size_t i, const json& v, LoadContext& ctx);
+    json spriteName(std::size_t i) const { return json(sprite[i]); }
+    json selectedItemName();
     void clearSlot(int index);
     void removeByPicture(ItemType kind, const std::string& picture, bool logMatch);
 };
-
-void registerItemBox(Registry& r);
 
 } // namespace bm::game

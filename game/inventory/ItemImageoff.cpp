@@ -14,11 +14,11 @@ void ItemImageoff::Itemon() {
     if (renderCamera) renderCamera->setCanvasMode(CanvasMode::Camera);
 }
 
-void registerItemImageoff(Registry& r) {
-    registerClass<ItemImageoff>(r, ItemImageoff::kClass)
-        .op("Itemoff", &ItemImageoff::Itemoff)
-        .op("Itemon", &ItemImageoff::Itemon)
-        .field("renderCamera", &ItemImageoff::renderCamera, Need::Canvas);
+void ItemImageoff::bind(ClassBuilder<ItemImageoff>& b) {
+    b
+        .op<&ItemImageoff::Itemoff>()
+        .op<&ItemImageoff::Itemon>()
+        .field<&ItemImageoff::renderCamera>(Need::Canvas);
 }
 
 } // namespace bm::game

@@ -11,12 +11,11 @@ namespace bm::game {
 class ItemImageoff : public Behaviour {
 public:
     static constexpr const char* kClass = "ItemImageoff";
+    static void bind(ClassBuilder<ItemImageoff>& b);
     void awake() override;
     void Itemoff();
     void Itemon();
     SceneObject* renderCamera = nullptr;
 };
-
-void registerItemImageoff(Registry& r);
 
 } // namespace bm::game

@@ -49,14 +49,14 @@ void ItemPAnel::ShowItem(const Item& item) {
 
 void ItemPAnel::HideZoomPanel() { hide(zoompanel); }
 
-void registerItemPAnel(Registry& r) {
-    registerClass<ItemPAnel>(r, ItemPAnel::kClass)
-        .op("OnclickZoom", &ItemPAnel::OnclickZoom)
-        .op("HideZoomPanel", &ItemPAnel::HideZoomPanel)
-        .field("zoompanel", &ItemPAnel::zoompanel)
-        .field("zoomObjParent", &ItemPAnel::zoomObjParent)
-        .field("zoomitem", &ItemPAnel::zoomitem)
-        .field("type", &ItemPAnel::type, itemTypeEnum());
+void ItemPAnel::bind(ClassBuilder<ItemPAnel>& b) {
+    b
+        .op<&ItemPAnel::OnclickZoom>()
+        .op<&ItemPAnel::HideZoomPanel>()
+        .field<&ItemPAnel::zoompanel>()
+        .field<&ItemPAnel::zoomObjParent>()
+        .field<&ItemPAnel::zoomitem>()
+        .field<&ItemPAnel::type>(itemTypeEnum());
 }
 
 } // namespace bm::game

@@ -12,6 +12,7 @@ namespace bm::game {
 class ItemPAnel : public Behaviour {
 public:
     static constexpr const char* kClass = "ItemPAnel";
+    static void bind(ClassBuilder<ItemPAnel>& b);
     void awake() override;
     void start() override;
 
@@ -29,7 +30,5 @@ private:
     void ShowClickItem();
     void removeZoomView();
 };
-
-void registerItemPAnel(Registry& r);
 
 } // namespace bm::game

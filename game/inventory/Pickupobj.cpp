@@ -30,10 +30,10 @@ void Pickupobj::OnclickObj() {
     object().setShown(false);
 }
 
-void registerPickupobj(Registry& r) {
-    registerClass<Pickupobj>(r, Pickupobj::kClass)
-        .op("OnclickObj", &Pickupobj::OnclickObj)
-        .field("type", &Pickupobj::type, itemTypeEnum());
+void Pickupobj::bind(ClassBuilder<Pickupobj>& b) {
+    b
+        .op<&Pickupobj::OnclickObj>()
+        .field<&Pickupobj::type>(itemTypeEnum());
 }
 
 } // namespace bm::game

@@ -13,6 +13,7 @@ namespace bm::game {
 class Pickupobj : public Behaviour {
 public:
     static constexpr const char* kClass = "Pickupobj";
+    static void bind(ClassBuilder<Pickupobj>& b);
     void awake() override;
     void start() override;
 
@@ -20,7 +21,5 @@ public:
 
     ItemType type = ItemType::panda_ponpon;
 };
-
-void registerPickupobj(Registry& r);
 
 } // namespace bm::game

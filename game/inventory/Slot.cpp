@@ -41,25 +41,27 @@ void Slot::OnSelect2() {
 
 std::string Slot::shownPicture() const { return image && image->image ? image->image->picture : ""; }
 
-void registerSlot(Registry& r) {
-    registerClass<Slot>(r, Slot::kClass)
-        .op("RemoveItem", &Slot::RemoveItem)
-        .op("HideBackPanel", &Slot::HideBackPanel)
-        .op("OnSelect", &Slot::OnSelect)
-        .op("OnSelect2", &Slot::OnSelect2)
-        .result("IsEmpty", [](Slot& s) { return json(s.IsEmpty()); })
-        .field("backpanel", &Slot::backpanel)
-        .field("buttonpanel", &Slot::buttonpanel)
-        .field("image", &Slot::image, Need::Image)
-        .field("haikei", &Slot::haikei)
-        .custom(
-            "item", [](Slot&, const json& v, LoadContext&) -> Status {
-                if (!v.is_null()) return Error{"a slot starts empty; 'item' can only be null"};
-                return {};
-            },
-            [](const Slot& s) {
-                return s.item ? json(itemTypeEnum().nameOf(static_cast<int>(s.item->type))) : json(nullptr);
-            });
+void Slot::bind(ClassBuilder<Slot>& b) {
+    b
+        .op<&Slot::RemoveItem>()
+        .op<&Slot::HideBackPanel>()
+        .op<&Slot::OnSelect>()
+        .op<&Slot::OnSelect2>()
+        .query<&Slot::IsEmpty>()
+        .field<&Slot::backpanel>()
+        .field<&Slot::buttonpanel>()
+        .field<&Slot::image>(Need::Image)
+        .field<&Slot::haikei>()
+        .custom("item", &Slot::readItem, &Slot::itemName);
+}
+
+Status Slot::readItem(const json& v, LoadContext&) {
+    if (!v.is_null()) return Error{"a slot starts empty; 'item' can only be null"};
+    return {};
+}
+
+json Slot::itemName() const {
+    return item ? json(itemTypeEnum().nameOf(static_cast<int>(item->type))) : json(nullptr);
 }
 
 } // namespace bm::game

@@ -6,7 +6,7 @@
 #include <optional>
 
 namespace bm {
-class Registry;
+class LoadContext;
 }
 
 namespace bm::game {
@@ -14,6 +14,7 @@ namespace bm::game {
 class Slot : public Behaviour {
 public:
     static constexpr const char* kClass = "Slot";
+    static void bind(ClassBuilder<Slot>& b);
     void start() override;
 
     void Set(const Item& item);
@@ -30,9 +31,12 @@ public:
     SceneObject* buttonpanel = nullptr;
     SceneObject* image = nullptr; // the object whose image shows the item
     std::optional<Item> item;
+
+private:
+    // The scene field item: a slot starts empty; reported as the item's name.
+    Status readItem(const json& v, LoadContext&);
+    json itemName() const;
     std::string haikei;
 };
-
-void registerSlot(Registry& r);
 
 } // namespace bm::game

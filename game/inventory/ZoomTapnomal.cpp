@@ -31,15 +31,15 @@ void ZoomTapnomal::close() {
     if (auto* panel = engine().instance<ItemPAnel>()) panel->HideZoomPanel();
 }
 
-void registerZoomTapnomal(Registry& r) {
-    registerClass<ZoomTapnomal>(r, ZoomTapnomal::kClass)
-        .op("onetap", &ZoomTapnomal::onetap)
-        .op("twotap", &ZoomTapnomal::twotap)
-        .op("rantantap", &ZoomTapnomal::rantantap)
-        .op("close", &ZoomTapnomal::close)
-        .field("photo1", &ZoomTapnomal::photo1)
-        .field("photp2", &ZoomTapnomal::photp2)
-        .field("textoffoff", &ZoomTapnomal::textoffoff);
+void ZoomTapnomal::bind(ClassBuilder<ZoomTapnomal>& b) {
+    b
+        .op<&ZoomTapnomal::onetap>()
+        .op<&ZoomTapnomal::twotap>()
+        .op<&ZoomTapnomal::rantantap>()
+        .op<&ZoomTapnomal::close>()
+        .field<&ZoomTapnomal::photo1>()
+        .field<&ZoomTapnomal::photp2>()
+        .field<&ZoomTapnomal::textoffoff>();
 }
 
 } // namespace bm::game

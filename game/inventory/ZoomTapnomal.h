@@ -11,6 +11,7 @@ namespace bm::game {
 class ZoomTapnomal : public Behaviour {
 public:
     static constexpr const char* kClass = "ZoomTapnomal";
+    static void bind(ClassBuilder<ZoomTapnomal>& b);
 
     void onetap();
     void twotap();
@@ -24,7 +25,5 @@ public:
 private:
     void sound(int n);
 };
-
-void registerZoomTapnomal(Registry& r);
 
 } // namespace bm::game

@@ -1,3 +1,4 @@
+#include "engine/scene/registry.h"
 #include "game/folder_classes.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/ItemImageoff.h"
@@ -9,12 +10,12 @@
 
 namespace bm::game {
 void registerInventoryClasses(Registry& r) {
-    registerItemBox(r);
-    registerSlot(r);
-    registerPickupobj(r);
-    registerItemPAnel(r);
-    registerItemImageoff(r);
-    registerZoomTapnomal(r);
-    registerZoomText(r);
+    r.add<ItemBox>();
+    r.add<Slot>();
+    r.add<Pickupobj>();
+    r.add<ItemPAnel>();
+    r.add<ItemImageoff>();
+    r.add<ZoomTapnomal>();
+    r.add<zoomText>();
 }
 } // namespace bm::game

@@ -28,12 +28,12 @@ void zoomText::fuseIfSelected(ItemType own) {
 void zoomText::Onclick_gyouza_an() { fuseIfSelected(ItemType::gyouza_an); }
 void zoomText::Onclick_gyouza_kawa() { fuseIfSelected(ItemType::gyouza_kawa); }
 
-void registerZoomText(Registry& r) {
-    registerClass<zoomText>(r, zoomText::kClass)
-        .op("Onclick_text", &zoomText::Onclick_text)
-        .op("Onclick_gyouza_an", &zoomText::Onclick_gyouza_an)
-        .op("Onclick_gyouza_kawa", &zoomText::Onclick_gyouza_kawa)
-        .field("messageText", &zoomText::messageText);
+void zoomText::bind(ClassBuilder<zoomText>& b) {
+    b
+        .op<&zoomText::Onclick_text>()
+        .op<&zoomText::Onclick_gyouza_an>()
+        .op<&zoomText::Onclick_gyouza_kawa>()
+        .field<&zoomText::messageText>();
 }
 
 } // namespace bm::game

@@ -14,6 +14,7 @@ namespace bm::game {
 class zoomText : public Behaviour {
 public:
     static constexpr const char* kClass = "zoomText";
+    static void bind(ClassBuilder<zoomText>& b);
 
     void Onclick_text();
     void Onclick_gyouza_an();
@@ -25,7 +26,5 @@ private:
     // Fuses filling and wrappers when `own` is the selected item.
     void fuseIfSelected(ItemType own);
 };
-
-void registerZoomText(Registry& r);
 
 } // namespace bm::game

@@ -31,17 +31,17 @@ void GameinMessage::UHisePanel2() {
     hide(textgard);
 }
 
-void registerGameinMessage(Registry& r) {
-    registerClass<GameinMessage>(r, GameinMessage::kClass)
-        .op("ShowPanel", &GameinMessage::ShowPanel)
-        .op("UHisePanel", &GameinMessage::UHisePanel)
-        .op("ShowPanel2", &GameinMessage::ShowPanel2)
-        .op("UHisePanel2", &GameinMessage::UHisePanel2)
-        .field("messagePanel", &GameinMessage::messagePanel)
-        .field("ItemSlotpanel", &GameinMessage::ItemSlotpanel)
-        .field("ArrowSlotpanel", &GameinMessage::ArrowSlotpanel)
-        .field("textgard", &GameinMessage::textgard)
-        .field("Text1", &GameinMessage::Text1, Need::Text);
+void GameinMessage::bind(ClassBuilder<GameinMessage>& b) {
+    b
+        .op<&GameinMessage::ShowPanel>()
+        .op<&GameinMessage::UHisePanel>()
+        .op<&GameinMessage::ShowPanel2>()
+        .op<&GameinMessage::UHisePanel2>()
+        .field<&GameinMessage::messagePanel>()
+        .field<&GameinMessage::ItemSlotpanel>()
+        .field<&GameinMessage::ArrowSlotpanel>()
+        .field<&GameinMessage::textgard>()
+        .field<&GameinMessage::Text1>(Need::Text);
 }
 
 } // namespace bm::game

@@ -14,6 +14,7 @@ namespace bm::game {
 class GameinMessage : public Behaviour {
 public:
     static constexpr const char* kClass = "GameinMessage";
+    static void bind(ClassBuilder<GameinMessage>& b);
     void awake() override;
     void start() override;
 
@@ -28,7 +29,5 @@ public:
     SceneObject* textgard = nullptr;
     SceneObject* Text1 = nullptr;
 };
-
-void registerGameinMessage(Registry& r);
 
 } // namespace bm::game

@@ -56,23 +56,22 @@ void aPanelChanger::OnBackButton() {
     }
 }
 
-void registerAPanelChanger(Registry& r) {
-    auto c = registerClass<aPanelChanger>(r, aPanelChanger::kClass);
-    registerNavigationCommands(c);
+void aPanelChanger::bind(ClassBuilder<aPanelChanger>& c) {
+    bindNavigationCommands(c);
     c
-        .op("OnRightButton", &aPanelChanger::OnRightButton)
-        .op("OnRightButton2", &aPanelChanger::OnRightButton2)
-        .op("OnRightButton3", &aPanelChanger::OnRightButton3)
-        .op("OnLeftButton", &aPanelChanger::OnLeftButton)
-        .op("OnLeftButton2", &aPanelChanger::OnLeftButton2)
-        .op("OnLeftButton3", &aPanelChanger::OnLeftButton3)
-        .op("OnBackButton", &aPanelChanger::OnBackButton)
-        .field("rightArrow", &aPanelChanger::rightArrow)
-        .field("leftArrow", &aPanelChanger::leftArrow)
-        .field("backArrow", &aPanelChanger::backArrow)
-        .field("Fadeout5", &aPanelChanger::Fadeout5)
-        .field("tamaanim", &aPanelChanger::tamaanim)
-        .field("currentPanel", &aPanelChanger::currentPanel, panelEnum());
+        .op<&aPanelChanger::OnRightButton>()
+        .op<&aPanelChanger::OnRightButton2>()
+        .op<&aPanelChanger::OnRightButton3>()
+        .op<&aPanelChanger::OnLeftButton>()
+        .op<&aPanelChanger::OnLeftButton2>()
+        .op<&aPanelChanger::OnLeftButton3>()
+        .op<&aPanelChanger::OnBackButton>()
+        .field<&aPanelChanger::rightArrow>()
+        .field<&aPanelChanger::leftArrow>()
+        .field<&aPanelChanger::backArrow>()
+        .field<&aPanelChanger::Fadeout5>()
+        .field<&aPanelChanger::tamaanim>()
+        .field<&aPanelChanger::currentPanel>(panelEnum());
 }
 
 } // namespace bm::game

@@ -13,6 +13,7 @@ namespace bm::game {
 class aPanelChanger : public Behaviour {
 public:
     static constexpr const char* kClass = "aPanelChanger";
+    static void bind(ClassBuilder<aPanelChanger>& b);
 
     void awake() override;
     void start() override;
@@ -44,7 +45,5 @@ public:
 private:
     void ringArrow(Ring ring, bool right);
 };
-
-void registerAPanelChanger(Registry& r);
 
 } // namespace bm::game

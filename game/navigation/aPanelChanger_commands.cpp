@@ -156,10 +156,9 @@ void aPanelChanger::DelayMethod1() {
 
 void aPanelChanger::DelayMethod2() { hide(Fadeout5); }
 
-void registerNavigationCommands(ClassBuilder<aPanelChanger>& c) {
-    for (const NavCommand& cmd : navigationCommands())
-        c.action(cmd.name, [&cmd](aPanelChanger& nav) { run(nav, cmd); });
-    c.op("DelayMethod1", &aPanelChanger::DelayMethod1).op("DelayMethod2", &aPanelChanger::DelayMethod2);
+void bindNavigationCommands(ClassBuilder<aPanelChanger>& c) {
+    for (const NavCommand& cmd : navigationCommands()) c.op(cmd.name, &run, cmd);
+    c.op<&aPanelChanger::DelayMethod1>().op<&aPanelChanger::DelayMethod2>();
 }
 
 } // namespace bm::game

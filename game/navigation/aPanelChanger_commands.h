@@ -36,7 +36,7 @@ const std::vector<NavCommand>& navigationCommands();
 // The command of that name, or null.
 const NavCommand* findNavigationCommand(const std::string& name);
 
-// Registers the commands and the passage's delayed steps as operations of aPanelChanger.
-void registerNavigationCommands(ClassBuilder<aPanelChanger>& c);
+// Binds the commands and the passage's delayed steps as operations of aPanelChanger.
+void bindNavigationCommands(ClassBuilder<aPanelChanger>& c);
 
 } // namespace bm::game

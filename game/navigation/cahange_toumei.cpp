@@ -15,10 +15,10 @@ void cahange_toumei::update(double dt) {
     object().setOpacity(std::clamp(o, 0.0, 1.0));
 }
 
-void registerCahange_toumei(Registry& r) {
-    registerClass<cahange_toumei>(r, cahange_toumei::kClass)
-        .field("fadeTime", &cahange_toumei::fadeTime)
-        .field("timer", &cahange_toumei::timer);
+void cahange_toumei::bind(ClassBuilder<cahange_toumei>& b) {
+    b
+        .field<&cahange_toumei::fadeTime>()
+        .field<&cahange_toumei::timer>();
 }
 
 } // namespace bm::game

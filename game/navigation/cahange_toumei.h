@@ -11,6 +11,7 @@ namespace bm::game {
 class cahange_toumei : public Behaviour {
 public:
     static constexpr const char* kClass = "cahange_toumei";
+    static void bind(ClassBuilder<cahange_toumei>& b);
     void start() override;
     void update(double dt) override;
     bool wantsUpdate() const override { return true; }
@@ -18,7 +19,5 @@ public:
     double fadeTime = 1;
     double timer = 0;
 };
-
-void registerCahange_toumei(Registry& r);
 
 } // namespace bm::game

@@ -1,3 +1,4 @@
+#include "engine/scene/registry.h"
 #include "game/folder_classes.h"
 #include "game/navigation/GameinMessage.h"
 #include "game/navigation/aPanelChanger.h"
@@ -5,8 +6,8 @@
 
 namespace bm::game {
 void registerNavigationClasses(Registry& r) {
-    registerAPanelChanger(r);
-    registerGameinMessage(r);
-    registerCahange_toumei(r);
+    r.add<aPanelChanger>();
+    r.add<GameinMessage>();
+    r.add<cahange_toumei>();
 }
 } // namespace bm::game

@@ -22,22 +22,21 @@ std::unique_ptr<SceneObject> ItemCreate::CreateZoomItem(ItemType itemType) const
     return std::move(*tree);
 }
 
-void registerItemCreate(Registry& r) {
-    registerClass<ItemCreate>(r, ItemCreate::kClass)
-        .custom(
-            "ItemDataBase",
-            [](ItemCreate& c, const json& v, LoadContext& ctx) -> Status {
-                auto name = asString(v);
-                if (!name) return Error{"expected the name of a data asset"};
-                auto asset = ctx.asset(*name);
-                if (!asset) return asset.error();
-                auto db = readItemDataBase(*asset, *name, [&](const std::string& t) { return ctx.hasTemplate(t); });
-                if (!db) return db.error();
-                c.database = std::move(*db);
-                c.databaseName = *name;
-                return {};
-            },
-            [](const ItemCreate& c) { return json(c.databaseName); });
+void ItemCreate::bind(ClassBuilder<ItemCreate>& b) {
+    b
+        .custom("ItemDataBase", &ItemCreate::readDataBase, &ItemCreate::dataBaseName);
+}
+
+Status ItemCreate::readDataBase(const json& v, LoadContext& ctx) {
+    auto name = asString(v);
+    if (!name) return Error{"expected the name of a data asset"};
+    auto asset = ctx.asset(*name);
+    if (!asset) return asset.error();
+    auto db = readItemDataBase(*asset, *name, [&](const std::string& t) { return ctx.hasTemplate(t); });
+    if (!db) return db.error();
+    database = std::move(*db);
+    databaseName = *name;
+    return {};
 }
 
 } // namespace bm::game

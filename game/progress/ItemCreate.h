@@ -7,7 +7,7 @@
 #include <optional>
 
 namespace bm {
-class Registry;
+class LoadContext;
 class SceneObject;
 } // namespace bm
 
@@ -16,6 +16,7 @@ namespace bm::game {
 class ItemCreate : public Behaviour {
 public:
     static constexpr const char* kClass = "ItemCreate";
+    static void bind(ClassBuilder<ItemCreate>& b);
     void awake() override;
 
     std::optional<Item> Spawn(ItemType type) const;
@@ -25,8 +26,11 @@ public:
 
     ItemDataBase database; // the scene field ItemDataBase
     std::string databaseName;
-};
 
-void registerItemCreate(Registry& r);
+private:
+    // The scene field ItemDataBase: the name of the item asset, read and kept.
+    Status readDataBase(const json& v, LoadContext& ctx);
+    json dataBaseName() const { return json(databaseName); }
+};
 
 } // namespace bm::game

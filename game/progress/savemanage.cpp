@@ -69,17 +69,17 @@ bool savemanage::GetGimmickFlag(Flag flag) {
     return inRange(saveData_.gimmick, i) && saveData_.gimmick[static_cast<std::size_t>(i)];
 }
 
-void registerSavemanage(Registry& r) {
-    registerClass<savemanage>(r, savemanage::kClass)
-        .op("Load", &savemanage::Load)
-        .op("CreateNewData", &savemanage::CreateNewData)
-        .query("HasSaveData", &savemanage::HasSaveData)
-        .op("SetGetItemFlag", &savemanage::SetGetItemFlag, itemTypeEnum())
-        .query("GetGetItemFlag", &savemanage::GetGetItemFlag, itemTypeEnum())
-        .op("SetUseItemFlag", &savemanage::SetUseItemFlag, itemTypeEnum())
-        .query("GetUseItemFlag", &savemanage::GetUseItemFlag, itemTypeEnum())
-        .op("SetGimmickFlag", &savemanage::SetGimmickFlag, flagEnum())
-        .query("GetGimmickFlag", &savemanage::GetGimmickFlag, flagEnum());
+void savemanage::bind(ClassBuilder<savemanage>& b) {
+    b
+        .op<&savemanage::Load>()
+        .op<&savemanage::CreateNewData>()
+        .query<&savemanage::HasSaveData>()
+        .op<&savemanage::SetGetItemFlag>(itemTypeEnum())
+        .query<&savemanage::GetGetItemFlag>(itemTypeEnum())
+        .op<&savemanage::SetUseItemFlag>(itemTypeEnum())
+        .query<&savemanage::GetUseItemFlag>(itemTypeEnum())
+        .op<&savemanage::SetGimmickFlag>(flagEnum())
+        .query<&savemanage::GetGimmickFlag>(flagEnum());
 }
 
 } // namespace bm::game

@@ -13,6 +13,7 @@ namespace bm::game {
 class savemanage : public Behaviour {
 public:
     static constexpr const char* kClass = "savemanage";
+    static void bind(ClassBuilder<savemanage>& b);
     static constexpr const char* SAVE_KEY = "SaveData";
 
     void awake() override;
@@ -33,7 +34,5 @@ private:
     void Save();
     SaveData saveData_;
 };
-
-void registerSavemanage(Registry& r);
 
 } // namespace bm::game

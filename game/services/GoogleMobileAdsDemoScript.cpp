@@ -33,10 +33,10 @@ void GoogleMobileAdsDemoScript::Bleak() {
     bannerView.reset();
 }
 
-void registerGoogleMobileAdsDemoScript(Registry& r) {
-    registerClass<GoogleMobileAdsDemoScript>(r, GoogleMobileAdsDemoScript::kClass)
-        .op("yobidasi", &GoogleMobileAdsDemoScript::yobidasi)
-        .op("Bleak", &GoogleMobileAdsDemoScript::Bleak);
+void GoogleMobileAdsDemoScript::bind(ClassBuilder<GoogleMobileAdsDemoScript>& b) {
+    b
+        .op<&GoogleMobileAdsDemoScript::yobidasi>()
+        .op<&GoogleMobileAdsDemoScript::Bleak>();
 }
 
 } // namespace bm::game

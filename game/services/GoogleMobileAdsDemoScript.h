@@ -15,6 +15,7 @@ namespace bm::game {
 class GoogleMobileAdsDemoScript : public Behaviour {
 public:
     static constexpr const char* kClass = "GoogleMobileAdsDemoScript";
+    static void bind(ClassBuilder<GoogleMobileAdsDemoScript>& b);
     void awake() override;
     // Starts the SDK, then requests the banner.
     void yobidasi();
@@ -27,7 +28,5 @@ public:
 private:
     void RequestBanner();
 };
-
-void registerGoogleMobileAdsDemoScript(Registry& r);
 
 } // namespace bm::game

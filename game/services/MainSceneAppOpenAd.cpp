@@ -24,6 +24,6 @@ void MainSceneAppOpenAd::OnAppStateChanged(bool foreground) {
     if (foreground) manager_->ShowAdIfAvailable();
 }
 
-void registerMainSceneAppOpenAd(Registry& r) { registerClass<MainSceneAppOpenAd>(r, MainSceneAppOpenAd::kClass); }
+void MainSceneAppOpenAd::bind(ClassBuilder<MainSceneAppOpenAd>&) {}
 
 } // namespace bm::game

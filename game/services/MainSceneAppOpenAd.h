@@ -16,6 +16,7 @@ namespace bm::game {
 class MainSceneAppOpenAd : public Behaviour {
 public:
     static constexpr const char* kClass = "MainSceneAppOpenAd";
+    static void bind(ClassBuilder<MainSceneAppOpenAd>& b);
     ~MainSceneAppOpenAd() override;
     void awake() override;
     void start() override;
@@ -26,7 +27,5 @@ private:
     std::unique_ptr<AppOpenAdManager> manager_;
     std::uint64_t subscription_ = 0;
 };
-
-void registerMainSceneAppOpenAd(Registry& r);
 
 } // namespace bm::game

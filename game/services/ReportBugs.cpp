@@ -62,15 +62,15 @@ RoutineStep ReportBugs::ConnectAndReport() {
     };
 }
 
-void registerReportBugs(Registry& r) {
-    registerClass<ReportBugs>(r, ReportBugs::kClass)
-        .op("Ontextup", &ReportBugs::Ontextup)
-        .op("OnClick", &ReportBugs::OnClick)
-        .op("Onback", &ReportBugs::Onback)
-        .field("ReportText", &ReportBugs::ReportText)
-        .field("ReportConfirmation", &ReportBugs::ReportConfirmation)
-        .field("ReportCloseConfirmation", &ReportBugs::ReportCloseConfirmation)
-        .field("ReportErrorConfirmation", &ReportBugs::ReportErrorConfirmation);
+void ReportBugs::bind(ClassBuilder<ReportBugs>& b) {
+    b
+        .op<&ReportBugs::Ontextup>()
+        .op<&ReportBugs::OnClick>()
+        .op<&ReportBugs::Onback>()
+        .field<&ReportBugs::ReportText>()
+        .field<&ReportBugs::ReportConfirmation>()
+        .field<&ReportBugs::ReportCloseConfirmation>()
+        .field<&ReportBugs::ReportErrorConfirmation>();
 }
 
 } // namespace bm::game

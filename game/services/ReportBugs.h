@@ -12,6 +12,7 @@ namespace bm::game {
 class ReportBugs : public Behaviour {
 public:
     static constexpr const char* kClass = "ReportBugs";
+    static void bind(ClassBuilder<ReportBugs>& b);
     static constexpr const char* kTag = "[Fernwhistle]";
 
     void start() override;
@@ -28,7 +29,5 @@ public:
 private:
     RoutineStep ConnectAndReport();
 };
-
-void registerReportBugs(Registry& r);
 
 } // namespace bm::game

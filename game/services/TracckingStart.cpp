@@ -4,6 +4,6 @@
 
 namespace bm::game {
 
-void registerTracckingStart(Registry& r) { registerClass<TracckingStart>(r, TracckingStart::kClass); }
+void TracckingStart::bind(ClassBuilder<TracckingStart>&) {}
 
 } // namespace bm::game

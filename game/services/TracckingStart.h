@@ -11,8 +11,7 @@ namespace bm::game {
 class TracckingStart : public Behaviour {
 public:
     static constexpr const char* kClass = "TracckingStart";
+    static void bind(ClassBuilder<TracckingStart>& b);
 };
-
-void registerTracckingStart(Registry& r);
 
 } // namespace bm::game

@@ -1,3 +1,4 @@
+#include "engine/scene/registry.h"
 #include "game/folder_classes.h"
 #include "game/services/GoogleMobileAdsDemoScript.h"
 #include "game/services/MainSceneAppOpenAd.h"
@@ -11,14 +12,14 @@
 
 namespace bm::game {
 void registerServiceClasses(Registry& r) {
-    registerGoogleMobileAdsDemoScript(r);
-    registerInter1(r);
-    registerInter2(r);
-    registerInter3(r);
-    registerMainSceneAppOpenAd(r);
-    registerReportBugs(r);
-    registerMailsend(r);
-    registerReviewIOS(r);
-    registerTracckingStart(r);
+    r.add<GoogleMobileAdsDemoScript>();
+    r.add<inter1>();
+    r.add<inter2>();
+    r.add<inter3>();
+    r.add<MainSceneAppOpenAd>();
+    r.add<ReportBugs>();
+    r.add<mailsend>();
+    r.add<reviewIOS>();
+    r.add<TracckingStart>();
 }
 } // namespace bm::game

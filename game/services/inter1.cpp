@@ -23,10 +23,10 @@ void inter1::HandleOnAdClosed() {
     RequestInterstitial();
 }
 
-void registerInter1(Registry& r) {
-    registerClass<inter1>(r, inter1::kClass)
-        .op("ShowINTER", &inter1::ShowINTER)
-        .field("adUnitId", &inter1::adUnitId);
+void inter1::bind(ClassBuilder<inter1>& b) {
+    b
+        .op<&inter1::ShowINTER>()
+        .field<&inter1::adUnitId>();
 }
 
 } // namespace bm::game

@@ -12,6 +12,7 @@ namespace bm::game {
 class inter1 : public InterstitialPlacement {
 public:
     static constexpr const char* kClass = "inter1";
+    static void bind(ClassBuilder<inter1>& b);
     void awake() override;
     void ShowINTER();
 
@@ -19,7 +20,5 @@ protected:
     void HandleOnAdClosed() override;
     const char* placementName() const override { return kClass; }
 };
-
-void registerInter1(Registry& r);
 
 } // namespace bm::game

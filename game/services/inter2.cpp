@@ -23,10 +23,10 @@ void inter2::HandleOnAdClosed() {
     continueSavedGame(engine());
 }
 
-void registerInter2(Registry& r) {
-    registerClass<inter2>(r, inter2::kClass)
-        .op("ShowINTER", &inter2::ShowINTER)
-        .field("adUnitId", &inter2::adUnitId);
+void inter2::bind(ClassBuilder<inter2>& b) {
+    b
+        .op<&inter2::ShowINTER>()
+        .field<&inter2::adUnitId>();
 }
 
 } // namespace bm::game

@@ -12,6 +12,7 @@ namespace bm::game {
 class inter2 : public InterstitialPlacement {
 public:
     static constexpr const char* kClass = "inter2";
+    static void bind(ClassBuilder<inter2>& b);
     void awake() override;
     void ShowINTER();
 
@@ -19,7 +20,5 @@ protected:
     void HandleOnAdClosed() override;
     const char* placementName() const override { return kClass; }
 };
-
-void registerInter2(Registry& r);
 
 } // namespace bm::game

@@ -27,10 +27,10 @@ void inter3::HandleOnAdClosed() {
     toTitle(engine());
 }
 
-void registerInter3(Registry& r) {
-    registerClass<inter3>(r, inter3::kClass)
-        .op("ShowINTER", &inter3::ShowINTER)
-        .field("adUnitId", &inter3::adUnitId);
+void inter3::bind(ClassBuilder<inter3>& b) {
+    b
+        .op<&inter3::ShowINTER>()
+        .field<&inter3::adUnitId>();
 }
 
 } // namespace bm::game

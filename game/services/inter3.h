@@ -11,6 +11,7 @@ namespace bm::game {
 class inter3 : public InterstitialPlacement {
 public:
     static constexpr const char* kClass = "inter3";
+    static void bind(ClassBuilder<inter3>& b);
     void awake() override;
     void ShowINTER();
 
@@ -18,7 +19,5 @@ protected:
     void HandleOnAdClosed() override;
     const char* placementName() const override { return kClass; }
 };
-
-void registerInter3(Registry& r);
 
 } // namespace bm::game

@@ -17,10 +17,10 @@ std::string mailsend::mailUrl(const std::string& address, const DeviceFacts& d) 
 
 void mailsend::SendMail() { engine().url().open(mailUrl(engine().settings().get("support.mail"), engine().device())); }
 
-void registerMailsend(Registry& r) {
-    registerClass<mailsend>(r, mailsend::kClass)
-        .op("SendMail", &mailsend::SendMail)
-        .field("NewLineString", &mailsend::NewLineString);
+void mailsend::bind(ClassBuilder<mailsend>& b) {
+    b
+        .op<&mailsend::SendMail>()
+        .field<&mailsend::NewLineString>();
 }
 
 } // namespace bm::game

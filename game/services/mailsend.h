@@ -15,6 +15,7 @@ namespace bm::game {
 class mailsend : public Behaviour {
 public:
     static constexpr const char* kClass = "mailsend";
+    static void bind(ClassBuilder<mailsend>& b);
     static constexpr const char* kSubject = "ゲームに関する質問・ご意見";
     void SendMail();
     // The whole link for a support address and a device.
@@ -22,7 +23,5 @@ public:
 
     std::string NewLineString = "\n";
 };
-
-void registerMailsend(Registry& r);
 
 } // namespace bm::game

@@ -34,14 +34,14 @@ void reviewIOS::AddViewedCb(std::function<void()> callback) {
     _onViewedEvent.push_back(std::move(callback));
 }
 
-void registerReviewIOS(Registry& r) {
-    registerClass<reviewIOS>(r, reviewIOS::kClass)
-        .op("StartRate", &reviewIOS::StartRate)
-        .op("DelayMethod2", &reviewIOS::DelayMethod2)
-        .field("Backtitle", &reviewIOS::Backtitle)
-        .field("Backtitle2", &reviewIOS::Backtitle2)
-        .field("osirase", &reviewIOS::osirase)
-        .field("osirase2", &reviewIOS::osirase2);
+void reviewIOS::bind(ClassBuilder<reviewIOS>& b) {
+    b
+        .op<&reviewIOS::StartRate>()
+        .op<&reviewIOS::DelayMethod2>()
+        .field<&reviewIOS::Backtitle>()
+        .field<&reviewIOS::Backtitle2>()
+        .field<&reviewIOS::osirase>()
+        .field<&reviewIOS::osirase2>();
 }
 
 } // namespace bm::game

@@ -15,6 +15,7 @@ namespace bm::game {
 class reviewIOS : public Behaviour {
 public:
     static constexpr const char* kClass = "reviewIOS";
+    static void bind(ClassBuilder<reviewIOS>& b);
     void start() override;
     void DelayMethod2();
     void StartRate();
@@ -27,7 +28,5 @@ public:
     SceneObject* osirase = nullptr;
     SceneObject* osirase2 = nullptr;
 };
-
-void registerReviewIOS(Registry& r);
 
 } // namespace bm::game

@@ -78,41 +78,37 @@ void AUDIO::StopClick() {
     audioSource_ = object().sound ? &object() : nullptr;
 }
 
-void registerAUDIO(Registry& r) {
-    auto b = registerClass<AUDIO>(r, AUDIO::kClass);
-    for (int n = 1; n <= AUDIO::kEffects; ++n) {
-        std::string op = n == 1 ? "buttonclick" : "buttonclick" + std::to_string(n);
-        b.action(op, [n](AUDIO& a) { a.effect(n); });
-    }
-    b.op("bgmplay1", &AUDIO::bgmplay1)
-        .op("bgmplay2", &AUDIO::bgmplay2)
-        .op("bgmplay2Change", &AUDIO::bgmplay2Change)
-        .op("VolumeChange1", &AUDIO::VolumeChange1)
-        .op("VolumeChange2", &AUDIO::VolumeChange2)
-        .op("bgmpStop", &AUDIO::bgmpStop)
-        .op("charSEstart", &AUDIO::charSEstart)
-        .op("charSEstop", &AUDIO::charSEstop)
-        .op("StopClick", &AUDIO::StopClick);
-    for (int n = 1; n <= AUDIO::kEffects; ++n) {
-        b.custom(
-            "sound" + std::to_string(n),
-            [n](AUDIO& a, const json& v, LoadContext& ctx) -> Status {
-                auto s = asString(v);
-                if (!s) return Error{"expected a sound clip name"};
-                if (!ctx.hasClip(*s)) return Error{"no sound clip named '" + *s + "'"};
-                a.sound[static_cast<std::size_t>(n - 1)] = *s;
-                return {};
-            },
-            [n](const AUDIO& a) { return json(a.sound[static_cast<std::size_t>(n - 1)]); });
-    }
-    b.field("soundtext", &AUDIO::soundtext)
-        .field("bgm1", &AUDIO::bgm1, Need::Sound)
-        .field("bgm2", &AUDIO::bgm2, Need::Sound)
-        .field("charSE", &AUDIO::charSE, Need::Sound)
-        .field("BGMObject", &AUDIO::BGMObject)
-        .field("BGMObject2", &AUDIO::BGMObject2)
-        .field("musichanteion", &AUDIO::musichanteion)
-        .field("sehanteion", &AUDIO::sehanteion);
+Status readClipName(const json& v, LoadContext& ctx, std::string& into) {
+    auto s = asString(v);
+    if (!s) return Error{"expected a sound clip name"};
+    if (!ctx.hasClip(*s)) return Error{"no sound clip named '" + *s + "'"};
+    into = *s;
+    return {};
+}
+
+Status AUDIO::readSound(std::size_t i, const json& v, LoadContext& ctx) { return readClipName(v, ctx, sound[i]); }
+
+void AUDIO::bind(ClassBuilder<AUDIO>& b) {
+    for (int n = 1; n <= AUDIO::kEffects; ++n) b.op(n == 1 ? "buttonclick" : "buttonclick" + std::to_string(n), &AUDIO::effect, n);
+    b.op<&AUDIO::bgmplay1>()
+        .op<&AUDIO::bgmplay2>()
+        .op<&AUDIO::bgmplay2Change>()
+        .op<&AUDIO::VolumeChange1>()
+        .op<&AUDIO::VolumeChange2>()
+        .op<&AUDIO::bgmpStop>()
+        .op<&AUDIO::charSEstart>()
+        .op<&AUDIO::charSEstop>()
+        .op<&AUDIO::StopClick>();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(AUDIO::kEffects); ++i)
+        b.custom("sound" + std::to_string(i + 1), &AUDIO::readSound, &AUDIO::soundName, i);
+    b.field<&AUDIO::soundtext>()
+        .field<&AUDIO::bgm1>(Need::Sound)
+        .field<&AUDIO::bgm2>(Need::Sound)
+        .field<&AUDIO::charSE>(Need::Sound)
+        .field<&AUDIO::BGMObject>()
+        .field<&AUDIO::BGMObject2>()
+        .field<&AUDIO::musichanteion>()
+        .field<&AUDIO::sehanteion>();
 }
 
 } // namespace bm::game

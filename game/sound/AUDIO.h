@@ -2,13 +2,15 @@
 // AUDIO: the main scene's sound board. 32 numbered effects on the effects source (only
 // while the effects marker is shown), the two musics, the fade of the second music and the
 // text sound of the dialogue boxes.
+#include "engine/core/expected.h"
+#include "engine/core/json.h"
 #include "engine/scene/behaviour.h"
 
 #include <array>
 #include <string>
 
 namespace bm {
-class Registry;
+class LoadContext;
 }
 
 namespace bm::game {
@@ -16,6 +18,7 @@ namespace bm::game {
 class AUDIO : public Behaviour {
 public:
     static constexpr const char* kClass = "AUDIO";
+    static void bind(ClassBuilder<AUDIO>& b);
     static constexpr int kEffects = 32;
 
     void awake() override;
@@ -37,6 +40,8 @@ public:
     double bgm2Volume() const;
 
     std::array<std::string, kEffects> sound{}; // sound1 ... sound32: clip names
+    Status readSound(std::size_t i, const json& v, LoadContext& ctx);
+    json soundName(std::size_t i) const { return json(sound[i]); }
     std::string soundtext;
     SceneObject* bgm1 = nullptr;
     SceneObject* bgm2 = nullptr;
@@ -52,6 +57,7 @@ private:
     SceneObject* audioSource_ = nullptr;
 };
 
-void registerAUDIO(Registry& r);
+// Reads a scene value naming a sound clip of the content into `into`.
+Status readClipName(const json& v, LoadContext& ctx, std::string& into);
 
 } // namespace bm::game

@@ -1,6 +1,7 @@
 #include "game/sound/Audiotitle.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/AUDIO.h"
 
 namespace bm::game {
 
@@ -19,23 +20,17 @@ void Audiotitle::StopClick() {
     if (object().sound) engine().audio().stop(object().sound->channel);
 }
 
-void registerAudiotitle(Registry& r) {
-    auto b = registerClass<Audiotitle>(r, Audiotitle::kClass);
+Status Audiotitle::readSound(std::size_t i, const json& v, LoadContext& ctx) {
+    return readClipName(v, ctx, sound[i]);
+}
+
+void Audiotitle::bind(ClassBuilder<Audiotitle>& b) {
     for (int n = 1; n <= Audiotitle::kEffects; ++n) {
-        std::string op = n == 1 ? "buttonclick" : "buttonclick" + std::to_string(n);
-        b.action(op, [n](Audiotitle& a) { a.effect(n); });
-        b.custom(
-            "sound" + std::to_string(n),
-            [n](Audiotitle& a, const json& v, LoadContext& ctx) -> Status {
-                auto s = asString(v);
-                if (!s) return Error{"expected a sound clip name"};
-                if (!ctx.hasClip(*s)) return Error{"no sound clip named '" + *s + "'"};
-                a.sound[static_cast<std::size_t>(n - 1)] = *s;
-                return {};
-            },
-            [n](const Audiotitle& a) { return json(a.sound[static_cast<std::size_t>(n - 1)]); });
+        b.op(n == 1 ? "buttonclick" : "buttonclick" + std::to_string(n), &Audiotitle::effect, n);
+        auto i = static_cast<std::size_t>(n - 1);
+        b.custom("sound" + std::to_string(n), &Audiotitle::readSound, &Audiotitle::soundName, i);
     }
-    b.op("StopClick", &Audiotitle::StopClick);
+    b.op<&Audiotitle::StopClick>();
 }
 
 } // namespace bm::game

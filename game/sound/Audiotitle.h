@@ -1,12 +1,14 @@
 #pragma once
 // Audiotitle: the title scene's sound board with six effects, played with no marker check.
+#include "engine/core/expected.h"
+#include "engine/core/json.h"
 #include "engine/scene/behaviour.h"
 
 #include <array>
 #include <string>
 
 namespace bm {
-class Registry;
+class LoadContext;
 }
 
 namespace bm::game {
@@ -14,14 +16,15 @@ namespace bm::game {
 class Audiotitle : public Behaviour {
 public:
     static constexpr const char* kClass = "Audiotitle";
+    static void bind(ClassBuilder<Audiotitle>& b);
     static constexpr int kEffects = 6;
     void awake() override;
     void start() override;
     void effect(int n); // buttonclick ... buttonclick6
     void StopClick();
-    std::array<std::string, kEffects> sound{};
+    std::array<std::string, kEffects> sound{}; // sound1 ... sound6: clip names
+    Status readSound(std::size_t i, const json& v, LoadContext& ctx);
+    json soundName(std::size_t i) const { return json(sound[i]); }
 };
-
-void registerAudiotitle(Registry& r);
 
 } // namespace bm::game

@@ -70,24 +70,24 @@ void MainSoundScript::otokieru() {
     fetchAndPlay();
 }
 
-void registerMainSoundScript(Registry& r) {
-    registerClass<MainSoundScript>(r, MainSoundScript::kClass)
-        .op("Startonsei", &MainSoundScript::Startonsei)
-        .op("haimarinoonsei", &MainSoundScript::haimarinoonsei)
-        .op("onseikieru", &MainSoundScript::onseikieru)
-        .op("secondonsei2", &MainSoundScript::secondonsei2)
-        .op("otonaru", &MainSoundScript::otonaru)
-        .op("otonaru2", &MainSoundScript::otonaru2)
-        .op("otonaru3", &MainSoundScript::otonaru3)
-        .op("otokieru", &MainSoundScript::otokieru)
-        .op("otokieru2", &MainSoundScript::otokieru2)
-        .op("buttonclick1", &MainSoundScript::buttonclick1)
-        .field("otonarubutton", &MainSoundScript::otonarubutton)
-        .field("otokierubutton", &MainSoundScript::otokierubutton)
-        .field("otonarubutton2", &MainSoundScript::otonarubutton2)
-        .field("otokierubutton2", &MainSoundScript::otokierubutton2)
-        .field("bgm", &MainSoundScript::bgm)
-        .field("audioSource2", &MainSoundScript::audioSource2);
+void MainSoundScript::bind(ClassBuilder<MainSoundScript>& b) {
+    b
+        .op<&MainSoundScript::Startonsei>()
+        .op<&MainSoundScript::haimarinoonsei>()
+        .op<&MainSoundScript::onseikieru>()
+        .op<&MainSoundScript::secondonsei2>()
+        .op<&MainSoundScript::otonaru>()
+        .op<&MainSoundScript::otonaru2>()
+        .op<&MainSoundScript::otonaru3>()
+        .op<&MainSoundScript::otokieru>()
+        .op<&MainSoundScript::otokieru2>()
+        .op<&MainSoundScript::buttonclick1>()
+        .field<&MainSoundScript::otonarubutton>()
+        .field<&MainSoundScript::otokierubutton>()
+        .field<&MainSoundScript::otonarubutton2>()
+        .field<&MainSoundScript::otokierubutton2>()
+        .field<&MainSoundScript::bgm>()
+        .field<&MainSoundScript::audioSource2>();
 }
 
 } // namespace bm::game

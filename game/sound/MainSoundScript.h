@@ -11,6 +11,7 @@ namespace bm::game {
 class MainSoundScript : public Behaviour {
 public:
     static constexpr const char* kClass = "MainSoundScript";
+    static void bind(ClassBuilder<MainSoundScript>& b);
     void awake() override;
     void start() override;
 
@@ -38,7 +39,5 @@ private:
     void soundEffect2();
     bool fetched_ = false; // the own source is fetched by the steps that play the voice
 };
-
-void registerMainSoundScript(Registry& r);
 
 } // namespace bm::game

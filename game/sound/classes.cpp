@@ -1,3 +1,4 @@
+#include "engine/scene/registry.h"
 #include "game/folder_classes.h"
 #include "game/sound/AUDIO.h"
 #include "game/sound/Audiotitle.h"
@@ -5,8 +6,8 @@
 
 namespace bm::game {
 void registerSoundClasses(Registry& r) {
-    registerAUDIO(r);
-    registerAudiotitle(r);
-    registerMainSoundScript(r);
+    r.add<AUDIO>();
+    r.add<Audiotitle>();
+    r.add<MainSoundScript>();
 }
 } // namespace bm::game

@@ -1,3 +1,4 @@
+#include "engine/scene/registry.h"
 #include "game/folder_classes.h"
 #include "game/spots/dai_set.h"
 #include "game/spots/dora_set.h"
@@ -23,25 +24,25 @@
 namespace bm::game {
 // The item-use spots, the special spots and the cooking pot.
 void registerSpotClasses(Registry& r) {
-    registerDoraiba_set(r);
-    registerDora_set(r);
-    registerGyouza_set(r);
-    registerYakigyouza_set(r);
-    registerMazyanhai_set(r);
-    registerDai_set(r);
-    registerHuda_set(r);
-    registerKankiri_set(r);
-    registerKyuusu_set(r);
-    registerKyuusu2_set(r);
-    registerMabodouhu_set(r);
-    registerSaigonohana_set(r);
-    registerSaigonokagi_set(r);
-    registerTama_set(r);
-    registerTerebirimokon_set(r);
-    registerTyuugokunaihu_set(r);
-    registerPanda_set(r);
-    registerSenkyakubanrai_set(r);
-    registerSumahoi_set(r);
-    registerMeke_last(r);
+    r.add<doraiba_set>();
+    r.add<dora_set>();
+    r.add<gyouza_set>();
+    r.add<yakigyouza_set>();
+    r.add<mazyanhai_set>();
+    r.add<dai_set>();
+    r.add<huda_set>();
+    r.add<kankiri_set>();
+    r.add<kyuusu_set>();
+    r.add<kyuusu2_set>();
+    r.add<mabodouhu_set>();
+    r.add<saigonohana_set>();
+    r.add<saigonokagi_set>();
+    r.add<tama_set>();
+    r.add<terebirimokon_set>();
+    r.add<tyuugokunaihu_set>();
+    r.add<panda_set>();
+    r.add<senkyakubanrai_set>();
+    r.add<sumahoi_set>();
+    r.add<meke_last>();
 }
 } // namespace bm::game

@@ -36,18 +36,18 @@ void dai_set::DelayMethod1() {
     hide(Close2);
 }
 
-void registerDai_set(Registry& r) {
-    registerClass<dai_set>(r, dai_set::kClass)
-        .op("OnThis", &dai_set::OnThis)
-        .op("DelayMethod1", &dai_set::DelayMethod1)
-        .field("Close", &dai_set::Close)
-        .field("Close2", &dai_set::Close2)
-        .field("dai", &dai_set::dai)
-        .field("daiatari", &dai_set::daiatari)
-        .field("buttonoff", &dai_set::buttonoff)
-        .field("backArrow", &dai_set::backArrow)
-        .field("Slotopanel", &dai_set::Slotopanel)
-        .field("messageText", &dai_set::messageText);
+void dai_set::bind(ClassBuilder<dai_set>& b) {
+    b
+        .op<&dai_set::OnThis>()
+        .op<&dai_set::DelayMethod1>()
+        .field<&dai_set::Close>()
+        .field<&dai_set::Close2>()
+        .field<&dai_set::dai>()
+        .field<&dai_set::daiatari>()
+        .field<&dai_set::buttonoff>()
+        .field<&dai_set::backArrow>()
+        .field<&dai_set::Slotopanel>()
+        .field<&dai_set::messageText>();
 }
 
 } // namespace bm::game

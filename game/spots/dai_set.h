@@ -13,6 +13,7 @@ namespace bm::game {
 class dai_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "dai_set";
+    static void bind(ClassBuilder<dai_set>& b);
     static constexpr ItemType kItem = ItemType::dai;
 
     void start() override;
@@ -30,7 +31,5 @@ private:
     // The finished look at once, no sound: run by the start step when the item is used.
     void saveopen();
 };
-
-void registerDai_set(Registry& r);
 
 } // namespace bm::game

@@ -35,17 +35,17 @@ void dora_set::DelayMethod1() {
     show(dora2);
 }
 
-void registerDora_set(Registry& r) {
-    registerClass<dora_set>(r, dora_set::kClass)
-        .op("OnThis", &dora_set::OnThis)
-        .op("DelayMethod1", &dora_set::DelayMethod1)
-        .field("Close", &dora_set::Close)
-        .field("Close2", &dora_set::Close2)
-        .field("dora", &dora_set::dora)
-        .field("dora2", &dora_set::dora2)
-        .field("buttonoff", &dora_set::buttonoff)
-        .field("backArrow", &dora_set::backArrow)
-        .field("Slotopanel", &dora_set::Slotopanel);
+void dora_set::bind(ClassBuilder<dora_set>& b) {
+    b
+        .op<&dora_set::OnThis>()
+        .op<&dora_set::DelayMethod1>()
+        .field<&dora_set::Close>()
+        .field<&dora_set::Close2>()
+        .field<&dora_set::dora>()
+        .field<&dora_set::dora2>()
+        .field<&dora_set::buttonoff>()
+        .field<&dora_set::backArrow>()
+        .field<&dora_set::Slotopanel>();
 }
 
 } // namespace bm::game

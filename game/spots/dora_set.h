@@ -11,6 +11,7 @@ namespace bm::game {
 class dora_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "dora_set";
+    static void bind(ClassBuilder<dora_set>& b);
     static constexpr ItemType kItem = ItemType::dora;
 
     void start() override;
@@ -27,7 +28,5 @@ private:
     // The finished look at once, no sound: run by the start step when the item is used.
     void saveopen();
 };
-
-void registerDora_set(Registry& r);
 
 } // namespace bm::game

@@ -37,18 +37,18 @@ void doraiba_set::DelayMethod2() {
     hide(Closenezi);
 }
 
-void registerDoraiba_set(Registry& r) {
-    registerClass<doraiba_set>(r, doraiba_set::kClass)
-        .op("OnThis", &doraiba_set::OnThis)
-        .op("DelayMethod1", &doraiba_set::DelayMethod1)
-        .op("DelayMethod2", &doraiba_set::DelayMethod2)
-        .field("Close", &doraiba_set::Close)
-        .field("Close2", &doraiba_set::Close2)
-        .field("Close3", &doraiba_set::Close3)
-        .field("Closenezi", &doraiba_set::Closenezi)
-        .field("buttonoff", &doraiba_set::buttonoff)
-        .field("backArrow", &doraiba_set::backArrow)
-        .field("Slotopanel", &doraiba_set::Slotopanel);
+void doraiba_set::bind(ClassBuilder<doraiba_set>& b) {
+    b
+        .op<&doraiba_set::OnThis>()
+        .op<&doraiba_set::DelayMethod1>()
+        .op<&doraiba_set::DelayMethod2>()
+        .field<&doraiba_set::Close>()
+        .field<&doraiba_set::Close2>()
+        .field<&doraiba_set::Close3>()
+        .field<&doraiba_set::Closenezi>()
+        .field<&doraiba_set::buttonoff>()
+        .field<&doraiba_set::backArrow>()
+        .field<&doraiba_set::Slotopanel>();
 }
 
 } // namespace bm::game

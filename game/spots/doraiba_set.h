@@ -11,6 +11,7 @@ namespace bm::game {
 class doraiba_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "doraiba_set";
+    static void bind(ClassBuilder<doraiba_set>& b);
     static constexpr ItemType kItem = ItemType::doraiba;
 
     void start() override;
@@ -28,7 +29,5 @@ private:
     // The finished look at once, no sound: run by the start step when the item is used.
     void saveopen();
 };
-
-void registerDoraiba_set(Registry& r);
 
 } // namespace bm::game

@@ -41,18 +41,18 @@ void gyouza_set::DelayMethod1() {
     show(Gyoza_On);
 }
 
-void registerGyouza_set(Registry& r) {
-    registerClass<gyouza_set>(r, gyouza_set::kClass)
-        .op("OnThis", &gyouza_set::OnThis)
-        .op("DelayMethod1", &gyouza_set::DelayMethod1)
-        .field("Close", &gyouza_set::Close)
-        .field("Close2", &gyouza_set::Close2)
-        .field("Yuge", &gyouza_set::Yuge)
-        .field("Gyoza_On", &gyouza_set::Gyoza_On)
-        .field("buttonoff", &gyouza_set::buttonoff)
-        .field("backArrow", &gyouza_set::backArrow)
-        .field("Slotopanel", &gyouza_set::Slotopanel)
-        .field("messageText", &gyouza_set::messageText);
+void gyouza_set::bind(ClassBuilder<gyouza_set>& b) {
+    b
+        .op<&gyouza_set::OnThis>()
+        .op<&gyouza_set::DelayMethod1>()
+        .field<&gyouza_set::Close>()
+        .field<&gyouza_set::Close2>()
+        .field<&gyouza_set::Yuge>()
+        .field<&gyouza_set::Gyoza_On>()
+        .field<&gyouza_set::buttonoff>()
+        .field<&gyouza_set::backArrow>()
+        .field<&gyouza_set::Slotopanel>()
+        .field<&gyouza_set::messageText>();
 }
 
 } // namespace bm::game

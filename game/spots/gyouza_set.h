@@ -13,6 +13,7 @@ namespace bm::game {
 class gyouza_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "gyouza_set";
+    static void bind(ClassBuilder<gyouza_set>& b);
     static constexpr ItemType kItem = ItemType::gyouza;
 
     void start() override;
@@ -30,7 +31,5 @@ private:
     // The finished look at once, no sound: run by the start step when the item is used.
     void saveopen();
 };
-
-void registerGyouza_set(Registry& r);
 
 } // namespace bm::game

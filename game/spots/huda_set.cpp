@@ -46,21 +46,21 @@ void huda_set::DelayMethod3() {
     hide(Closekyonsy2);
 }
 
-void registerHuda_set(Registry& r) {
-    registerClass<huda_set>(r, huda_set::kClass)
-        .op("OnThis", &huda_set::OnThis)
-        .op("DelayMethod1", &huda_set::DelayMethod1)
-        .op("DelayMethod2", &huda_set::DelayMethod2)
-        .op("DelayMethod3", &huda_set::DelayMethod3)
-        .field("Close", &huda_set::Close)
-        .field("Close2", &huda_set::Close2)
-        .field("Close3", &huda_set::Close3)
-        .field("Close4", &huda_set::Close4)
-        .field("Closekyonsy", &huda_set::Closekyonsy)
-        .field("Closekyonsy2", &huda_set::Closekyonsy2)
-        .field("buttonoff", &huda_set::buttonoff)
-        .field("backArrow", &huda_set::backArrow)
-        .field("Slotopanel", &huda_set::Slotopanel);
+void huda_set::bind(ClassBuilder<huda_set>& b) {
+    b
+        .op<&huda_set::OnThis>()
+        .op<&huda_set::DelayMethod1>()
+        .op<&huda_set::DelayMethod2>()
+        .op<&huda_set::DelayMethod3>()
+        .field<&huda_set::Close>()
+        .field<&huda_set::Close2>()
+        .field<&huda_set::Close3>()
+        .field<&huda_set::Close4>()
+        .field<&huda_set::Closekyonsy>()
+        .field<&huda_set::Closekyonsy2>()
+        .field<&huda_set::buttonoff>()
+        .field<&huda_set::backArrow>()
+        .field<&huda_set::Slotopanel>();
 }
 
 } // namespace bm::game

@@ -11,6 +11,7 @@ namespace bm::game {
 class huda_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "huda_set";
+    static void bind(ClassBuilder<huda_set>& b);
     static constexpr ItemType kItem = ItemType::huda;
 
     void start() override;
@@ -31,7 +32,5 @@ private:
     // The finished look at once, no sound: run by the start step when the item is used.
     void saveopen();
 };
-
-void registerHuda_set(Registry& r);
 
 } // namespace bm::game

@@ -32,16 +32,16 @@ void kankiri_set::DelayMethod1() {
     se(11);
 }
 
-void registerKankiri_set(Registry& r) {
-    registerClass<kankiri_set>(r, kankiri_set::kClass)
-        .op("OnThis", &kankiri_set::OnThis)
-        .op("DelayMethod1", &kankiri_set::DelayMethod1)
-        .field("Close", &kankiri_set::Close)
-        .field("Close2", &kankiri_set::Close2)
-        .field("bin", &kankiri_set::bin)
-        .field("buttonoff", &kankiri_set::buttonoff)
-        .field("backArrow", &kankiri_set::backArrow)
-        .field("Slotopanel", &kankiri_set::Slotopanel);
+void kankiri_set::bind(ClassBuilder<kankiri_set>& b) {
+    b
+        .op<&kankiri_set::OnThis>()
+        .op<&kankiri_set::DelayMethod1>()
+        .field<&kankiri_set::Close>()
+        .field<&kankiri_set::Close2>()
+        .field<&kankiri_set::bin>()
+        .field<&kankiri_set::buttonoff>()
+        .field<&kankiri_set::backArrow>()
+        .field<&kankiri_set::Slotopanel>();
 }
 
 } // namespace bm::game

@@ -11,6 +11,7 @@ namespace bm::game {
 class kankiri_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "kankiri_set";
+    static void bind(ClassBuilder<kankiri_set>& b);
     static constexpr ItemType kItem = ItemType::kankiri;
 
     void start() override;
@@ -26,7 +27,5 @@ private:
     // The finished look at once, no sound: run by the start step when the item is used.
     void saveopen();
 };
-
-void registerKankiri_set(Registry& r);
 
 } // namespace bm::game

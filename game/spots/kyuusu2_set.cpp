@@ -33,16 +33,16 @@ void kyuusu2_set::DelayMethod1() {
     hide(Close2);
 }
 
-void registerKyuusu2_set(Registry& r) {
-    registerClass<kyuusu2_set>(r, kyuusu2_set::kClass)
-        .op("OnThis", &kyuusu2_set::OnThis)
-        .op("DelayMethod1", &kyuusu2_set::DelayMethod1)
-        .field("Close", &kyuusu2_set::Close)
-        .field("Close2", &kyuusu2_set::Close2)
-        .field("otya", &kyuusu2_set::otya)
-        .field("buttonoff", &kyuusu2_set::buttonoff)
-        .field("backArrow", &kyuusu2_set::backArrow)
-        .field("Slotopanel", &kyuusu2_set::Slotopanel);
+void kyuusu2_set::bind(ClassBuilder<kyuusu2_set>& b) {
+    b
+        .op<&kyuusu2_set::OnThis>()
+        .op<&kyuusu2_set::DelayMethod1>()
+        .field<&kyuusu2_set::Close>()
+        .field<&kyuusu2_set::Close2>()
+        .field<&kyuusu2_set::otya>()
+        .field<&kyuusu2_set::buttonoff>()
+        .field<&kyuusu2_set::backArrow>()
+        .field<&kyuusu2_set::Slotopanel>();
 }
 
 } // namespace bm::game

@@ -11,6 +11,7 @@ namespace bm::game {
 class kyuusu2_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "kyuusu2_set";
+    static void bind(ClassBuilder<kyuusu2_set>& b);
     static constexpr ItemType kItem = ItemType::kyuusu2;
 
     void start() override;
@@ -26,7 +27,5 @@ private:
     // The finished look at once, no sound: run by the start step when the item is used.
     void saveopen();
 };
-
-void registerKyuusu2_set(Registry& r);
 
 } // namespace bm::game

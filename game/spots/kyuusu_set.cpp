@@ -47,21 +47,21 @@ void kyuusu_set::DelayMethod3() {
     hide(Close4);
 }
 
-void registerKyuusu_set(Registry& r) {
-    registerClass<kyuusu_set>(r, kyuusu_set::kClass)
-        .op("OnThis", &kyuusu_set::OnThis)
-        .op("DelayMethod1", &kyuusu_set::DelayMethod1)
-        .op("DelayMethod2", &kyuusu_set::DelayMethod2)
-        .op("DelayMethod3", &kyuusu_set::DelayMethod3)
-        .field("Close", &kyuusu_set::Close)
-        .field("Close2", &kyuusu_set::Close2)
-        .field("Close3", &kyuusu_set::Close3)
-        .field("Close4", &kyuusu_set::Close4)
-        .field("kyusu1", &kyuusu_set::kyusu1)
-        .field("buttonoff", &kyuusu_set::buttonoff)
-        .field("backArrow", &kyuusu_set::backArrow)
-        .field("Slotopanel", &kyuusu_set::Slotopanel)
-        .field("messageText", &kyuusu_set::messageText);
+void kyuusu_set::bind(ClassBuilder<kyuusu_set>& b) {
+    b
+        .op<&kyuusu_set::OnThis>()
+        .op<&kyuusu_set::DelayMethod1>()
+        .op<&kyuusu_set::DelayMethod2>()
+        .op<&kyuusu_set::DelayMethod3>()
+        .field<&kyuusu_set::Close>()
+        .field<&kyuusu_set::Close2>()
+        .field<&kyuusu_set::Close3>()
+        .field<&kyuusu_set::Close4>()
+        .field<&kyuusu_set::kyusu1>()
+        .field<&kyuusu_set::buttonoff>()
+        .field<&kyuusu_set::backArrow>()
+        .field<&kyuusu_set::Slotopanel>()
+        .field<&kyuusu_set::messageText>();
 }
 
 } // namespace bm::game

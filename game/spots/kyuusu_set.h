@@ -13,6 +13,7 @@ namespace bm::game {
 class kyuusu_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "kyuusu_set";
+    static void bind(ClassBuilder<kyuusu_set>& b);
     static constexpr ItemType kItem = ItemType::kyuusu;
 
     void start() override;
@@ -33,7 +34,5 @@ private:
     // The finished look at once, no sound: run by the start step when the item is used.
     void saveopen();
 };
-
-void registerKyuusu_set(Registry& r);
 
 } // namespace bm::game

@@ -55,23 +55,23 @@ void mabodouhu_set::DelayMethod5() {
     hide(Close6);
 }
 
-void registerMabodouhu_set(Registry& r) {
-    registerClass<mabodouhu_set>(r, mabodouhu_set::kClass)
-        .op("OnThis", &mabodouhu_set::OnThis)
-        .op("DelayMethod1", &mabodouhu_set::DelayMethod1)
-        .op("DelayMethod2", &mabodouhu_set::DelayMethod2)
-        .op("DelayMethod3", &mabodouhu_set::DelayMethod3)
-        .op("DelayMethod4", &mabodouhu_set::DelayMethod4)
-        .op("DelayMethod5", &mabodouhu_set::DelayMethod5)
-        .field("Close", &mabodouhu_set::Close)
-        .field("Close2", &mabodouhu_set::Close2)
-        .field("Close3", &mabodouhu_set::Close3)
-        .field("Close4", &mabodouhu_set::Close4)
-        .field("Close5", &mabodouhu_set::Close5)
-        .field("Close6", &mabodouhu_set::Close6)
-        .field("buttonoff", &mabodouhu_set::buttonoff)
-        .field("backArrow", &mabodouhu_set::backArrow)
-        .field("Slotopanel", &mabodouhu_set::Slotopanel);
+void mabodouhu_set::bind(ClassBuilder<mabodouhu_set>& b) {
+    b
+        .op<&mabodouhu_set::OnThis>()
+        .op<&mabodouhu_set::DelayMethod1>()
+        .op<&mabodouhu_set::DelayMethod2>()
+        .op<&mabodouhu_set::DelayMethod3>()
+        .op<&mabodouhu_set::DelayMethod4>()
+        .op<&mabodouhu_set::DelayMethod5>()
+        .field<&mabodouhu_set::Close>()
+        .field<&mabodouhu_set::Close2>()
+        .field<&mabodouhu_set::Close3>()
+        .field<&mabodouhu_set::Close4>()
+        .field<&mabodouhu_set::Close5>()
+        .field<&mabodouhu_set::Close6>()
+        .field<&mabodouhu_set::buttonoff>()
+        .field<&mabodouhu_set::backArrow>()
+        .field<&mabodouhu_set::Slotopanel>();
 }
 
 } // namespace bm::game

@@ -11,6 +11,7 @@ namespace bm::game {
 class mabodouhu_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "mabodouhu_set";
+    static void bind(ClassBuilder<mabodouhu_set>& b);
     static constexpr ItemType kItem = ItemType::mabodouhu;
 
     void start() override;
@@ -33,7 +34,5 @@ private:
     // The finished look at once, no sound: run by the start step when the item is used.
     void saveopen();
 };
-
-void registerMabodouhu_set(Registry& r);
 
 } // namespace bm::game

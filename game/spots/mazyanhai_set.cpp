@@ -29,14 +29,14 @@ void mazyanhai_set::DelayMethod1() {
     hide(buttonoff);
 }
 
-void registerMazyanhai_set(Registry& r) {
-    registerClass<mazyanhai_set>(r, mazyanhai_set::kClass)
-        .op("OnThis", &mazyanhai_set::OnThis)
-        .op("DelayMethod1", &mazyanhai_set::DelayMethod1)
-        .field("Close", &mazyanhai_set::Close)
-        .field("buttonoff", &mazyanhai_set::buttonoff)
-        .field("backArrow", &mazyanhai_set::backArrow)
-        .field("Slotopanel", &mazyanhai_set::Slotopanel);
+void mazyanhai_set::bind(ClassBuilder<mazyanhai_set>& b) {
+    b
+        .op<&mazyanhai_set::OnThis>()
+        .op<&mazyanhai_set::DelayMethod1>()
+        .field<&mazyanhai_set::Close>()
+        .field<&mazyanhai_set::buttonoff>()
+        .field<&mazyanhai_set::backArrow>()
+        .field<&mazyanhai_set::Slotopanel>();
 }
 
 } // namespace bm::game

@@ -11,6 +11,7 @@ namespace bm::game {
 class mazyanhai_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "mazyanhai_set";
+    static void bind(ClassBuilder<mazyanhai_set>& b);
     static constexpr ItemType kItem = ItemType::mazyannohai;
 
     void start() override;
@@ -24,7 +25,5 @@ private:
     // The finished look at once, no sound: run by the start step when the item is used.
     void saveopen();
 };
-
-void registerMazyanhai_set(Registry& r);
 
 } // namespace bm::game

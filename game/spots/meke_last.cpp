@@ -106,31 +106,31 @@ void meke_last::DelayMethod10() {
     hide(buttongard);
 }
 
-void registerMeke_last(Registry& r) {
-    registerClass<meke_last>(r, meke_last::kClass)
-        .op("hikiniku_in", &meke_last::hikiniku_in)
-        .op("hidennotare_in", &meke_last::hidennotare_in)
-        .op("touhu_in", &meke_last::touhu_in)
-        .op("konegi_in", &meke_last::konegi_in)
-        .op("DelayMethod1", &meke_last::DelayMethod1)
-        .op("DelayMethod2", &meke_last::DelayMethod2)
-        .op("DelayMethod3", &meke_last::DelayMethod3)
-        .op("DelayMethod10", &meke_last::DelayMethod10)
-        .field("gyouza1", &meke_last::gyouza1)
-        .field("hikiniku1", &meke_last::hikiniku1)
-        .field("hikiniku2", &meke_last::hikiniku2)
-        .field("hikiniku3", &meke_last::hikiniku3)
-        .field("tare1", &meke_last::tare1)
-        .field("touhu1", &meke_last::touhu1)
-        .field("touhu2", &meke_last::touhu2)
-        .field("tofuitem", &meke_last::tofuitem)
-        .field("hikinikuitem", &meke_last::hikinikuitem)
-        .field("hidennotareitem", &meke_last::hidennotareitem)
-        .field("konegiitem", &meke_last::konegiitem)
-        .field("backArrow", &meke_last::backArrow)
-        .field("Slotopanel", &meke_last::Slotopanel)
-        .field("buttongard", &meke_last::buttongard)
-        .field("messageText", &meke_last::messageText);
+void meke_last::bind(ClassBuilder<meke_last>& b) {
+    b
+        .op<&meke_last::hikiniku_in>()
+        .op<&meke_last::hidennotare_in>()
+        .op<&meke_last::touhu_in>()
+        .op<&meke_last::konegi_in>()
+        .op<&meke_last::DelayMethod1>()
+        .op<&meke_last::DelayMethod2>()
+        .op<&meke_last::DelayMethod3>()
+        .op<&meke_last::DelayMethod10>()
+        .field<&meke_last::gyouza1>()
+        .field<&meke_last::hikiniku1>()
+        .field<&meke_last::hikiniku2>()
+        .field<&meke_last::hikiniku3>()
+        .field<&meke_last::tare1>()
+        .field<&meke_last::touhu1>()
+        .field<&meke_last::touhu2>()
+        .field<&meke_last::tofuitem>()
+        .field<&meke_last::hikinikuitem>()
+        .field<&meke_last::hidennotareitem>()
+        .field<&meke_last::konegiitem>()
+        .field<&meke_last::backArrow>()
+        .field<&meke_last::Slotopanel>()
+        .field<&meke_last::buttongard>()
+        .field<&meke_last::messageText>();
 }
 
 } // namespace bm::game

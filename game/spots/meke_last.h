@@ -14,6 +14,7 @@ namespace bm::game {
 class meke_last : public SpotFrame {
 public:
     static constexpr const char* kClass = "meke_last";
+    static void bind(ClassBuilder<meke_last>& b);
 
     void start() override;
     void hikiniku_in();
@@ -44,7 +45,5 @@ private:
     // The common form of a step: true when its own ingredient went in.
     bool takeIngredient(ItemType own);
 };
-
-void registerMeke_last(Registry& r);
 
 } // namespace bm::game

@@ -61,21 +61,21 @@ void panda_set::DelayMethod1() {
     hide(buttongard);
 }
 
-void registerPanda_set(Registry& r) {
-    registerClass<panda_set>(r, panda_set::kClass)
-        .op("OnThis", &panda_set::OnThis)
-        .op("DelayMethod1", &panda_set::DelayMethod1)
-        .field("pandaitem1", &panda_set::pandaitem1)
-        .field("pandaitem2", &panda_set::pandaitem2)
-        .field("pandaitem11", &panda_set::pandaitem11)
-        .field("pandaitem22", &panda_set::pandaitem22)
-        .field("pandaitem111", &panda_set::pandaitem111)
-        .field("pandaitem222", &panda_set::pandaitem222)
-        .field("Close", &panda_set::Close)
-        .field("buttonoff", &panda_set::buttonoff)
-        .field("backArrow", &panda_set::backArrow)
-        .field("Slotopanel", &panda_set::Slotopanel)
-        .field("buttongard", &panda_set::buttongard);
+void panda_set::bind(ClassBuilder<panda_set>& b) {
+    b
+        .op<&panda_set::OnThis>()
+        .op<&panda_set::DelayMethod1>()
+        .field<&panda_set::pandaitem1>()
+        .field<&panda_set::pandaitem2>()
+        .field<&panda_set::pandaitem11>()
+        .field<&panda_set::pandaitem22>()
+        .field<&panda_set::pandaitem111>()
+        .field<&panda_set::pandaitem222>()
+        .field<&panda_set::Close>()
+        .field<&panda_set::buttonoff>()
+        .field<&panda_set::backArrow>()
+        .field<&panda_set::Slotopanel>()
+        .field<&panda_set::buttongard>();
 }
 
 } // namespace bm::game

@@ -12,6 +12,7 @@ namespace bm::game {
 class panda_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "panda_set";
+    static void bind(ClassBuilder<panda_set>& b);
 
     void start() override;
     void OnThis();
@@ -31,7 +32,5 @@ private:
     void saveopen();
     void showResults(ItemType kind);
 };
-
-void registerPanda_set(Registry& r);
 
 } // namespace bm::game

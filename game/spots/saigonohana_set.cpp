@@ -47,21 +47,21 @@ void saigonohana_set::DelayMethod3() {
     hide(Close4);
 }
 
-void registerSaigonohana_set(Registry& r) {
-    registerClass<saigonohana_set>(r, saigonohana_set::kClass)
-        .op("OnThis", &saigonohana_set::OnThis)
-        .op("DelayMethod1", &saigonohana_set::DelayMethod1)
-        .op("DelayMethod2", &saigonohana_set::DelayMethod2)
-        .op("DelayMethod3", &saigonohana_set::DelayMethod3)
-        .field("Close", &saigonohana_set::Close)
-        .field("Close2", &saigonohana_set::Close2)
-        .field("Close3", &saigonohana_set::Close3)
-        .field("Close4", &saigonohana_set::Close4)
-        .field("Closeomake1", &saigonohana_set::Closeomake1)
-        .field("Closeomake2", &saigonohana_set::Closeomake2)
-        .field("buttonoff", &saigonohana_set::buttonoff)
-        .field("backArrow", &saigonohana_set::backArrow)
-        .field("Slotopanel", &saigonohana_set::Slotopanel);
+void saigonohana_set::bind(ClassBuilder<saigonohana_set>& b) {
+    b
+        .op<&saigonohana_set::OnThis>()
+        .op<&saigonohana_set::DelayMethod1>()
+        .op<&saigonohana_set::DelayMethod2>()
+        .op<&saigonohana_set::DelayMethod3>()
+        .field<&saigonohana_set::Close>()
+        .field<&saigonohana_set::Close2>()
+        .field<&saigonohana_set::Close3>()
+        .field<&saigonohana_set::Close4>()
+        .field<&saigonohana_set::Closeomake1>()
+        .field<&saigonohana_set::Closeomake2>()
+        .field<&saigonohana_set::buttonoff>()
+        .field<&saigonohana_set::backArrow>()
+        .field<&saigonohana_set::Slotopanel>();
 }
 
 } // namespace bm::game

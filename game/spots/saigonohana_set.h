@@ -11,6 +11,7 @@ namespace bm::game {
 class saigonohana_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "saigonohana_set";
+    static void bind(ClassBuilder<saigonohana_set>& b);
     static constexpr ItemType kItem = ItemType::saigonohana;
 
     void start() override;
@@ -31,7 +32,5 @@ private:
     // The finished look at once, no sound: run by the start step when the item is used.
     void saveopen();
 };
-
-void registerSaigonohana_set(Registry& r);
 
 } // namespace bm::game

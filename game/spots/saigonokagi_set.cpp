@@ -31,15 +31,15 @@ void saigonokagi_set::DelayMethod1() {
     hide(Close2);
 }
 
-void registerSaigonokagi_set(Registry& r) {
-    registerClass<saigonokagi_set>(r, saigonokagi_set::kClass)
-        .op("OnThis", &saigonokagi_set::OnThis)
-        .op("DelayMethod1", &saigonokagi_set::DelayMethod1)
-        .field("Close", &saigonokagi_set::Close)
-        .field("Close2", &saigonokagi_set::Close2)
-        .field("buttonoff", &saigonokagi_set::buttonoff)
-        .field("backArrow", &saigonokagi_set::backArrow)
-        .field("Slotopanel", &saigonokagi_set::Slotopanel);
+void saigonokagi_set::bind(ClassBuilder<saigonokagi_set>& b) {
+    b
+        .op<&saigonokagi_set::OnThis>()
+        .op<&saigonokagi_set::DelayMethod1>()
+        .field<&saigonokagi_set::Close>()
+        .field<&saigonokagi_set::Close2>()
+        .field<&saigonokagi_set::buttonoff>()
+        .field<&saigonokagi_set::backArrow>()
+        .field<&saigonokagi_set::Slotopanel>();
 }
 
 } // namespace bm::game

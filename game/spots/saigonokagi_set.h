@@ -11,6 +11,7 @@ namespace bm::game {
 class saigonokagi_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "saigonokagi_set";
+    static void bind(ClassBuilder<saigonokagi_set>& b);
     static constexpr ItemType kItem = ItemType::saigonokagi;
 
     void start() override;
@@ -25,7 +26,5 @@ private:
     // The finished look at once, no sound: run by the start step when the item is used.
     void saveopen();
 };
-
-void registerSaigonokagi_set(Registry& r);
 
 } // namespace bm::game

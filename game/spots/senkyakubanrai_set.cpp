@@ -76,31 +76,30 @@ void senkyakubanrai_set::DelayMethod1() {
     hideAtari();
 }
 
-void registerSenkyakubanrai_set(Registry& r) {
-    auto b = registerClass<senkyakubanrai_set>(r, senkyakubanrai_set::kClass);
-    b.op("OnThis", &senkyakubanrai_set::OnThis)
-        .op("DelayMethod1", &senkyakubanrai_set::DelayMethod1)
-        .field("senkyakutem1", &senkyakubanrai_set::senkyakutem1)
-        .field("senkyakutem2", &senkyakubanrai_set::senkyakutem2)
-        .field("senkyakutem3", &senkyakubanrai_set::senkyakutem3)
-        .field("senkyakutem4", &senkyakubanrai_set::senkyakutem4)
-        .field("senkyakutem11", &senkyakubanrai_set::senkyakutem11)
-        .field("senkyakutem22", &senkyakubanrai_set::senkyakutem22)
-        .field("senkyakutem33", &senkyakubanrai_set::senkyakutem33)
-        .field("senkyakutem44", &senkyakubanrai_set::senkyakutem44)
-        .field("Close", &senkyakubanrai_set::Close)
-        .field("Close2", &senkyakubanrai_set::Close2)
-        .field("buttonoff", &senkyakubanrai_set::buttonoff)
-        .field("backArrow", &senkyakubanrai_set::backArrow)
-        .field("Slotopanel", &senkyakubanrai_set::Slotopanel)
-        .field("buttongard", &senkyakubanrai_set::buttongard);
-    b.field("atari1", &senkyakubanrai_set::atari1);
-    b.field("atari2", &senkyakubanrai_set::atari2);
-    b.field("atari3", &senkyakubanrai_set::atari3);
-    b.field("atari4", &senkyakubanrai_set::atari4);
-    b.field("atari5", &senkyakubanrai_set::atari5);
-    b.field("atari6", &senkyakubanrai_set::atari6);
-    b.field("atari7", &senkyakubanrai_set::atari7);
+void senkyakubanrai_set::bind(ClassBuilder<senkyakubanrai_set>& b) {
+    b.op<&senkyakubanrai_set::OnThis>()
+        .op<&senkyakubanrai_set::DelayMethod1>()
+        .field<&senkyakubanrai_set::senkyakutem1>()
+        .field<&senkyakubanrai_set::senkyakutem2>()
+        .field<&senkyakubanrai_set::senkyakutem3>()
+        .field<&senkyakubanrai_set::senkyakutem4>()
+        .field<&senkyakubanrai_set::senkyakutem11>()
+        .field<&senkyakubanrai_set::senkyakutem22>()
+        .field<&senkyakubanrai_set::senkyakutem33>()
+        .field<&senkyakubanrai_set::senkyakutem44>()
+        .field<&senkyakubanrai_set::Close>()
+        .field<&senkyakubanrai_set::Close2>()
+        .field<&senkyakubanrai_set::buttonoff>()
+        .field<&senkyakubanrai_set::backArrow>()
+        .field<&senkyakubanrai_set::Slotopanel>()
+        .field<&senkyakubanrai_set::buttongard>();
+    b.field<&senkyakubanrai_set::atari1>();
+    b.field<&senkyakubanrai_set::atari2>();
+    b.field<&senkyakubanrai_set::atari3>();
+    b.field<&senkyakubanrai_set::atari4>();
+    b.field<&senkyakubanrai_set::atari5>();
+    b.field<&senkyakubanrai_set::atari6>();
+    b.field<&senkyakubanrai_set::atari7>();
 }
 
 } // namespace bm::game

@@ -12,6 +12,7 @@ namespace bm::game {
 class senkyakubanrai_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "senkyakubanrai_set";
+    static void bind(ClassBuilder<senkyakubanrai_set>& b);
 
     void start() override;
     void OnThis();
@@ -42,7 +43,5 @@ private:
     void showResults(std::size_t panel);
     void hideAtari();
 };
-
-void registerSenkyakubanrai_set(Registry& r);
 
 } // namespace bm::game

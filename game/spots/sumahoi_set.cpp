@@ -45,20 +45,20 @@ void sumahoi_set::stoprulet() {
 
 void sumahoi_set::slotpanelon() { giveArrowsAndBar(); }
 
-void registerSumahoi_set(Registry& r) {
-    registerClass<sumahoi_set>(r, sumahoi_set::kClass)
-        .op("OnThis", &sumahoi_set::OnThis)
-        .op("DelayMethod1", &sumahoi_set::DelayMethod1)
-        .op("DelayMethod2", &sumahoi_set::DelayMethod2)
-        .op("stoprulet", &sumahoi_set::stoprulet)
-        .op("slotpanelon", &sumahoi_set::slotpanelon)
-        .field("Close", &sumahoi_set::Close)
-        .field("Close2", &sumahoi_set::Close2)
-        .field("Close3", &sumahoi_set::Close3)
-        .field("Closeanim", &sumahoi_set::Closeanim)
-        .field("buttonitem", &sumahoi_set::buttonitem)
-        .field("backArrow", &sumahoi_set::backArrow)
-        .field("Slotopanel", &sumahoi_set::Slotopanel);
+void sumahoi_set::bind(ClassBuilder<sumahoi_set>& b) {
+    b
+        .op<&sumahoi_set::OnThis>()
+        .op<&sumahoi_set::DelayMethod1>()
+        .op<&sumahoi_set::DelayMethod2>()
+        .op<&sumahoi_set::stoprulet>()
+        .op<&sumahoi_set::slotpanelon>()
+        .field<&sumahoi_set::Close>()
+        .field<&sumahoi_set::Close2>()
+        .field<&sumahoi_set::Close3>()
+        .field<&sumahoi_set::Closeanim>()
+        .field<&sumahoi_set::buttonitem>()
+        .field<&sumahoi_set::backArrow>()
+        .field<&sumahoi_set::Slotopanel>();
 }
 
 } // namespace bm::game

@@ -12,6 +12,7 @@ namespace bm::game {
 class sumahoi_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "sumahoi_set";
+    static void bind(ClassBuilder<sumahoi_set>& b);
     static constexpr ItemType kItem = ItemType::sumaho;
 
     void start() override;
@@ -32,7 +33,5 @@ public:
 private:
     void saveopen();
 };
-
-void registerSumahoi_set(Registry& r);
 
 } // namespace bm::game

@@ -36,17 +36,17 @@ void tama_set::DelayMethod1() {
     show(animon);
 }
 
-void registerTama_set(Registry& r) {
-    registerClass<tama_set>(r, tama_set::kClass)
-        .op("OnThis", &tama_set::OnThis)
-        .op("DelayMethod1", &tama_set::DelayMethod1)
-        .field("Close", &tama_set::Close)
-        .field("Tama1", &tama_set::Tama1)
-        .field("Tama2", &tama_set::Tama2)
-        .field("animon", &tama_set::animon)
-        .field("buttonoff", &tama_set::buttonoff)
-        .field("backArrow", &tama_set::backArrow)
-        .field("Slotopanel", &tama_set::Slotopanel);
+void tama_set::bind(ClassBuilder<tama_set>& b) {
+    b
+        .op<&tama_set::OnThis>()
+        .op<&tama_set::DelayMethod1>()
+        .field<&tama_set::Close>()
+        .field<&tama_set::Tama1>()
+        .field<&tama_set::Tama2>()
+        .field<&tama_set::animon>()
+        .field<&tama_set::buttonoff>()
+        .field<&tama_set::backArrow>()
+        .field<&tama_set::Slotopanel>();
 }
 
 } // namespace bm::game

@@ -11,6 +11,7 @@ namespace bm::game {
 class tama_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "tama_set";
+    static void bind(ClassBuilder<tama_set>& b);
     static constexpr ItemType kItem = ItemType::tama;
 
     void start() override;
@@ -27,7 +28,5 @@ private:
     // The finished look at once, no sound: run by the start step when the item is used.
     void saveopen();
 };
-
-void registerTama_set(Registry& r);
 
 } // namespace bm::game

@@ -35,17 +35,17 @@ void terebirimokon_set::DelayMethod1() {
     se(11);
 }
 
-void registerTerebirimokon_set(Registry& r) {
-    registerClass<terebirimokon_set>(r, terebirimokon_set::kClass)
-        .op("OnThis", &terebirimokon_set::OnThis)
-        .op("DelayMethod1", &terebirimokon_set::DelayMethod1)
-        .field("Close", &terebirimokon_set::Close)
-        .field("Close2", &terebirimokon_set::Close2)
-        .field("terebion", &terebirimokon_set::terebion)
-        .field("animterebi", &terebirimokon_set::animterebi)
-        .field("buttonoff", &terebirimokon_set::buttonoff)
-        .field("backArrow", &terebirimokon_set::backArrow)
-        .field("Slotopanel", &terebirimokon_set::Slotopanel);
+void terebirimokon_set::bind(ClassBuilder<terebirimokon_set>& b) {
+    b
+        .op<&terebirimokon_set::OnThis>()
+        .op<&terebirimokon_set::DelayMethod1>()
+        .field<&terebirimokon_set::Close>()
+        .field<&terebirimokon_set::Close2>()
+        .field<&terebirimokon_set::terebion>()
+        .field<&terebirimokon_set::animterebi>()
+        .field<&terebirimokon_set::buttonoff>()
+        .field<&terebirimokon_set::backArrow>()
+        .field<&terebirimokon_set::Slotopanel>();
 }
 
 } // namespace bm::game

@@ -11,6 +11,7 @@ namespace bm::game {
 class terebirimokon_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "terebirimokon_set";
+    static void bind(ClassBuilder<terebirimokon_set>& b);
     static constexpr ItemType kItem = ItemType::terebirimokon;
 
     void start() override;
@@ -27,7 +28,5 @@ private:
     // The finished look at once, no sound: run by the start step when the item is used.
     void saveopen();
 };
-
-void registerTerebirimokon_set(Registry& r);
 
 } // namespace bm::game

@@ -40,19 +40,19 @@ void tyuugokunaihu_set::DelayMethod2() {
     hide(Takeon2);
 }
 
-void registerTyuugokunaihu_set(Registry& r) {
-    registerClass<tyuugokunaihu_set>(r, tyuugokunaihu_set::kClass)
-        .op("OnThis", &tyuugokunaihu_set::OnThis)
-        .op("DelayMethod1", &tyuugokunaihu_set::DelayMethod1)
-        .op("DelayMethod2", &tyuugokunaihu_set::DelayMethod2)
-        .field("Close", &tyuugokunaihu_set::Close)
-        .field("Close2", &tyuugokunaihu_set::Close2)
-        .field("Close3", &tyuugokunaihu_set::Close3)
-        .field("Takeon1", &tyuugokunaihu_set::Takeon1)
-        .field("Takeon2", &tyuugokunaihu_set::Takeon2)
-        .field("buttonoff", &tyuugokunaihu_set::buttonoff)
-        .field("backArrow", &tyuugokunaihu_set::backArrow)
-        .field("Slotopanel", &tyuugokunaihu_set::Slotopanel);
+void tyuugokunaihu_set::bind(ClassBuilder<tyuugokunaihu_set>& b) {
+    b
+        .op<&tyuugokunaihu_set::OnThis>()
+        .op<&tyuugokunaihu_set::DelayMethod1>()
+        .op<&tyuugokunaihu_set::DelayMethod2>()
+        .field<&tyuugokunaihu_set::Close>()
+        .field<&tyuugokunaihu_set::Close2>()
+        .field<&tyuugokunaihu_set::Close3>()
+        .field<&tyuugokunaihu_set::Takeon1>()
+        .field<&tyuugokunaihu_set::Takeon2>()
+        .field<&tyuugokunaihu_set::buttonoff>()
+        .field<&tyuugokunaihu_set::backArrow>()
+        .field<&tyuugokunaihu_set::Slotopanel>();
 }
 
 } // namespace bm::game

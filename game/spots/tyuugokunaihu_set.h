@@ -11,6 +11,7 @@ namespace bm::game {
 class tyuugokunaihu_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "tyuugokunaihu_set";
+    static void bind(ClassBuilder<tyuugokunaihu_set>& b);
     static constexpr ItemType kItem = ItemType::tyuugokunaifu;
 
     void start() override;
@@ -29,7 +30,5 @@ private:
     // The finished look at once, no sound: run by the start step when the item is used.
     void saveopen();
 };
-
-void registerTyuugokunaihu_set(Registry& r);
 
 } // namespace bm::game

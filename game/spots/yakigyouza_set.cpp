@@ -37,18 +37,18 @@ void yakigyouza_set::DelayMethod1() {
     hide(Close_and2);
 }
 
-void registerYakigyouza_set(Registry& r) {
-    registerClass<yakigyouza_set>(r, yakigyouza_set::kClass)
-        .op("OnThis", &yakigyouza_set::OnThis)
-        .op("DelayMethod1", &yakigyouza_set::DelayMethod1)
-        .field("Close", &yakigyouza_set::Close)
-        .field("Close2", &yakigyouza_set::Close2)
-        .field("Close_and1", &yakigyouza_set::Close_and1)
-        .field("Close_and2", &yakigyouza_set::Close_and2)
-        .field("buttonoff", &yakigyouza_set::buttonoff)
-        .field("backArrow", &yakigyouza_set::backArrow)
-        .field("Slotopanel", &yakigyouza_set::Slotopanel)
-        .field("messageText", &yakigyouza_set::messageText);
+void yakigyouza_set::bind(ClassBuilder<yakigyouza_set>& b) {
+    b
+        .op<&yakigyouza_set::OnThis>()
+        .op<&yakigyouza_set::DelayMethod1>()
+        .field<&yakigyouza_set::Close>()
+        .field<&yakigyouza_set::Close2>()
+        .field<&yakigyouza_set::Close_and1>()
+        .field<&yakigyouza_set::Close_and2>()
+        .field<&yakigyouza_set::buttonoff>()
+        .field<&yakigyouza_set::backArrow>()
+        .field<&yakigyouza_set::Slotopanel>()
+        .field<&yakigyouza_set::messageText>();
 }
 
 } // namespace bm::game

@@ -13,6 +13,7 @@ namespace bm::game {
 class yakigyouza_set : public SpotFrame {
 public:
     static constexpr const char* kClass = "yakigyouza_set";
+    static void bind(ClassBuilder<yakigyouza_set>& b);
     static constexpr ItemType kItem = ItemType::yaki_gyouza;
 
     void start() override;
@@ -30,7 +31,5 @@ private:
     // The finished look at once, no sound: run by the start step when the item is used.
     void saveopen();
 };
-
-void registerYakigyouza_set(Registry& r);
 
 } // namespace bm::game

@@ -138,42 +138,42 @@ void ED_manager::DelayMethod19() {
     show(Fin);
 }
 
-void registerED_manager(Registry& r) {
+void ED_manager::bind(ClassBuilder<ED_manager>& b) {
     using E = ED_manager;
-    auto b = registerClass<E>(r, E::kClass);
-    b.op("GOALdooropen", &E::GOALdooropen)
-        .op("End_story1", &E::End_story1)
-        .op("End_story2", &E::End_story2)
-        .op("End_story3", &E::End_story3)
-        .op("End_story4", &E::End_story4)
-        .op("End_story5", &E::End_story5)
-        .op("Skip_endinig", &E::Skip_endinig);
+    
+    b.op<&E::GOALdooropen>()
+        .op<&E::End_story1>()
+        .op<&E::End_story2>()
+        .op<&E::End_story3>()
+        .op<&E::End_story4>()
+        .op<&E::End_story5>()
+        .op<&E::Skip_endinig>();
     void (E::*steps[])() = {&E::DelayMethod1,  &E::DelayMethod2,  &E::DelayMethod3,  &E::DelayMethod4,
                             &E::DelayMethod5,  &E::DelayMethod6,  &E::DelayMethod7,  &E::DelayMethod8,
                             &E::DelayMethod9,  &E::DelayMethod10, &E::DelayMethod11, &E::DelayMethod12,
                             &E::DelayMethod13, &E::DelayMethod14, &E::DelayMethod15, &E::DelayMethod16,
                             &E::DelayMethod17, &E::DelayMethod18, &E::DelayMethod19};
     for (std::size_t k = 0; k < std::size(steps); ++k) b.op("DelayMethod" + std::to_string(k + 1), steps[k]);
-    b.field("ENDimage1", &E::ENDimage1)
-        .field("ENDimage2", &E::ENDimage2)
-        .field("ENDimage3", &E::ENDimage3)
-        .field("ENDimage4", &E::ENDimage4)
-        .field("ENDimageanim1", &E::ENDimageanim1)
-        .field("ENDimageanim2", &E::ENDimageanim2)
-        .field("suukagetu", &E::suukagetu)
-        .field("Fin", &E::Fin)
-        .field("ENDING", &E::ENDING)
-        .field("ENDING2", &E::ENDING2)
-        .field("ENDING3", &E::ENDING3)
-        .field("ENDING4", &E::ENDING4)
-        .field("ENDING5", &E::ENDING5)
-        .field("GOALwhite1", &E::GOALwhite1)
-        .field("GOALwhite2", &E::GOALwhite2)
-        .field("Fadeinout", &E::Fadeinout)
-        .field("SlotPanel", &E::SlotPanel)
-        .field("ALLOWPanel", &E::ALLOWPanel)
-        .field("bgm1", &E::bgm1)
-        .field("bgm2", &E::bgm2);
+    b.field<&E::ENDimage1>()
+        .field<&E::ENDimage2>()
+        .field<&E::ENDimage3>()
+        .field<&E::ENDimage4>()
+        .field<&E::ENDimageanim1>()
+        .field<&E::ENDimageanim2>()
+        .field<&E::suukagetu>()
+        .field<&E::Fin>()
+        .field<&E::ENDING>()
+        .field<&E::ENDING2>()
+        .field<&E::ENDING3>()
+        .field<&E::ENDING4>()
+        .field<&E::ENDING5>()
+        .field<&E::GOALwhite1>()
+        .field<&E::GOALwhite2>()
+        .field<&E::Fadeinout>()
+        .field<&E::SlotPanel>()
+        .field<&E::ALLOWPanel>()
+        .field<&E::bgm1>()
+        .field<&E::bgm2>();
 }
 
 } // namespace bm::game

@@ -12,6 +12,7 @@ namespace bm::game {
 class ED_manager : public Behaviour {
 public:
     static constexpr const char* kClass = "ED_manager";
+    static void bind(ClassBuilder<ED_manager>& b);
 
     void start() override;
 
@@ -65,7 +66,5 @@ public:
     SceneObject* bgm1 = nullptr;
     SceneObject* bgm2 = nullptr;
 };
-
-void registerED_manager(Registry& r);
 
 } // namespace bm::game

@@ -13,6 +13,7 @@ namespace bm::game {
 class EpisodeManager : public Behaviour {
 public:
     static constexpr const char* kClass = "EpisodeManager";
+    static void bind(ClassBuilder<EpisodeManager>& b);
     // The animation state of the opening.
     static constexpr const char* kOpeningState = "suzumehukihuki";
 
@@ -127,7 +128,5 @@ private:
     void showPlayControls();
     void hideOpeningBoxes();
 };
-
-void registerEpisodeManager(Registry& r);
 
 } // namespace bm::game

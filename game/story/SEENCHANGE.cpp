@@ -21,13 +21,13 @@ void SEENCHANGE::TitelScene() { engine().requestScene(scenes::Title, false); }
 
 void SEENCHANGE::DelayMethod() { engine().requestScene(scenes::SampleScene, false); }
 
-void registerSEENCHANGE(Registry& r) {
-    registerClass<SEENCHANGE>(r, SEENCHANGE::kClass)
-        .op("NextScene", &SEENCHANGE::NextScene)
-        .op("saisyokara", &SEENCHANGE::saisyokara)
-        .op("GAmecrea", &SEENCHANGE::GAmecrea)
-        .op("TitelScene", &SEENCHANGE::TitelScene)
-        .op("DelayMethod", &SEENCHANGE::DelayMethod);
+void SEENCHANGE::bind(ClassBuilder<SEENCHANGE>& b) {
+    b
+        .op<&SEENCHANGE::NextScene>()
+        .op<&SEENCHANGE::saisyokara>()
+        .op<&SEENCHANGE::GAmecrea>()
+        .op<&SEENCHANGE::TitelScene>()
+        .op<&SEENCHANGE::DelayMethod>();
 }
 
 } // namespace bm::game

@@ -11,6 +11,7 @@ namespace bm::game {
 class SEENCHANGE : public Behaviour {
 public:
     static constexpr const char* kClass = "SEENCHANGE";
+    static void bind(ClassBuilder<SEENCHANGE>& b);
     void awake() override;
     void NextScene();
     void saisyokara();
@@ -18,7 +19,5 @@ public:
     void TitelScene();
     void DelayMethod();
 };
-
-void registerSEENCHANGE(Registry& r);
 
 } // namespace bm::game

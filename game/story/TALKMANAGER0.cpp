@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerTALKMANAGER0(Registry& r) { registerTalkBoxClass<TALKMANAGER0>(r, TALKMANAGER0::kClass); }
+void TALKMANAGER0::bind(ClassBuilder<TALKMANAGER0>& b) { bindTalkBox(b); }
 
 } // namespace bm::game

@@ -7,9 +7,8 @@ namespace bm::game {
 class TALKMANAGER0 : public TalkBox {
 public:
     static constexpr const char* kClass = "TALKMANAGER0";
+    static void bind(ClassBuilder<TALKMANAGER0>& b);
 
 };
-
-void registerTALKMANAGER0(Registry& r);
 
 } // namespace bm::game

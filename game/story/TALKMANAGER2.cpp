@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerTALKMANAGER2(Registry& r) { registerTalkBoxClass<TALKMANAGER2>(r, TALKMANAGER2::kClass); }
+void TALKMANAGER2::bind(ClassBuilder<TALKMANAGER2>& b) { bindTalkBox(b); }
 
 } // namespace bm::game

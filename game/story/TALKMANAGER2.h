@@ -7,11 +7,10 @@ namespace bm::game {
 class TALKMANAGER2 : public TalkBox {
 public:
     static constexpr const char* kClass = "TALKMANAGER2";
+    static void bind(ClassBuilder<TALKMANAGER2>& b);
 
 protected:
     bool hasTextSound() const override { return true; }
 };
-
-void registerTALKMANAGER2(Registry& r);
 
 } // namespace bm::game

@@ -2,6 +2,6 @@
 
 namespace bm::game {
 
-void registerTAlkMANAGER(Registry& r) { registerTalkBoxClass<TAlkMANAGER>(r, TAlkMANAGER::kClass); }
+void TAlkMANAGER::bind(ClassBuilder<TAlkMANAGER>& b) { bindTalkBox(b); }
 
 } // namespace bm::game

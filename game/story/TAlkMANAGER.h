@@ -7,9 +7,8 @@ namespace bm::game {
 class TAlkMANAGER : public TalkBox {
 public:
     static constexpr const char* kClass = "TAlkMANAGER";
+    static void bind(ClassBuilder<TAlkMANAGER>& b);
 
 };
-
-void registerTAlkMANAGER(Registry& r);
 
 } // namespace bm::game

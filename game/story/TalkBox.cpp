@@ -68,8 +68,7 @@ void TalkBox::OnClickNext() {
     DisplaySentence();
 }
 
-namespace {
-Status readSentences(TalkBox& box, const json& v) {
+Status TalkBox::readSentences(const json& v, LoadContext&) {
     if (!v.is_array() || v.empty()) return Error{"expected a non-empty list of sentences"};
     std::vector<std::string> out;
     for (std::size_t k = 0; k < v.size(); ++k) {
@@ -78,29 +77,28 @@ Status readSentences(TalkBox& box, const json& v) {
         if (!typingPieces(*s)) return Error{"sentence " + std::to_string(k) + ": not valid UTF-8 text"};
         out.push_back(*s);
     }
-    box.sentences = std::move(out);
+    sentences = std::move(out);
     return {};
 }
-} // namespace
 
-template <class T> void registerTalkBoxClass(Registry& r, const char* name) {
-    registerClass<T>(r, name)
-        .op("OnClickNext", &T::OnClickNext)
-        .field("novelText", &T::novelText, Need::Text)
-        .field("nextBtn", &T::nextBtn)
-        .field("Nextepisodebutton", &T::Nextepisodebutton)
-        .field("animsankaku", &T::animsankaku)
-        .custom("sentences", [](T& b, const json& v, LoadContext&) { return readSentences(b, v); },
-                [](const T& b) {
-                    json out = json::array();
-                    for (auto& s : b.sentences) out.push_back(s);
-                    return out;
-                })
-        .field("i", &T::i);
+json TalkBox::sentencesValue() const {
+    json out = json::array();
+    for (auto& s : sentences) out.push_back(s);
+    return out;
 }
 
-template void registerTalkBoxClass<TAlkMANAGER>(Registry&, const char*);
-template void registerTalkBoxClass<TALKMANAGER0>(Registry&, const char*);
-template void registerTalkBoxClass<TALKMANAGER2>(Registry&, const char*);
+template <class T> void bindTalkBox(ClassBuilder<T>& b) {
+    b.template op<&T::OnClickNext>()
+        .template field<&T::novelText>(Need::Text)
+        .template field<&T::nextBtn>()
+        .template field<&T::Nextepisodebutton>()
+        .template field<&T::animsankaku>()
+        .custom("sentences", &T::readSentences, &T::sentencesValue)
+        .template field<&T::i>();
+}
+
+template void bindTalkBox<TAlkMANAGER>(ClassBuilder<TAlkMANAGER>&);
+template void bindTalkBox<TALKMANAGER0>(ClassBuilder<TALKMANAGER0>&);
+template void bindTalkBox<TALKMANAGER2>(ClassBuilder<TALKMANAGER2>&);
 
 } // namespace bm::game

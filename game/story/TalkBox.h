@@ -2,13 +2,15 @@
 // The typewriter dialogue box shared by TAlkMANAGER, TALKMANAGER0 and TALKMANAGER2: types
 // the current sentence one text unit every 0.05 s, offers the next button on a complete
 // sentence and the next-episode button once the last one is complete.
+#include "engine/core/expected.h"
+#include "engine/core/json.h"
 #include "engine/scene/behaviour.h"
 
 #include <string>
 #include <vector>
 
 namespace bm {
-class Registry;
+class LoadContext;
 }
 
 namespace bm::game {
@@ -30,6 +32,10 @@ public:
     std::vector<std::string> sentences;
     int i = 0;
 
+    // The "sentences" field: read from the scene, and reported as the list.
+    Status readSentences(const json& v, LoadContext&);
+    json sentencesValue() const;
+
 protected:
     // The text sound: TALKMANAGER2 starts it on next and stops it on a complete sentence.
     virtual bool hasTextSound() const { return false; }
@@ -40,7 +46,7 @@ private:
     std::string labelText() const;
 };
 
-// Registers one of the three box classes with the box's operations and fields.
-template <class T> void registerTalkBoxClass(Registry& r, const char* name);
+// Binds the box's operations and fields for one of the three box classes.
+template <class T> void bindTalkBox(ClassBuilder<T>& b);
 
 } // namespace bm::game

@@ -1,3 +1,4 @@
+#include "engine/scene/registry.h"
 #include "game/folder_classes.h"
 #include "game/story/ED_manager.h"
 #include "game/story/EpisodeManager.h"
@@ -12,15 +13,15 @@
 
 namespace bm::game {
 void registerStoryClasses(Registry& r) {
-    registerHazimekaratuzukikara(r);
-    registerSEENCHANGE(r);
-    registerTAlkMANAGER(r);
-    registerTALKMANAGER0(r);
-    registerTALKMANAGER2(r);
-    registerEpisodeManager(r);
-    registerOp_manager(r);
-    registerTyutoriaru(r);
-    registerED_manager(r);
-    registerSinpleobject(r);
+    r.add<hazimekaratuzukikara>();
+    r.add<SEENCHANGE>();
+    r.add<TAlkMANAGER>();
+    r.add<TALKMANAGER0>();
+    r.add<TALKMANAGER2>();
+    r.add<EpisodeManager>();
+    r.add<op_manager>();
+    r.add<tyutoriaru>();
+    r.add<ED_manager>();
+    r.add<sinpleobject>();
 }
 } // namespace bm::game

@@ -89,26 +89,26 @@ void hazimekaratuzukikara::anothergameButton() {
     engine().url().open(engine().settings().get("link.otherGames"));
 }
 
-void registerHazimekaratuzukikara(Registry& r) {
+void hazimekaratuzukikara::bind(ClassBuilder<hazimekaratuzukikara>& b) {
     using H = hazimekaratuzukikara;
-    registerClass<H>(r, H::kClass)
-        .op("OnStartButton", &H::OnStartButton)
-        .op("OnStartButton2", &H::OnStartButton2)
-        .op("CancelButton", &H::CancelButton)
-        .op("OnContinuButton", &H::OnContinuButton)
-        .op("Dateoffstart", &H::Dateoffstart)
-        .op("LineButton", &H::LineButton)
-        .op("anothergameButton", &H::anothergameButton)
-        .op("DelayMethod2", &H::DelayMethod2)
-        .op("DelayMethod5", &H::DelayMethod5)
-        .field("startButton", &H::startButton)
-        .field("continueButton", &H::continueButton)
-        .field("osirase", &H::osirase)
-        .field("kakuninPanel", &H::kakuninPanel)
-        .field("titlemenu", &H::titlemenu)
-        .field("tracckingmenu", &H::tracckingmenu)
-        .field("Title", &H::Title)
-        .field("Taptostart_text", &H::Taptostart_text);
+    b
+        .op<&H::OnStartButton>()
+        .op<&H::OnStartButton2>()
+        .op<&H::CancelButton>()
+        .op<&H::OnContinuButton>()
+        .op<&H::Dateoffstart>()
+        .op<&H::LineButton>()
+        .op<&H::anothergameButton>()
+        .op<&H::DelayMethod2>()
+        .op<&H::DelayMethod5>()
+        .field<&H::startButton>()
+        .field<&H::continueButton>()
+        .field<&H::osirase>()
+        .field<&H::kakuninPanel>()
+        .field<&H::titlemenu>()
+        .field<&H::tracckingmenu>()
+        .field<&H::Title>()
+        .field<&H::Taptostart_text>();
 }
 
 } // namespace bm::game

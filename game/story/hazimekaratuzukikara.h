@@ -11,6 +11,7 @@ namespace bm::game {
 class hazimekaratuzukikara : public Behaviour {
 public:
     static constexpr const char* kClass = "hazimekaratuzukikara";
+    static void bind(ClassBuilder<hazimekaratuzukikara>& b);
     void awake() override;
     void start() override;
 
@@ -37,7 +38,5 @@ private:
     void freshStart();
     void titleSound(int n);
 };
-
-void registerHazimekaratuzukikara(Registry& r);
 
 } // namespace bm::game

@@ -12,6 +12,7 @@ namespace bm::game {
 class op_manager : public Behaviour {
 public:
     static constexpr const char* kClass = "op_manager";
+    static void bind(ClassBuilder<op_manager>& b);
 
     void start() override;
 
@@ -54,7 +55,5 @@ public:
 private:
     void switchTutorialButtons();
 };
-
-void registerOp_manager(Registry& r);
 
 } // namespace bm::game

@@ -44,22 +44,22 @@ void sinpleobject::reviewOpen() { openLink("link.appPage"); }
 void sinpleobject::pimzelinstagram() { openLink("link.instagram"); }
 void sinpleobject::pimzelTwitter() { openLink("link.twitter"); }
 
-void registerSinpleobject(Registry& r) {
+void sinpleobject::bind(ClassBuilder<sinpleobject>& b) {
     using S = sinpleobject;
-    registerClass<S>(r, S::kClass)
-        .op("tapnext", &S::tapnext)
-        .op("pimzelopen", &S::pimzelopen)
-        .op("Close", &S::Close)
-        .op("lineOpen", &S::lineOpen)
-        .op("reviewOpen", &S::reviewOpen)
-        .op("pimzelinstagram", &S::pimzelinstagram)
-        .op("pimzelTwitter", &S::pimzelTwitter)
-        .op("DelayMethod5", &S::DelayMethod5)
-        .field("object1", &S::object1)
-        .field("congu", &S::congu)
-        .field("hakusyu", &S::hakusyu)
-        .field("Fadein", &S::Fadein)
-        .field("pimzelkun", &S::pimzelkun);
+    b
+        .op<&S::tapnext>()
+        .op<&S::pimzelopen>()
+        .op<&S::Close>()
+        .op<&S::lineOpen>()
+        .op<&S::reviewOpen>()
+        .op<&S::pimzelinstagram>()
+        .op<&S::pimzelTwitter>()
+        .op<&S::DelayMethod5>()
+        .field<&S::object1>()
+        .field<&S::congu>()
+        .field<&S::hakusyu>()
+        .field<&S::Fadein>()
+        .field<&S::pimzelkun>();
 }
 
 } // namespace bm::game

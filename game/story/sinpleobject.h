@@ -12,6 +12,7 @@ namespace bm::game {
 class sinpleobject : public Behaviour {
 public:
     static constexpr const char* kClass = "sinpleobject";
+    static void bind(ClassBuilder<sinpleobject>& b);
 
     void start() override;
 
@@ -33,7 +34,5 @@ public:
 private:
     void openLink(const char* setting);
 };
-
-void registerSinpleobject(Registry& r);
 
 } // namespace bm::game

@@ -59,27 +59,27 @@ void tyutoriaru::tyutoopenmunue() {
     show(iti);
 }
 
-void registerTyutoriaru(Registry& r) {
+void tyutoriaru::bind(ClassBuilder<tyutoriaru>& b) {
     using T = tyutoriaru;
-    registerClass<T>(r, T::kClass)
-        .op("righttouch", &T::righttouch)
-        .op("lefttouch", &T::lefttouch)
-        .op("offtouch", &T::offtouch)
-        .op("close", &T::close)
-        .op("close2", &T::close2)
-        .op("tyutoopenmunue", &T::tyutoopenmunue)
-        .op("DelayMethod", &T::DelayMethod)
-        .field("Panelon", &T::Panelon)
-        .field("iti", &T::iti)
-        .field("ni", &T::ni)
-        .field("san", &T::san)
-        .field("yon", &T::yon)
-        .field("go", &T::go)
-        .field("roku", &T::roku)
-        .field("nana", &T::nana)
-        .field("migi", &T::migi)
-        .field("hidari", &T::hidari)
-        .field("closebutton", &T::closebutton);
+    b
+        .op<&T::righttouch>()
+        .op<&T::lefttouch>()
+        .op<&T::offtouch>()
+        .op<&T::close>()
+        .op<&T::close2>()
+        .op<&T::tyutoopenmunue>()
+        .op<&T::DelayMethod>()
+        .field<&T::Panelon>()
+        .field<&T::iti>()
+        .field<&T::ni>()
+        .field<&T::san>()
+        .field<&T::yon>()
+        .field<&T::go>()
+        .field<&T::roku>()
+        .field<&T::nana>()
+        .field<&T::migi>()
+        .field<&T::hidari>()
+        .field<&T::closebutton>();
 }
 
 } // namespace bm::game

@@ -14,6 +14,7 @@ namespace bm::game {
 class tyutoriaru : public Behaviour {
 public:
     static constexpr const char* kClass = "tyutoriaru";
+    static void bind(ClassBuilder<tyutoriaru>& b);
     static constexpr int kPages = 7;
 
     void start() override;
@@ -41,7 +42,5 @@ public:
 private:
     std::array<SceneObject*, kPages> pages() const { return {iti, ni, san, yon, go, roku, nana}; }
 };
-
-void registerTyutoriaru(Registry& r);
 
 } // namespace bm::game

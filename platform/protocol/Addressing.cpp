@@ -62,7 +62,7 @@ Expected<Behaviour*> resolveTarget(Engine& engine, const std::string& target) {
         const ClassInfo* info = engine.registry().find(cls);
         if (!info) return Error{"unknown class '" + cls + "'"};
         const FieldInfo* f = info->findField(field);
-        if (!f || !f->get) return Error{cls + " has no plain field '" + field + "'"};
+        if (!f || !f->readable()) return Error{cls + " has no plain field '" + field + "'"};
         for (Behaviour* b : scene->liveOf(cls))
             if (plain(f->get(*b)) == value) return b;
         return Error{"no live " + cls + " with " + field + "=" + value};
@@ -100,7 +100,7 @@ Expected<SceneObject*> resolveObject(Engine& engine, const std::string& object) 
         field = field.substr(0, b);
     }
     const FieldInfo* f = (*t)->classInfo().findField(field);
-    if (!f || !f->objects) return Error{(*t)->classInfo().name + " has no object field '" + field + "'"};
+    if (!f || !f->namesObjects()) return Error{(*t)->classInfo().name + " has no object field '" + field + "'"};
     auto objs = f->objects(**t);
     if (objs.empty()) return Error{(*t)->classInfo().name + "." + field + " names no object"};
     if (indexed && f->kind != FieldKind::ObjectList) return Error{(*t)->classInfo().name + "." + field + " is not a list"};

@@ -400,9 +400,9 @@ json DriverSession::getCmd(const std::string& rest) {
     const FieldInfo* f = (*t)->classInfo().findField(field);
     if (!f) return fail((*t)->classInfo().name + " has no field '" + field + "'");
     json r = okay();
-    if (f->get) {
+    if (f->readable()) {
         r["value"] = f->get(**t);
-    } else if (f->objects) {
+    } else if (f->namesObjects()) {
         json names = json::array();
         for (SceneObject* o : f->objects(**t)) names.push_back(o ? json(o->path()) : json(nullptr));
         r["value"] = f->kind == FieldKind::Object ? (names.empty() ? json(nullptr) : names[0]) : names;
