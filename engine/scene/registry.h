@@ -11,8 +11,8 @@
 #include "engine/scene/components.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,14 +42,14 @@ using AnyMember = char Behaviour::*;
 
 // A method kept as AnyMethod, back as its own type F (a function type such as `void(int)`).
 // The bytes are copied: every pointer to a member function of Behaviour has the same size.
-template <class F> F Behaviour::*methodAs(AnyMethod m) {
-    static_assert(sizeof(F Behaviour::*) == sizeof(AnyMethod));
-    return std::bit_cast<F Behaviour::*>(m);
+template <class To, class From> To sameBytes(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
 }
-template <class F> AnyMethod anyMethod(F Behaviour::*m) {
-    static_assert(sizeof(F Behaviour::*) == sizeof(AnyMethod));
-    return std::bit_cast<AnyMethod>(m);
-}
+template <class F> F Behaviour::*methodAs(AnyMethod m) { return sameBytes<F Behaviour::*>(m); }
+template <class F> AnyMethod anyMethod(F Behaviour::*m) { return sameBytes<AnyMethod>(m); }
 
 struct OpInfo {
     std::string name;
