@@ -66,7 +66,7 @@ Status Engine::loadScene(const std::string& name) {
     s.rebuildOrder();
     std::vector<Behaviour*> order = s.order_;
     for (Behaviour* b : order)
-        if (!b->object().destroyed()) b->awake();
+        if (!b->object().destroyed()) s.awaken(*b);
     for (SceneObject* o : s.sounds)
         if (o->sound->playOnShow && o->visible())
             audio().play(o->sound->channel, o->sound->clip, clip(o->sound->clip), o->sound->loop,

@@ -103,6 +103,7 @@ using MakeFn = std::unique_ptr<Behaviour> (*)();
 struct ClassInfo {
     std::string name;
     MakeFn makeFn = nullptr;
+    bool singleton = false; // each object becomes its scene's instance of the class when created
     std::vector<OpInfo> ops;
     std::vector<FieldInfo> fields;
     std::unique_ptr<Behaviour> make() const { return makeFn(); }
@@ -247,6 +248,12 @@ void addField(ClassInfo& info, std::string_view name, FieldKind kind, Need need,
 template <class T> class ClassBuilder {
 public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    // The class's object is the scene's one instance (engine().instance<T>()), from its creation.
+    ClassBuilder& singleton() {
+        info_.singleton = true;
+        return *this;
+    }
 
     template <auto M, class... A> ClassBuilder& op(const A&... a) { return op(memberName<M>(), M, a...); }
     template <auto M, class... A> ClassBuilder& query(const A&... a) { return query(memberName<M>(), M, a...); }

@@ -60,6 +60,11 @@ Behaviour* Scene::instance(const std::string& className) const {
 
 void Scene::setInstance(const std::string& className, Behaviour* b) { instances_[className] = b; }
 
+void Scene::awaken(Behaviour& b) {
+    if (b.class_ && b.class_->singleton) setInstance(b.class_->name, &b);
+    b.awake();
+}
+
 namespace {
 // Visits o and every descendant whose own flags keep it visible below o.
 template <class F> void forVisibleSubtree(SceneObject& o, const F& f) {
@@ -149,7 +154,7 @@ SceneObject* Scene::adopt(std::unique_ptr<SceneObject> tree, SceneObject& parent
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
             stack.push_back(it->get());
     }
-    for (Behaviour* b : fresh) b->awake();
+    for (Behaviour* b : fresh) awaken(*b);
     if (raw->visible()) {
         forVisibleSubtree(*raw, [&](SceneObject& n) {
             if (n.sound && n.sound->playOnShow)

@@ -66,6 +66,8 @@ private:
     void registerTree(SceneObject& o);
     void unregisterTree(SceneObject& o);
     void rebuildOrder();
+    // The creation step of one behaviour; a singleton class's object becomes the instance first.
+    void awaken(Behaviour& b);
     Engine& engine_;
     std::string name_;
     std::unique_ptr<SceneObject> root_;

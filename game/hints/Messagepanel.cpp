@@ -11,8 +11,6 @@ void setText(SceneObject* label, const std::string& text) {
 }
 } // namespace
 
-void Messagepanel::awake() { object().scene().setInstance(kClass, this); }
-
 void Messagepanel::start() {
     hide(answerbuttonON);
     hide(secondhinto2);
@@ -83,6 +81,7 @@ void Messagepanel::SecondHintPanelHide() {
 }
 
 void Messagepanel::bind(ClassBuilder<Messagepanel>& c) {
+    c.singleton();
     c.op<&Messagepanel::ShowPanel>()
         .op<&Messagepanel::answerpanel>()
         .op<&Messagepanel::showANSWER>()

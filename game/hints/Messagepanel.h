@@ -19,7 +19,6 @@ public:
     static constexpr const char* kClass = "Messagepanel";
     static void bind(ClassBuilder<Messagepanel>& b);
 
-    void awake() override;
     void start() override;
 
     void ShowPanel();

@@ -6,8 +6,7 @@
 
 namespace bm::game {
 
-void reword::awake() { object().scene().setInstance(kClass, this); }
-
-void reword::bind(ClassBuilder<reword>& b) { bindRewordPlacement(b); }
+void reword::bind(ClassBuilder<reword>& b) {
+    b.singleton(); bindRewordPlacement(b); }
 
 } // namespace bm::game

@@ -8,7 +8,6 @@ class reword : public RewordPlacement {
 public:
     static constexpr const char* kClass = "reword";
     static void bind(ClassBuilder<reword>& b);
-    void awake() override;
 
 protected:
     const char* placementName() const override { return kClass; }

@@ -6,8 +6,7 @@
 
 namespace bm::game {
 
-void reword2_answer::awake() { object().scene().setInstance(kClass, this); }
-
-void reword2_answer::bind(ClassBuilder<reword2_answer>& b) { bindRewordPlacement(b); }
+void reword2_answer::bind(ClassBuilder<reword2_answer>& b) {
+    b.singleton(); bindRewordPlacement(b); }
 
 } // namespace bm::game

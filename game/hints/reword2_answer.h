@@ -8,7 +8,6 @@ class reword2_answer : public RewordPlacement {
 public:
     static constexpr const char* kClass = "reword2_answer";
     static void bind(ClassBuilder<reword2_answer>& b);
-    void awake() override;
 
 protected:
     const char* placementName() const override { return kClass; }

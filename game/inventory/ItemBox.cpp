@@ -7,8 +7,6 @@
 
 namespace bm::game {
 
-void ItemBox::awake() { object().scene().setInstance(kClass, this); }
-
 int ItemBox::indexOf(const Slot* s) const {
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (slots[i] == s) return static_cast<int>(i);
@@ -112,6 +110,7 @@ void ItemBox::Fusion(ItemType item0, ItemType item1, ItemType spawnItem) {
 }
 
 void ItemBox::bind(ClassBuilder<ItemBox>& b) {
+    b.singleton();
     b.op<&ItemBox::OnSlotClick>()
         .op<&ItemBox::OnSlotClick2>()
         .query<&ItemBox::CheckSelectItem>(itemTypeEnum())

@@ -18,7 +18,6 @@ class ItemBox : public Behaviour {
 public:
     static constexpr const char* kClass = "ItemBox";
     static void bind(ClassBuilder<ItemBox>& b);
-    void awake() override;
 
     void SetItem(const Item& item);
     void OnSlotClick(int position);

@@ -4,8 +4,6 @@
 
 namespace bm::game {
 
-void ItemImageoff::awake() { object().scene().setInstance(kClass, this); }
-
 void ItemImageoff::Itemoff() {
     if (renderCamera) renderCamera->setCanvasMode(CanvasMode::Overlay);
 }
@@ -15,7 +13,7 @@ void ItemImageoff::Itemon() {
 }
 
 void ItemImageoff::bind(ClassBuilder<ItemImageoff>& b) {
-    b
+    b.singleton()
         .op<&ItemImageoff::Itemoff>()
         .op<&ItemImageoff::Itemon>()
         .field<&ItemImageoff::renderCamera>(Need::Canvas);

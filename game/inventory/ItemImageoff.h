@@ -12,7 +12,6 @@ class ItemImageoff : public Behaviour {
 public:
     static constexpr const char* kClass = "ItemImageoff";
     static void bind(ClassBuilder<ItemImageoff>& b);
-    void awake() override;
     void Itemoff();
     void Itemon();
     SceneObject* renderCamera = nullptr;

@@ -7,8 +7,6 @@
 
 namespace bm::game {
 
-void ItemPAnel::awake() { object().scene().setInstance(kClass, this); }
-
 void ItemPAnel::start() {
     // The panel's own canvas: the nearest object up the tree that has one.
     for (SceneObject* o = &object(); o; o = o->parent())
@@ -50,7 +48,7 @@ void ItemPAnel::ShowItem(const Item& item) {
 void ItemPAnel::HideZoomPanel() { hide(zoompanel); }
 
 void ItemPAnel::bind(ClassBuilder<ItemPAnel>& b) {
-    b
+    b.singleton()
         .op<&ItemPAnel::OnclickZoom>()
         .op<&ItemPAnel::HideZoomPanel>()
         .field<&ItemPAnel::zoompanel>()

@@ -13,7 +13,6 @@ class ItemPAnel : public Behaviour {
 public:
     static constexpr const char* kClass = "ItemPAnel";
     static void bind(ClassBuilder<ItemPAnel>& b);
-    void awake() override;
     void start() override;
 
     void OnclickZoom();

@@ -8,8 +8,6 @@
 namespace bm::game {
 
 // Every pick-up claims the class-wide instance; nothing reads it.
-void Pickupobj::awake() { object().scene().setInstance(kClass, this); }
-
 void Pickupobj::start() {
     auto* store = engine().instance<savemanage>();
     if (!store) return;
@@ -31,7 +29,7 @@ void Pickupobj::OnclickObj() {
 }
 
 void Pickupobj::bind(ClassBuilder<Pickupobj>& b) {
-    b
+    b.singleton()
         .op<&Pickupobj::OnclickObj>()
         .field<&Pickupobj::type>(itemTypeEnum());
 }

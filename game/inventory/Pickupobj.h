@@ -14,7 +14,6 @@ class Pickupobj : public Behaviour {
 public:
     static constexpr const char* kClass = "Pickupobj";
     static void bind(ClassBuilder<Pickupobj>& b);
-    void awake() override;
     void start() override;
 
     void OnclickObj();

@@ -4,8 +4,6 @@
 
 namespace bm::game {
 
-void GameinMessage::awake() { object().scene().setInstance(kClass, this); }
-
 void GameinMessage::start() { hide(messagePanel); }
 
 void GameinMessage::ShowPanel(const std::string& message) {
@@ -32,7 +30,7 @@ void GameinMessage::UHisePanel2() {
 }
 
 void GameinMessage::bind(ClassBuilder<GameinMessage>& b) {
-    b
+    b.singleton()
         .op<&GameinMessage::ShowPanel>()
         .op<&GameinMessage::UHisePanel>()
         .op<&GameinMessage::ShowPanel2>()

@@ -15,7 +15,6 @@ class GameinMessage : public Behaviour {
 public:
     static constexpr const char* kClass = "GameinMessage";
     static void bind(ClassBuilder<GameinMessage>& b);
-    void awake() override;
     void start() override;
 
     void ShowPanel(const std::string& message);

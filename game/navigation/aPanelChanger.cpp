@@ -8,8 +8,6 @@
 
 namespace bm::game {
 
-void aPanelChanger::awake() { object().scene().setInstance(kClass, this); }
-
 void aPanelChanger::start() {
     if (auto* ads = engine().instance<GoogleMobileAdsDemoScript>()) ads->yobidasi();
     auto* store = engine().instance<savemanage>();
@@ -57,6 +55,7 @@ void aPanelChanger::OnBackButton() {
 }
 
 void aPanelChanger::bind(ClassBuilder<aPanelChanger>& c) {
+    c.singleton();
     bindNavigationCommands(c);
     c
         .op<&aPanelChanger::OnRightButton>()

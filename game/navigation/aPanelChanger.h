@@ -15,7 +15,6 @@ public:
     static constexpr const char* kClass = "aPanelChanger";
     static void bind(ClassBuilder<aPanelChanger>& b);
 
-    void awake() override;
     void start() override;
 
     void OnRightButton() { ringArrow(Ring::First, true); }

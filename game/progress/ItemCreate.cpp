@@ -4,8 +4,6 @@
 
 namespace bm::game {
 
-void ItemCreate::awake() { object().scene().setInstance(kClass, this); }
-
 std::optional<Item> ItemCreate::Spawn(ItemType type) const {
     if (const Item* i = database.find(type)) return Item::copyOf(*i);
     return std::nullopt;
@@ -23,7 +21,7 @@ std::unique_ptr<SceneObject> ItemCreate::CreateZoomItem(ItemType itemType) const
 }
 
 void ItemCreate::bind(ClassBuilder<ItemCreate>& b) {
-    b
+    b.singleton()
         .custom("ItemDataBase", &ItemCreate::readDataBase, &ItemCreate::dataBaseName);
 }
 

@@ -17,7 +17,6 @@ class ItemCreate : public Behaviour {
 public:
     static constexpr const char* kClass = "ItemCreate";
     static void bind(ClassBuilder<ItemCreate>& b);
-    void awake() override;
 
     std::optional<Item> Spawn(ItemType type) const;
     // A new zoom view of the kind, not yet placed under any parent; null when the catalog

@@ -9,7 +9,6 @@ template <class A> bool inRange(const A& a, int i) { return i >= 0 && i < static
 } // namespace
 
 void savemanage::awake() {
-    object().scene().setInstance(kClass, this);
     Load();
 }
 
@@ -70,7 +69,7 @@ bool savemanage::GetGimmickFlag(Flag flag) {
 }
 
 void savemanage::bind(ClassBuilder<savemanage>& b) {
-    b
+    b.singleton()
         .op<&savemanage::Load>()
         .op<&savemanage::CreateNewData>()
         .query<&savemanage::HasSaveData>()

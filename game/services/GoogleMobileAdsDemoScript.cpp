@@ -4,8 +4,6 @@
 
 namespace bm::game {
 
-void GoogleMobileAdsDemoScript::awake() { object().scene().setInstance(kClass, this); }
-
 void GoogleMobileAdsDemoScript::yobidasi() {
     engine().ads().initialize({});
     RequestBanner();
@@ -34,7 +32,7 @@ void GoogleMobileAdsDemoScript::Bleak() {
 }
 
 void GoogleMobileAdsDemoScript::bind(ClassBuilder<GoogleMobileAdsDemoScript>& b) {
-    b
+    b.singleton()
         .op<&GoogleMobileAdsDemoScript::yobidasi>()
         .op<&GoogleMobileAdsDemoScript::Bleak>();
 }

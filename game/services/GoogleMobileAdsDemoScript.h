@@ -16,7 +16,6 @@ class GoogleMobileAdsDemoScript : public Behaviour {
 public:
     static constexpr const char* kClass = "GoogleMobileAdsDemoScript";
     static void bind(ClassBuilder<GoogleMobileAdsDemoScript>& b);
-    void awake() override;
     // Starts the SDK, then requests the banner.
     void yobidasi();
     // Destroys the banner.

@@ -10,7 +10,6 @@ MainSceneAppOpenAd::~MainSceneAppOpenAd() {
 }
 
 void MainSceneAppOpenAd::awake() {
-    object().scene().setInstance(kClass, this);
     manager_ = std::make_unique<AppOpenAdManager>(engine());
 }
 
@@ -24,6 +23,6 @@ void MainSceneAppOpenAd::OnAppStateChanged(bool foreground) {
     if (foreground) manager_->ShowAdIfAvailable();
 }
 
-void MainSceneAppOpenAd::bind(ClassBuilder<MainSceneAppOpenAd>&) {}
+void MainSceneAppOpenAd::bind(ClassBuilder<MainSceneAppOpenAd>& b) { b.singleton(); }
 
 } // namespace bm::game

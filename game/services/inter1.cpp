@@ -5,8 +5,6 @@
 
 namespace bm::game {
 
-void inter1::awake() { object().scene().setInstance(kClass, this); }
-
 void inter1::ShowINTER() {
     auto* store = engine().instance<savemanage>();
     if (store && store->GetGimmickFlag(Flag::reigai_inter)) return;
@@ -24,7 +22,7 @@ void inter1::HandleOnAdClosed() {
 }
 
 void inter1::bind(ClassBuilder<inter1>& b) {
-    b
+    b.singleton()
         .op<&inter1::ShowINTER>()
         .field<&inter1::adUnitId>();
 }

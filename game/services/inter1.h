@@ -13,7 +13,6 @@ class inter1 : public InterstitialPlacement {
 public:
     static constexpr const char* kClass = "inter1";
     static void bind(ClassBuilder<inter1>& b);
-    void awake() override;
     void ShowINTER();
 
 protected:

@@ -11,8 +11,6 @@ void continueSavedGame(Engine& e) {
 }
 } // namespace
 
-void inter2::awake() { object().scene().setInstance(kClass, this); }
-
 void inter2::ShowINTER() {
     if (loaded()) interstitialAd->show();
     else continueSavedGame(engine());
@@ -24,7 +22,7 @@ void inter2::HandleOnAdClosed() {
 }
 
 void inter2::bind(ClassBuilder<inter2>& b) {
-    b
+    b.singleton()
         .op<&inter2::ShowINTER>()
         .field<&inter2::adUnitId>();
 }

@@ -13,7 +13,6 @@ class inter2 : public InterstitialPlacement {
 public:
     static constexpr const char* kClass = "inter2";
     static void bind(ClassBuilder<inter2>& b);
-    void awake() override;
     void ShowINTER();
 
 protected:

@@ -11,8 +11,6 @@ void toTitle(Engine& e) {
 }
 } // namespace
 
-void inter3::awake() { object().scene().setInstance(kClass, this); }
-
 void inter3::ShowINTER() {
     if (loaded()) {
         interstitialAd->show();
@@ -28,7 +26,7 @@ void inter3::HandleOnAdClosed() {
 }
 
 void inter3::bind(ClassBuilder<inter3>& b) {
-    b
+    b.singleton()
         .op<&inter3::ShowINTER>()
         .field<&inter3::adUnitId>();
 }

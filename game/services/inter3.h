@@ -12,7 +12,6 @@ class inter3 : public InterstitialPlacement {
 public:
     static constexpr const char* kClass = "inter3";
     static void bind(ClassBuilder<inter3>& b);
-    void awake() override;
     void ShowINTER();
 
 protected:

@@ -21,7 +21,6 @@ public:
     static void bind(ClassBuilder<AUDIO>& b);
     static constexpr int kEffects = 32;
 
-    void awake() override;
     void start() override;
 
     // Sound effect n (1 to 32): buttonclick, buttonclick2 ... buttonclick32.

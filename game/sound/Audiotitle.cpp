@@ -5,8 +5,6 @@
 
 namespace bm::game {
 
-void Audiotitle::awake() { object().scene().setInstance(kClass, this); }
-
 void Audiotitle::start() {}
 
 void Audiotitle::effect(int n) {
@@ -25,6 +23,7 @@ Status Audiotitle::readSound(std::size_t i, const json& v, LoadContext& ctx) {
 }
 
 void Audiotitle::bind(ClassBuilder<Audiotitle>& b) {
+    b.singleton();
     for (int n = 1; n <= Audiotitle::kEffects; ++n) {
         b.op(n == 1 ? "buttonclick" : "buttonclick" + std::to_string(n), &Audiotitle::effect, n);
         auto i = static_cast<std::size_t>(n - 1);

@@ -18,7 +18,6 @@ public:
     static constexpr const char* kClass = "Audiotitle";
     static void bind(ClassBuilder<Audiotitle>& b);
     static constexpr int kEffects = 6;
-    void awake() override;
     void start() override;
     void effect(int n); // buttonclick ... buttonclick6
     void StopClick();

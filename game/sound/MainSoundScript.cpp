@@ -5,8 +5,6 @@
 
 namespace bm::game {
 
-void MainSoundScript::awake() { object().scene().setInstance(kClass, this); }
-
 void MainSoundScript::start() {
     hide(otonarubutton2);
     hide(otokierubutton2);
@@ -71,7 +69,7 @@ void MainSoundScript::otokieru() {
 }
 
 void MainSoundScript::bind(ClassBuilder<MainSoundScript>& b) {
-    b
+    b.singleton()
         .op<&MainSoundScript::Startonsei>()
         .op<&MainSoundScript::haimarinoonsei>()
         .op<&MainSoundScript::onseikieru>()

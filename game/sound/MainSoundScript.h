@@ -12,7 +12,6 @@ class MainSoundScript : public Behaviour {
 public:
     static constexpr const char* kClass = "MainSoundScript";
     static void bind(ClassBuilder<MainSoundScript>& b);
-    void awake() override;
     void start() override;
 
     void Startonsei();

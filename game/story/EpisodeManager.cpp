@@ -6,8 +6,6 @@
 
 namespace bm::game {
 
-void EpisodeManager::awake() { object().scene().setInstance(kClass, this); }
-
 void EpisodeManager::start() {
     for (SceneObject* o : {GOALimage3, STARTimage2, GOALanim_suuzitugo, GOALanim_fin, Fadeout, Fin, START,
                            START2, START3, START4, START5, goalwhite, Buttongardcolor, musicContoroller,
@@ -345,6 +343,7 @@ void EpisodeManager::DelayMethod28() {
 }
 
 void EpisodeManager::bind(ClassBuilder<EpisodeManager>& b) {
+    b.singleton();
     using E = EpisodeManager;
     
     b.op<&E::StartOppening>();

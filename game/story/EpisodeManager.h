@@ -17,7 +17,6 @@ public:
     // The animation state of the opening.
     static constexpr const char* kOpeningState = "suzumehukihuki";
 
-    void awake() override;
     void start() override;
 
     void StartOppening();

@@ -6,8 +6,6 @@
 
 namespace bm::game {
 
-void SEENCHANGE::awake() { object().scene().setInstance(kClass, this); }
-
 void SEENCHANGE::NextScene() { invoke("DelayMethod", 0.5); }
 
 void SEENCHANGE::saisyokara() {
@@ -22,7 +20,7 @@ void SEENCHANGE::TitelScene() { engine().requestScene(scenes::Title, false); }
 void SEENCHANGE::DelayMethod() { engine().requestScene(scenes::SampleScene, false); }
 
 void SEENCHANGE::bind(ClassBuilder<SEENCHANGE>& b) {
-    b
+    b.singleton()
         .op<&SEENCHANGE::NextScene>()
         .op<&SEENCHANGE::saisyokara>()
         .op<&SEENCHANGE::GAmecrea>()

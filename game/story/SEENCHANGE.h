@@ -12,7 +12,6 @@ class SEENCHANGE : public Behaviour {
 public:
     static constexpr const char* kClass = "SEENCHANGE";
     static void bind(ClassBuilder<SEENCHANGE>& b);
-    void awake() override;
     void NextScene();
     void saisyokara();
     void GAmecrea();

@@ -7,8 +7,6 @@
 
 namespace bm::game {
 
-void hazimekaratuzukikara::awake() { object().scene().setInstance(kClass, this); }
-
 void hazimekaratuzukikara::start() {
     hide(Title);
     hide(tracckingmenu);
@@ -90,6 +88,7 @@ void hazimekaratuzukikara::anothergameButton() {
 }
 
 void hazimekaratuzukikara::bind(ClassBuilder<hazimekaratuzukikara>& b) {
+    b.singleton();
     using H = hazimekaratuzukikara;
     b
         .op<&H::OnStartButton>()

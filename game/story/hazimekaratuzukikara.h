@@ -12,7 +12,6 @@ class hazimekaratuzukikara : public Behaviour {
 public:
     static constexpr const char* kClass = "hazimekaratuzukikara";
     static void bind(ClassBuilder<hazimekaratuzukikara>& b);
-    void awake() override;
     void start() override;
 
     void OnStartButton();
