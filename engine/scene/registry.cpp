@@ -116,7 +116,9 @@ Expected<int> enumValue(const EnumDef& def, const json& v) {
 
 namespace {
 
-template <class V> V& at(const FieldInfo& f, Behaviour& b) { return b.*reinterpret_cast<V Behaviour::*>(f.member); }
+template <class V> V& at(const FieldInfo& f, Behaviour& b) {
+    return b.*reinterpret_cast<V Behaviour::*>(f.member);
+}
 template <class V> const V& at(const FieldInfo& f, const Behaviour& b) {
     return b.*reinterpret_cast<V Behaviour::*>(f.member);
 }
@@ -145,7 +147,9 @@ Status setObjects(const FieldInfo& f, Behaviour& b, const json& v, LoadContext& 
     std::vector<SceneObject*> out;
     for (std::size_t i = 0; i < v.size(); ++i) {
         auto s = asString(v[i]);
-        if (!s) return Error{"element " + std::to_string(i) + ": expected an object reference, got " + jsonTypeName(v[i])};
+        if (!s)
+            return Error{"element " + std::to_string(i) + ": expected an object reference, got " +
+                         jsonTypeName(v[i])};
         auto o = ctx.resolve(*s);
         if (!o) return Error{"element " + std::to_string(i) + ": " + o.error().message};
         if (auto st = checkNeed(*o, f.need, *s); !st) return st;
@@ -159,13 +163,16 @@ std::vector<SceneObject*> objectsOf(const FieldInfo& f, const Behaviour& b) {
 }
 
 // One plain value read by READ; WHAT names what was expected.
-template <class V, auto READ> Status setPlain(const FieldInfo& f, Behaviour& b, const json& v, const char* what) {
+template <class V, auto READ>
+Status setPlain(const FieldInfo& f, Behaviour& b, const json& v, const char* what) {
     auto x = READ(v);
     if (!x) return wrongType(what, v);
     at<V>(f, b) = *x;
     return {};
 }
-template <class V> json getPlain(const FieldInfo& f, const Behaviour& b) { return json(at<V>(f, b)); }
+template <class V> json getPlain(const FieldInfo& f, const Behaviour& b) {
+    return json(at<V>(f, b));
+}
 
 Status setInt(const FieldInfo& f, Behaviour& b, const json& v, LoadContext&) {
     return setPlain<int, asInt>(f, b, v, "an integer");
@@ -182,12 +189,15 @@ Status setText(const FieldInfo& f, Behaviour& b, const json& v, LoadContext&) {
 
 // A list of plain values; WHAT names one element.
 template <class V, auto READ>
-Status setList(const FieldInfo& f, Behaviour& b, const json& v, const char* list, const char* what) {
+Status setList(const FieldInfo& f, Behaviour& b, const json& v, const char* list,
+               const char* what) {
     if (!v.is_array()) return wrongType(list, v);
     std::vector<V> out;
     for (std::size_t i = 0; i < v.size(); ++i) {
         auto x = READ(v[i]);
-        if (!x) return Error{"element " + std::to_string(i) + ": expected " + what + ", got " + jsonTypeName(v[i])};
+        if (!x)
+            return Error{"element " + std::to_string(i) + ": expected " + what + ", got " +
+                         jsonTypeName(v[i])};
         out.push_back(*x);
     }
     at<std::vector<V>>(f, b) = std::move(out);
@@ -207,8 +217,7 @@ json getCustom(const FieldInfo& f, const Behaviour& b) {
     return (b.*methodAs<json() const>(f.getter))();
 }
 Status setNumbered(const FieldInfo& f, Behaviour& b, const json& v, LoadContext& ctx) {
-    return (b.*methodAs<Status(std::size_t, const json&, LoadContext&)>(f.setter))(
-        f.index, v, ctx);
+    return (b.*methodAs<Status(std::size_t, const json&, LoadContext&)>(f.setter))(f.index, v, ctx);
 }
 json getNumbered(const FieldInfo& f, const Behaviour& b) {
     return (b.*methodAs<json(std::size_t) const>(f.getter))(f.index);

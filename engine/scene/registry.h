@@ -36,7 +36,8 @@ struct EnumDef {
 enum class ArgKind { None, Int, Enum, String, Bool };
 
 // A member function or data member of some role class, held as a member of Behaviour. Only the
-// function made for the member's exact type converts it back (the standard allows the round trip).
+// function made for the member's exact type converts it back: a data member by reinterpret_cast
+// (a round trip the language keeps), a method by copying its bytes (see methodAs).
 using AnyMethod = void (Behaviour::*)();
 using AnyMember = char Behaviour::*;
 
@@ -48,8 +49,12 @@ template <class To, class From> To sameBytes(const From& from) {
     std::memcpy(&to, &from, sizeof to);
     return to;
 }
-template <class F> F Behaviour::*methodAs(AnyMethod m) { return sameBytes<F Behaviour::*>(m); }
-template <class F> AnyMethod anyMethod(F Behaviour::*m) { return sameBytes<AnyMethod>(m); }
+template <class F> F Behaviour::*methodAs(AnyMethod m) {
+    return sameBytes<F Behaviour::*>(m);
+}
+template <class F> AnyMethod anyMethod(F Behaviour::*m) {
+    return sameBytes<AnyMethod>(m);
+}
 
 struct OpInfo {
     std::string name;
@@ -85,12 +90,14 @@ struct FieldInfo {
     Need need = Need::Any;
     const EnumDef* enumDef = nullptr;
     const FieldIo* io = nullptr;
-    AnyMember member = nullptr;  // the field itself
-    AnyMethod setter = nullptr;  // a custom field: the class's reading and reporting functions
+    AnyMember member = nullptr; // the field itself
+    AnyMethod setter = nullptr; // a custom field: the class's reading and reporting functions
     AnyMethod getter = nullptr;
-    std::size_t index = 0;       // which of a custom field's numbered members
+    std::size_t index = 0; // which of a custom field's numbered members
     // Sets the field from its scene value; errors say what was wrong with the value.
-    Status set(Behaviour& b, const json& v, LoadContext& ctx) const { return io->set(*this, b, v, ctx); }
+    Status set(Behaviour& b, const json& v, LoadContext& ctx) const {
+        return io->set(*this, b, v, ctx);
+    }
     // Plain fields: the value as the driver reports it. Reference fields: the objects named.
     bool readable() const { return io->get != nullptr; }
     json get(const Behaviour& b) const { return io->get(*this, b); }
@@ -115,11 +122,11 @@ template <class T> class ClassBuilder;
 
 class Registry {
 public:
-    ClassInfo& add(std::string_view name, MakeFn make);
-    // Adds T under T::kClass with what its static T::bind(ClassBuilder<T>&) declares.
-    template <class T> ClassInfo& add();
-    const ClassInfo* find(const std::string& name) const;
-    const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
+  ClassInfo& add(std::string_view name, MakeFn make);
+  // Adds T under T::kClass with what its static T::bind(ClassBuilder<T>&) declares.
+  template <class T> ClassInfo& add();
+  const ClassInfo* find(const std::string& name) const;
+  const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
 
 private:
     std::vector<std::unique_ptr<ClassInfo>> classes_;
@@ -143,7 +150,9 @@ Status checkNeed(SceneObject* o, Need need, const std::string& ref);
 // The identifier a member pointer names, read at compile time from the compiler's spelling of
 // the template argument ("... M = &bm::game::AUDIO::bgmplay1]" or "...; ...]").
 namespace membername {
-template <auto M> constexpr std::string_view spelling() { return __PRETTY_FUNCTION__; }
+template <auto M> constexpr std::string_view spelling() {
+    return __PRETTY_FUNCTION__;
+}
 constexpr std::string_view lastIdentifier(std::string_view s) {
     auto start = s.find("M = &");
     if (start == std::string_view::npos) return {};
@@ -154,7 +163,8 @@ constexpr std::string_view lastIdentifier(std::string_view s) {
     auto colons = full.rfind("::");
     auto name = colons == std::string_view::npos ? full : full.substr(colons + 2);
     for (char c : name)
-        if (!(c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+        if (!(c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+              (c >= 'A' && c <= 'Z')))
             return {};
     return name;
 }
@@ -163,7 +173,8 @@ template <auto M> struct Of {
     static_assert(!found.empty(), "the member's name could not be read; give it explicitly");
     static constexpr auto chars = [] {
         std::array<char, found.size() + 1> a{};
-        for (std::size_t i = 0; i < found.size(); ++i) a[i] = found[i];
+        for (std::size_t i = 0; i < found.size(); ++i)
+            a[i] = found[i];
         return a;
     }();
 };
@@ -184,7 +195,8 @@ template <class E> json withEnum(const OpInfo& op, Behaviour& b, const OpArg& a)
     return json();
 }
 template <class T, class D> json withRecord(const OpInfo& op, Behaviour& b, const OpArg&) {
-    reinterpret_cast<void (*)(T&, const D&)>(op.function)(static_cast<T&>(b), *static_cast<const D*>(op.data));
+    reinterpret_cast<void (*)(T&, const D&)>(op.function)(static_cast<T&>(b),
+                                                          *static_cast<const D*>(op.data));
     return json();
 }
 template <class F> json result(const OpInfo& op, Behaviour& b, const OpArg&) {
@@ -202,7 +214,9 @@ extern const FieldIo custom, customSetOnly, numbered, numberedSetOnly;
 
 Error wrongType(const char* expected, const json& v);
 Expected<int> enumValue(const EnumDef& def, const json& v);
-template <class E> E& enumAt(const FieldInfo& f, Behaviour& b) { return b.*reinterpret_cast<E Behaviour::*>(f.member); }
+template <class E> E& enumAt(const FieldInfo& f, Behaviour& b) {
+    return b.*reinterpret_cast<E Behaviour::*>(f.member);
+}
 template <class E> const E& enumAt(const FieldInfo& f, const Behaviour& b) {
     return b.*reinterpret_cast<E Behaviour::*>(f.member);
 }
@@ -228,7 +242,8 @@ template <class E> Status setEnums(const FieldInfo& f, Behaviour& b, const json&
 }
 template <class E> json getEnums(const FieldInfo& f, const Behaviour& b) {
     json out = json::array();
-    for (E e : enumAt<std::vector<E>>(f, b)) out.push_back(f.enumDef->nameOf(static_cast<int>(e)));
+    for (E e : enumAt<std::vector<E>>(f, b))
+        out.push_back(f.enumDef->nameOf(static_cast<int>(e)));
     return out;
 }
 template <class E> inline constexpr FieldIo enumeration{&setEnum<E>, &getEnum<E>, nullptr};
@@ -240,7 +255,6 @@ void addOp(ClassInfo& info, std::string_view name, ArgKind kind, const EnumDef* 
            json (*invoke)(const OpInfo&, Behaviour&, const OpArg&), AnyMethod fn);
 void addField(ClassInfo& info, std::string_view name, FieldKind kind, Need need, const EnumDef* def,
               const FieldIo& io, AnyMember m);
-
 
 // Typed registration of one class's operations and fields. Each call adds one entry to the
 // class's table; `op<&T::Name>()` takes the name from the member, `op("name", &T::fn)` is
@@ -255,9 +269,15 @@ public:
         return *this;
     }
 
-    template <auto M, class... A> ClassBuilder& op(const A&... a) { return op(memberName<M>(), M, a...); }
-    template <auto M, class... A> ClassBuilder& query(const A&... a) { return query(memberName<M>(), M, a...); }
-    template <auto M, class... A> ClassBuilder& field(const A&... a) { return field(memberName<M>(), M, a...); }
+    template <auto M, class... A> ClassBuilder& op(const A&... a) {
+        return op(memberName<M>(), M, a...);
+    }
+    template <auto M, class... A> ClassBuilder& query(const A&... a) {
+        return query(memberName<M>(), M, a...);
+    }
+    template <auto M, class... A> ClassBuilder& field(const A&... a) {
+        return field(memberName<M>(), M, a...);
+    }
 
     ClassBuilder& op(std::string_view name, void (T::*fn)()) {
         return add(name, ArgKind::None, nullptr, false, &opcall::none, method(fn));
@@ -269,8 +289,8 @@ public:
         return add(name, ArgKind::String, nullptr, false, &opcall::withString, method(fn));
     }
     template <class E>
-        requires std::is_enum_v<E>
-    ClassBuilder& op(std::string_view name, void (T::*fn)(E), const EnumDef& def) {
+    requires std::is_enum_v<E> ClassBuilder& op(std::string_view name, void (T::*fn)(E),
+                                                const EnumDef& def) {
         return add(name, ArgKind::Enum, &def, false, &opcall::withEnum<E>, method(fn));
     }
     // An operation with no argument that passes the same value to fn each time.
@@ -281,7 +301,8 @@ public:
     }
     // An operation with no argument run by fn(object, record); the record must outlive the
     // registry (a table of commands, say).
-    template <class D> ClassBuilder& op(std::string_view name, void (*fn)(T&, const D&), const D& record) {
+    template <class D>
+    ClassBuilder& op(std::string_view name, void (*fn)(T&, const D&), const D& record) {
         add(name, ArgKind::None, nullptr, false, &opcall::withRecord<T, D>, nullptr);
         info_.ops.back().function = reinterpret_cast<void (*)()>(fn);
         info_.ops.back().data = &record;
@@ -295,21 +316,30 @@ public:
         return add(name, ArgKind::None, nullptr, true, &opcall::result<R() const>, method(fn));
     }
     template <class R, class E>
-        requires std::is_enum_v<E>
-    ClassBuilder& query(std::string_view name, R (T::*fn)(E), const EnumDef& def) {
+    requires std::is_enum_v<E> ClassBuilder& query(std::string_view name, R (T::*fn)(E),
+                                                   const EnumDef& def) {
         return add(name, ArgKind::Enum, &def, true, &opcall::resultOfEnum<R(E), E>, method(fn));
     }
 
     ClassBuilder& field(std::string_view name, SceneObject* T::*m, Need need = Need::Any) {
         return addField(name, FieldKind::Object, need, nullptr, fieldio::object, member(m));
     }
-    ClassBuilder& field(std::string_view name, std::vector<SceneObject*> T::*m, Need need = Need::Any) {
+    ClassBuilder& field(std::string_view name, std::vector<SceneObject*> T::*m,
+                        Need need = Need::Any) {
         return addField(name, FieldKind::ObjectList, need, nullptr, fieldio::objectList, member(m));
     }
-    ClassBuilder& field(std::string_view name, int T::*m) { return plain(name, fieldio::integer, member(m)); }
-    ClassBuilder& field(std::string_view name, double T::*m) { return plain(name, fieldio::number, member(m)); }
-    ClassBuilder& field(std::string_view name, bool T::*m) { return plain(name, fieldio::boolean, member(m)); }
-    ClassBuilder& field(std::string_view name, std::string T::*m) { return plain(name, fieldio::text, member(m)); }
+    ClassBuilder& field(std::string_view name, int T::*m) {
+        return plain(name, fieldio::integer, member(m));
+    }
+    ClassBuilder& field(std::string_view name, double T::*m) {
+        return plain(name, fieldio::number, member(m));
+    }
+    ClassBuilder& field(std::string_view name, bool T::*m) {
+        return plain(name, fieldio::boolean, member(m));
+    }
+    ClassBuilder& field(std::string_view name, std::string T::*m) {
+        return plain(name, fieldio::text, member(m));
+    }
     ClassBuilder& field(std::string_view name, std::vector<int> T::*m) {
         return plain(name, fieldio::integers, member(m));
     }
@@ -317,30 +347,33 @@ public:
         return plain(name, fieldio::texts, member(m));
     }
     template <class E>
-        requires std::is_enum_v<E>
-    ClassBuilder& field(std::string_view name, E T::*m, const EnumDef& def) {
-        return addField(name, FieldKind::Plain, Need::Any, &def, fieldio::enumeration<E>, member(m));
+    requires std::is_enum_v<E> ClassBuilder& field(std::string_view name, E T::*m,
+                                                   const EnumDef& def) {
+        return addField(name, FieldKind::Plain, Need::Any, &def, fieldio::enumeration<E>,
+                        member(m));
     }
     template <class E>
-        requires std::is_enum_v<E>
-    ClassBuilder& field(std::string_view name, std::vector<E> T::*m, const EnumDef& def) {
-        return addField(name, FieldKind::Plain, Need::Any, &def, fieldio::enumerations<E>, member(m));
+    requires std::is_enum_v<E> ClassBuilder& field(std::string_view name, std::vector<E> T::*m,
+                                                   const EnumDef& def) {
+        return addField(name, FieldKind::Plain, Need::Any, &def, fieldio::enumerations<E>,
+                        member(m));
     }
     // A field read by the class itself from its scene value, and reported by `get` if given.
     ClassBuilder& custom(std::string_view name, Status (T::*set)(const json&, LoadContext&),
                          json (T::*get)() const = nullptr) {
-        addField(name, FieldKind::Custom, Need::Any, nullptr, get ? fieldio::custom : fieldio::customSetOnly,
-                 nullptr);
+        addField(name, FieldKind::Custom, Need::Any, nullptr,
+                 get ? fieldio::custom : fieldio::customSetOnly, nullptr);
         info_.fields.back().setter = method(set);
         if (get) info_.fields.back().getter = method(get);
         return *this;
     }
     // One of a run of numbered custom fields ("sound1", "sound2", ...): the class's functions
     // are given which one, counting from 0.
-    ClassBuilder& custom(std::string_view name, Status (T::*set)(std::size_t, const json&, LoadContext&),
+    ClassBuilder& custom(std::string_view name,
+                         Status (T::*set)(std::size_t, const json&, LoadContext&),
                          json (T::*get)(std::size_t) const, std::size_t index) {
-        addField(name, FieldKind::Custom, Need::Any, nullptr, get ? fieldio::numbered : fieldio::numberedSetOnly,
-                 nullptr);
+        addField(name, FieldKind::Custom, Need::Any, nullptr,
+                 get ? fieldio::numbered : fieldio::numberedSetOnly, nullptr);
         info_.fields.back().setter = method(set);
         if (get) info_.fields.back().getter = method(get);
         info_.fields.back().index = index;
@@ -348,29 +381,31 @@ public:
     }
 
 private:
-    template <class F> static AnyMethod method(F T::*fn) {
-        return anyMethod(static_cast<F Behaviour::*>(fn));
-    }
-    template <class V> static AnyMember member(V T::*m) {
-        return reinterpret_cast<AnyMember>(static_cast<V Behaviour::*>(m));
-    }
-    ClassBuilder& add(std::string_view name, ArgKind kind, const EnumDef* def, bool result,
-                      json (*invoke)(const OpInfo&, Behaviour&, const OpArg&), AnyMethod fn) {
-        addOp(info_, name, kind, def, result, invoke, fn);
-        return *this;
-    }
-    ClassBuilder& addField(std::string_view name, FieldKind kind, Need need, const EnumDef* def,
-                           const FieldIo& io, AnyMember m) {
-        bm::addField(info_, name, kind, need, def, io, m);
-        return *this;
-    }
-    ClassBuilder& plain(std::string_view name, const FieldIo& io, AnyMember m) {
-        return addField(name, FieldKind::Plain, Need::Any, nullptr, io, m);
-    }
+  template <class F> static AnyMethod method(F T::*fn) {
+      return anyMethod(static_cast<F Behaviour::*>(fn));
+  }
+  template <class V> static AnyMember member(V T::*m) {
+      return reinterpret_cast<AnyMember>(static_cast<V Behaviour::*>(m));
+  }
+  ClassBuilder& add(std::string_view name, ArgKind kind, const EnumDef* def, bool result,
+                    json (*invoke)(const OpInfo&, Behaviour&, const OpArg&), AnyMethod fn) {
+      addOp(info_, name, kind, def, result, invoke, fn);
+      return *this;
+  }
+  ClassBuilder& addField(std::string_view name, FieldKind kind, Need need, const EnumDef* def,
+                         const FieldIo& io, AnyMember m) {
+      bm::addField(info_, name, kind, need, def, io, m);
+      return *this;
+  }
+  ClassBuilder& plain(std::string_view name, const FieldIo& io, AnyMember m) {
+      return addField(name, FieldKind::Plain, Need::Any, nullptr, io, m);
+  }
     ClassInfo& info_;
 };
 
-template <class T> std::unique_ptr<Behaviour> makeBehaviour() { return std::make_unique<T>(); }
+template <class T> std::unique_ptr<Behaviour> makeBehaviour() {
+    return std::make_unique<T>();
+}
 
 template <class T> ClassBuilder<T> registerClass(Registry& r, std::string_view name) {
     return ClassBuilder<T>(r.add(name, &makeBehaviour<T>));

@@ -154,7 +154,8 @@ SceneObject* Scene::adopt(std::unique_ptr<SceneObject> tree, SceneObject& parent
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
             stack.push_back(it->get());
     }
-    for (Behaviour* b : fresh) awaken(*b);
+    for (Behaviour* b : fresh)
+        awaken(*b);
     if (raw->visible()) {
         forVisibleSubtree(*raw, [&](SceneObject& n) {
             if (n.sound && n.sound->playOnShow)

@@ -2,6 +2,8 @@
 
 namespace bm::game {
 
-void IM_byoubu::bind(ClassBuilder<IM_byoubu>& b) { bindMarkBoard(b); }
+void IM_byoubu::bind(ClassBuilder<IM_byoubu>& b) {
+    bindMarkBoard(b);
+}
 
 } // namespace bm::game

@@ -2,6 +2,8 @@
 
 namespace bm::game {
 
-void IM_hasiire::bind(ClassBuilder<IM_hasiire>& b) { bindMarkBoard(b); }
+void IM_hasiire::bind(ClassBuilder<IM_hasiire>& b) {
+    bindMarkBoard(b);
+}
 
 } // namespace bm::game

@@ -2,7 +2,8 @@
 
 namespace bm::game {
 
-void IM_menu::bind(ClassBuilder<IM_menu>& b) { bindMarkBoard(b)
-        .field<&IM_menu::Close2>(); }
+void IM_menu::bind(ClassBuilder<IM_menu>& b) {
+    bindMarkBoard(b).field<&IM_menu::Close2>();
+}
 
 } // namespace bm::game

@@ -2,6 +2,8 @@
 
 namespace bm::game {
 
-void IM_peyoey::bind(ClassBuilder<IM_peyoey>& b) { bindMarkBoard(b); }
+void IM_peyoey::bind(ClassBuilder<IM_peyoey>& b) {
+    bindMarkBoard(b);
+}
 
 } // namespace bm::game

@@ -2,6 +2,8 @@
 
 namespace bm::game {
 
-void IM_tyuukadana::bind(ClassBuilder<IM_tyuukadana>& b) { bindMarkBoard(b); }
+void IM_tyuukadana::bind(ClassBuilder<IM_tyuukadana>& b) {
+    bindMarkBoard(b);
+}
 
 } // namespace bm::game

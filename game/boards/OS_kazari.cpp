@@ -2,6 +2,8 @@
 
 namespace bm::game {
 
-void OS_kazari::bind(ClassBuilder<OS_kazari>& b) { bindUpDownLookBoard(b); }
+void OS_kazari::bind(ClassBuilder<OS_kazari>& b) {
+    bindUpDownLookBoard(b);
+}
 
 } // namespace bm::game

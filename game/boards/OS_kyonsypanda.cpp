@@ -2,6 +2,8 @@
 
 namespace bm::game {
 
-void OS_kyonsypanda::bind(ClassBuilder<OS_kyonsypanda>& b) { bindUpDownLookBoard(b); }
+void OS_kyonsypanda::bind(ClassBuilder<OS_kyonsypanda>& b) {
+    bindUpDownLookBoard(b);
+}
 
 } // namespace bm::game

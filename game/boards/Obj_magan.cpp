@@ -30,8 +30,7 @@ void Obj_magan::OnClickThisee() {
 }
 
 void Obj_magan::bind(ClassBuilder<Obj_magan>& b) {
-    b
-        .op<&Obj_magan::OnClickThis>()
+    b.op<&Obj_magan::OnClickThis>()
         .op<&Obj_magan::OnClickThisaa>()
         .op<&Obj_magan::OnClickThisbb>()
         .op<&Obj_magan::OnClickThiscc>()

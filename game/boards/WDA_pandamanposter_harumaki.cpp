@@ -2,6 +2,8 @@
 
 namespace bm::game {
 
-void WDA_pandamanposter_harumaki::bind(ClassBuilder<WDA_pandamanposter_harumaki>& b) { bindWordChecker(b, 4); }
+void WDA_pandamanposter_harumaki::bind(ClassBuilder<WDA_pandamanposter_harumaki>& b) {
+    bindWordChecker(b, 4);
+}
 
 } // namespace bm::game

@@ -2,6 +2,8 @@
 
 namespace bm::game {
 
-void WDC_goukaku::bind(ClassBuilder<WDC_goukaku>& b) { bindCharWheel(b); }
+void WDC_goukaku::bind(ClassBuilder<WDC_goukaku>& b) {
+    bindCharWheel(b);
+}
 
 } // namespace bm::game

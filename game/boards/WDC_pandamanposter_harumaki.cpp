@@ -2,6 +2,8 @@
 
 namespace bm::game {
 
-void WDC_pandamanposter_harumaki::bind(ClassBuilder<WDC_pandamanposter_harumaki>& b) { bindCharWheel(b); }
+void WDC_pandamanposter_harumaki::bind(ClassBuilder<WDC_pandamanposter_harumaki>& b) {
+    bindCharWheel(b);
+}
 
 } // namespace bm::game

@@ -2,6 +2,8 @@
 
 namespace bm::game {
 
-void WDC_trsut::bind(ClassBuilder<WDC_trsut>& b) { bindCharWheel(b); }
+void WDC_trsut::bind(ClassBuilder<WDC_trsut>& b) {
+    bindCharWheel(b);
+}
 
 } // namespace bm::game

@@ -2,6 +2,8 @@
 
 namespace bm::game {
 
-void Wordcount::bind(ClassBuilder<Wordcount>& b) { bindDigitCounter(b); }
+void Wordcount::bind(ClassBuilder<Wordcount>& b) {
+    bindDigitCounter(b);
+}
 
 } // namespace bm::game

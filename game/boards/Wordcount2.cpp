@@ -2,6 +2,8 @@
 
 namespace bm::game {
 
-void Wordcount2::bind(ClassBuilder<Wordcount2>& b) { bindDigitCounter(b); }
+void Wordcount2::bind(ClassBuilder<Wordcount2>& b) {
+    bindDigitCounter(b);
+}
 
 } // namespace bm::game

@@ -2,6 +2,8 @@
 
 namespace bm::game {
 
-void Wordcount3::bind(ClassBuilder<Wordcount3>& b) { bindDigitCounter(b); }
+void Wordcount3::bind(ClassBuilder<Wordcount3>& b) {
+    bindDigitCounter(b);
+}
 
 } // namespace bm::game

@@ -1,5 +1,4 @@
 #include "engine/scene/registry.h"
-#include "game/folder_classes.h"
 #include "game/boards/IM_bunryou.h"
 #include "game/boards/IM_byoubu.h"
 #include "game/boards/IM_greenpeace.h"
@@ -38,6 +37,7 @@
 #include "game/boards/reigai_C_tabemono.h"
 #include "game/boards/tyuubouCHANGECOLOR.h"
 #include "game/boards/tyuuboucolor.h"
+#include "game/folder_classes.h"
 
 namespace bm::game {
 // The gimmick boards: mark boards, press-order boards, word boards, the tile-swap board and

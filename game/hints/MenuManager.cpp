@@ -86,8 +86,7 @@ void MenuManager::CLOSEALLMENU() {
 }
 
 void MenuManager::bind(ClassBuilder<MenuManager>& b) {
-    b
-        .op<&MenuManager::MENU>()
+    b.op<&MenuManager::MENU>()
         .op<&MenuManager::Hint>()
         .op<&MenuManager::HintOpen>()
         .op<&MenuManager::musicOpen>()

@@ -6,10 +6,6 @@
 
 #include <string>
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class MenuManager : public Behaviour {

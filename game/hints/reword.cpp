@@ -7,6 +7,8 @@
 namespace bm::game {
 
 void reword::bind(ClassBuilder<reword>& b) {
-    b.singleton(); bindRewordPlacement(b); }
+    b.singleton();
+    bindRewordPlacement(b);
+}
 
 } // namespace bm::game

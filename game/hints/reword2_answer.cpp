@@ -7,6 +7,8 @@
 namespace bm::game {
 
 void reword2_answer::bind(ClassBuilder<reword2_answer>& b) {
-    b.singleton(); bindRewordPlacement(b); }
+    b.singleton();
+    bindRewordPlacement(b);
+}
 
 } // namespace bm::game

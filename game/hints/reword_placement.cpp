@@ -59,7 +59,7 @@ void RewordPlacement::HandleRewardedAdLoaded() { engine().log().line("HandleRewa
 void RewordPlacement::HandleRewardedAdOpening() { engine().log().line("HandleRewardedAdOpening event received"); }
 
 template <class T> void bindRewordPlacement(ClassBuilder<T>& b) {
-    b        .template op<&T::ShowReawrd>()
+    b.template op<&T::ShowReawrd>()
         .template op<&T::HandleRewardedAdLoaded>()
         .template op<&T::HandleRewardedAdOpening>()
         .template op<&T::HandleRewardedAdFailedToShow>()

@@ -7,10 +7,6 @@
 
 #include <memory>
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class RewordPlacement : public Behaviour {

@@ -134,7 +134,8 @@ void ItemBox::bind(ClassBuilder<ItemBox>& b) {
         b.custom("backpanel" + std::to_string(i + 1), &ItemBox::readBackpanel, nullptr, i);
         b.custom("slotimage" + std::to_string(i + 1), &ItemBox::readSlotimage, nullptr, i);
     }
-    for (std::size_t i = 0; i < 4; ++i) b.custom("sprite" + std::to_string(i + 1), &ItemBox::readSprite, &ItemBox::spriteName, i);
+    for (std::size_t i = 0; i < 4; ++i)
+        b.custom("sprite" + std::to_string(i + 1), &ItemBox::readSprite, &ItemBox::spriteName, i);
 }
 
 json ItemBox::selectedItemName() {
@@ -159,7 +160,8 @@ Status ItemBox::readSlots(const json& v, LoadContext& ctx) {
 
 json ItemBox::slotPaths() const {
     json out = json::array();
-    for (Slot* s : slots) out.push_back(s ? json(s->object().path()) : json(nullptr));
+    for (Slot* s : slots)
+        out.push_back(s ? json(s->object().path()) : json(nullptr));
     return out;
 }
 

@@ -2,10 +2,6 @@
 // ItemImageoff: switches one canvas to draw over everything while the zoom panel is open.
 #include "engine/scene/behaviour.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class ItemImageoff : public Behaviour {

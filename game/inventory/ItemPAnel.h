@@ -3,10 +3,6 @@
 #include "engine/scene/behaviour.h"
 #include "game/progress/Item.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class ItemPAnel : public Behaviour {

@@ -29,9 +29,7 @@ void Pickupobj::OnclickObj() {
 }
 
 void Pickupobj::bind(ClassBuilder<Pickupobj>& b) {
-    b.singleton()
-        .op<&Pickupobj::OnclickObj>()
-        .field<&Pickupobj::type>(itemTypeEnum());
+    b.singleton().op<&Pickupobj::OnclickObj>().field<&Pickupobj::type>(itemTypeEnum());
 }
 
 } // namespace bm::game

@@ -4,10 +4,6 @@
 #include "engine/scene/behaviour.h"
 #include "game/progress/ItemType.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class Pickupobj : public Behaviour {

@@ -42,8 +42,7 @@ void Slot::OnSelect2() {
 std::string Slot::shownPicture() const { return image && image->image ? image->image->picture : ""; }
 
 void Slot::bind(ClassBuilder<Slot>& b) {
-    b
-        .op<&Slot::RemoveItem>()
+    b.op<&Slot::RemoveItem>()
         .op<&Slot::HideBackPanel>()
         .op<&Slot::OnSelect>()
         .op<&Slot::OnSelect2>()

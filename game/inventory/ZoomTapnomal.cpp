@@ -32,8 +32,7 @@ void ZoomTapnomal::close() {
 }
 
 void ZoomTapnomal::bind(ClassBuilder<ZoomTapnomal>& b) {
-    b
-        .op<&ZoomTapnomal::onetap>()
+    b.op<&ZoomTapnomal::onetap>()
         .op<&ZoomTapnomal::twotap>()
         .op<&ZoomTapnomal::rantantap>()
         .op<&ZoomTapnomal::close>()

@@ -2,10 +2,6 @@
 // ZoomTapnomal: the buttons of a zoom view that swap its two pictures and close the panel.
 #include "engine/scene/behaviour.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class ZoomTapnomal : public Behaviour {

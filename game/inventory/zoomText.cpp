@@ -29,8 +29,7 @@ void zoomText::Onclick_gyouza_an() { fuseIfSelected(ItemType::gyouza_an); }
 void zoomText::Onclick_gyouza_kawa() { fuseIfSelected(ItemType::gyouza_kawa); }
 
 void zoomText::bind(ClassBuilder<zoomText>& b) {
-    b
-        .op<&zoomText::Onclick_text>()
+    b.op<&zoomText::Onclick_text>()
         .op<&zoomText::Onclick_gyouza_an>()
         .op<&zoomText::Onclick_gyouza_kawa>()
         .field<&zoomText::messageText>();

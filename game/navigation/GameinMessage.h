@@ -5,10 +5,6 @@
 
 #include <string>
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class GameinMessage : public Behaviour {

@@ -57,8 +57,7 @@ void aPanelChanger::OnBackButton() {
 void aPanelChanger::bind(ClassBuilder<aPanelChanger>& c) {
     c.singleton();
     bindNavigationCommands(c);
-    c
-        .op<&aPanelChanger::OnRightButton>()
+    c.op<&aPanelChanger::OnRightButton>()
         .op<&aPanelChanger::OnRightButton2>()
         .op<&aPanelChanger::OnRightButton3>()
         .op<&aPanelChanger::OnLeftButton>()

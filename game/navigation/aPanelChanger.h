@@ -4,10 +4,6 @@
 #include "engine/scene/behaviour.h"
 #include "game/navigation/Panel.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class aPanelChanger : public Behaviour {

@@ -157,7 +157,8 @@ void aPanelChanger::DelayMethod1() {
 void aPanelChanger::DelayMethod2() { hide(Fadeout5); }
 
 void bindNavigationCommands(ClassBuilder<aPanelChanger>& c) {
-    for (const NavCommand& cmd : navigationCommands()) c.op(cmd.name, &run, cmd);
+    for (const NavCommand& cmd : navigationCommands())
+        c.op(cmd.name, &run, cmd);
     c.op<&aPanelChanger::DelayMethod1>().op<&aPanelChanger::DelayMethod2>();
 }
 

@@ -16,9 +16,7 @@ void cahange_toumei::update(double dt) {
 }
 
 void cahange_toumei::bind(ClassBuilder<cahange_toumei>& b) {
-    b
-        .field<&cahange_toumei::fadeTime>()
-        .field<&cahange_toumei::timer>();
+    b.field<&cahange_toumei::fadeTime>().field<&cahange_toumei::timer>();
 }
 
 } // namespace bm::game

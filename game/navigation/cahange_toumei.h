@@ -2,10 +2,6 @@
 // cahange_toumei: fades its object's group in from transparent when first shown.
 #include "engine/scene/behaviour.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class cahange_toumei : public Behaviour {

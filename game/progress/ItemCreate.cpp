@@ -21,8 +21,7 @@ std::unique_ptr<SceneObject> ItemCreate::CreateZoomItem(ItemType itemType) const
 }
 
 void ItemCreate::bind(ClassBuilder<ItemCreate>& b) {
-    b.singleton()
-        .custom("ItemDataBase", &ItemCreate::readDataBase, &ItemCreate::dataBaseName);
+    b.singleton().custom("ItemDataBase", &ItemCreate::readDataBase, &ItemCreate::dataBaseName);
 }
 
 Status ItemCreate::readDataBase(const json& v, LoadContext& ctx) {
@@ -30,7 +29,8 @@ Status ItemCreate::readDataBase(const json& v, LoadContext& ctx) {
     if (!name) return Error{"expected the name of a data asset"};
     auto asset = ctx.asset(*name);
     if (!asset) return asset.error();
-    auto db = readItemDataBase(*asset, *name, [&](const std::string& t) { return ctx.hasTemplate(t); });
+    auto db =
+        readItemDataBase(*asset, *name, [&](const std::string& t) { return ctx.hasTemplate(t); });
     if (!db) return db.error();
     database = std::move(*db);
     databaseName = *name;

@@ -4,10 +4,6 @@
 #include "engine/scene/behaviour.h"
 #include "game/progress/SaveData.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class savemanage : public Behaviour {

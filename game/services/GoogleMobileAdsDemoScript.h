@@ -6,10 +6,6 @@
 
 #include <memory>
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class GoogleMobileAdsDemoScript : public Behaviour {

@@ -23,6 +23,8 @@ void MainSceneAppOpenAd::OnAppStateChanged(bool foreground) {
     if (foreground) manager_->ShowAdIfAvailable();
 }
 
-void MainSceneAppOpenAd::bind(ClassBuilder<MainSceneAppOpenAd>& b) { b.singleton(); }
+void MainSceneAppOpenAd::bind(ClassBuilder<MainSceneAppOpenAd>& b) {
+    b.singleton();
+}
 
 } // namespace bm::game

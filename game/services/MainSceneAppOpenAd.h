@@ -7,10 +7,6 @@
 #include <cstdint>
 #include <memory>
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class MainSceneAppOpenAd : public Behaviour {

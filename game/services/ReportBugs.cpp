@@ -63,8 +63,7 @@ RoutineStep ReportBugs::ConnectAndReport() {
 }
 
 void ReportBugs::bind(ClassBuilder<ReportBugs>& b) {
-    b
-        .op<&ReportBugs::Ontextup>()
+    b.op<&ReportBugs::Ontextup>()
         .op<&ReportBugs::OnClick>()
         .op<&ReportBugs::Onback>()
         .field<&ReportBugs::ReportText>()

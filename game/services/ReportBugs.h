@@ -3,10 +3,6 @@
 // URL-encoded field to the configured endpoint and shows the done or the failed panel.
 #include "engine/scene/behaviour.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class ReportBugs : public Behaviour {

@@ -2,10 +2,6 @@
 // TracckingStart: the scene object of the tracking consent. It does nothing.
 #include "engine/scene/behaviour.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class TracckingStart : public Behaviour {

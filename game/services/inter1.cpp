@@ -22,9 +22,7 @@ void inter1::HandleOnAdClosed() {
 }
 
 void inter1::bind(ClassBuilder<inter1>& b) {
-    b.singleton()
-        .op<&inter1::ShowINTER>()
-        .field<&inter1::adUnitId>();
+    b.singleton().op<&inter1::ShowINTER>().field<&inter1::adUnitId>();
 }
 
 } // namespace bm::game

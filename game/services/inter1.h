@@ -3,10 +3,6 @@
 // reigai_inter) and requests a new one after each close.
 #include "game/services/InterstitialPlacement.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class inter1 : public InterstitialPlacement {

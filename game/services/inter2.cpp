@@ -22,9 +22,7 @@ void inter2::HandleOnAdClosed() {
 }
 
 void inter2::bind(ClassBuilder<inter2>& b) {
-    b.singleton()
-        .op<&inter2::ShowINTER>()
-        .field<&inter2::adUnitId>();
+    b.singleton().op<&inter2::ShowINTER>().field<&inter2::adUnitId>();
 }
 
 } // namespace bm::game

@@ -3,10 +3,6 @@
 // at once, else after the player closes it.
 #include "game/services/InterstitialPlacement.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class inter2 : public InterstitialPlacement {

@@ -26,9 +26,7 @@ void inter3::HandleOnAdClosed() {
 }
 
 void inter3::bind(ClassBuilder<inter3>& b) {
-    b.singleton()
-        .op<&inter3::ShowINTER>()
-        .field<&inter3::adUnitId>();
+    b.singleton().op<&inter3::ShowINTER>().field<&inter3::adUnitId>();
 }
 
 } // namespace bm::game

@@ -2,10 +2,6 @@
 // inter3: back to the title through an interstitial; with none loaded it goes at once.
 #include "game/services/InterstitialPlacement.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class inter3 : public InterstitialPlacement {

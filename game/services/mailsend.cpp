@@ -18,9 +18,7 @@ std::string mailsend::mailUrl(const std::string& address, const DeviceFacts& d) 
 void mailsend::SendMail() { engine().url().open(mailUrl(engine().settings().get("support.mail"), engine().device())); }
 
 void mailsend::bind(ClassBuilder<mailsend>& b) {
-    b
-        .op<&mailsend::SendMail>()
-        .field<&mailsend::NewLineString>();
+    b.op<&mailsend::SendMail>().field<&mailsend::NewLineString>();
 }
 
 } // namespace bm::game

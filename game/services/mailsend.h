@@ -6,7 +6,6 @@
 #include <string>
 
 namespace bm {
-class Registry;
 struct DeviceFacts;
 } // namespace bm
 

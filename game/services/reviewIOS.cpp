@@ -35,8 +35,7 @@ void reviewIOS::AddViewedCb(std::function<void()> callback) {
 }
 
 void reviewIOS::bind(ClassBuilder<reviewIOS>& b) {
-    b
-        .op<&reviewIOS::StartRate>()
+    b.op<&reviewIOS::StartRate>()
         .op<&reviewIOS::DelayMethod2>()
         .field<&reviewIOS::Backtitle>()
         .field<&reviewIOS::Backtitle2>()

@@ -6,10 +6,6 @@
 #include <functional>
 #include <vector>
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class reviewIOS : public Behaviour {

@@ -84,11 +84,14 @@ Status readClipName(const json& v, LoadContext& ctx, std::string& into) {
     return {};
 }
 
-Status AUDIO::readSound(std::size_t i, const json& v, LoadContext& ctx) { return readClipName(v, ctx, sound[i]); }
+Status AUDIO::readSound(std::size_t i, const json& v, LoadContext& ctx) {
+    return readClipName(v, ctx, sound[i]);
+}
 
 void AUDIO::bind(ClassBuilder<AUDIO>& b) {
     b.singleton();
-    for (int n = 1; n <= AUDIO::kEffects; ++n) b.op(n == 1 ? "buttonclick" : "buttonclick" + std::to_string(n), &AUDIO::effect, n);
+    for (int n = 1; n <= AUDIO::kEffects; ++n)
+        b.op(n == 1 ? "buttonclick" : "buttonclick" + std::to_string(n), &AUDIO::effect, n);
     b.op<&AUDIO::bgmplay1>()
         .op<&AUDIO::bgmplay2>()
         .op<&AUDIO::bgmplay2Change>()

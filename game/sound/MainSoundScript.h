@@ -2,10 +2,6 @@
 // MainSoundScript: the voice player of the main scene with its on and off buttons.
 #include "engine/scene/behaviour.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class MainSoundScript : public Behaviour {

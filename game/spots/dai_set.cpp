@@ -37,8 +37,7 @@ void dai_set::DelayMethod1() {
 }
 
 void dai_set::bind(ClassBuilder<dai_set>& b) {
-    b
-        .op<&dai_set::OnThis>()
+    b.op<&dai_set::OnThis>()
         .op<&dai_set::DelayMethod1>()
         .field<&dai_set::Close>()
         .field<&dai_set::Close2>()

@@ -36,8 +36,7 @@ void dora_set::DelayMethod1() {
 }
 
 void dora_set::bind(ClassBuilder<dora_set>& b) {
-    b
-        .op<&dora_set::OnThis>()
+    b.op<&dora_set::OnThis>()
         .op<&dora_set::DelayMethod1>()
         .field<&dora_set::Close>()
         .field<&dora_set::Close2>()

@@ -2,10 +2,6 @@
 // dora_set: the item-use spot at the gong; takes `dora`.
 #include "game/spots/SpotFrame.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class dora_set : public SpotFrame {

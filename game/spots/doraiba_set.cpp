@@ -38,8 +38,7 @@ void doraiba_set::DelayMethod2() {
 }
 
 void doraiba_set::bind(ClassBuilder<doraiba_set>& b) {
-    b
-        .op<&doraiba_set::OnThis>()
+    b.op<&doraiba_set::OnThis>()
         .op<&doraiba_set::DelayMethod1>()
         .op<&doraiba_set::DelayMethod2>()
         .field<&doraiba_set::Close>()

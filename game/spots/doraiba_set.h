@@ -2,10 +2,6 @@
 // doraiba_set: the item-use spot at the screws of the chopstick holder on a table; takes `doraiba`.
 #include "game/spots/SpotFrame.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class doraiba_set : public SpotFrame {

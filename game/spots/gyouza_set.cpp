@@ -42,8 +42,7 @@ void gyouza_set::DelayMethod1() {
 }
 
 void gyouza_set::bind(ClassBuilder<gyouza_set>& b) {
-    b
-        .op<&gyouza_set::OnThis>()
+    b.op<&gyouza_set::OnThis>()
         .op<&gyouza_set::DelayMethod1>()
         .field<&gyouza_set::Close>()
         .field<&gyouza_set::Close2>()

@@ -4,10 +4,6 @@
 
 #include <string>
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class gyouza_set : public SpotFrame {

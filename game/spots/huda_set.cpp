@@ -47,8 +47,7 @@ void huda_set::DelayMethod3() {
 }
 
 void huda_set::bind(ClassBuilder<huda_set>& b) {
-    b
-        .op<&huda_set::OnThis>()
+    b.op<&huda_set::OnThis>()
         .op<&huda_set::DelayMethod1>()
         .op<&huda_set::DelayMethod2>()
         .op<&huda_set::DelayMethod3>()

@@ -2,10 +2,6 @@
 // huda_set: the item-use spot at the jiangshi panda in the first room; takes `huda`.
 #include "game/spots/SpotFrame.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class huda_set : public SpotFrame {

@@ -33,8 +33,7 @@ void kankiri_set::DelayMethod1() {
 }
 
 void kankiri_set::bind(ClassBuilder<kankiri_set>& b) {
-    b
-        .op<&kankiri_set::OnThis>()
+    b.op<&kankiri_set::OnThis>()
         .op<&kankiri_set::DelayMethod1>()
         .field<&kankiri_set::Close>()
         .field<&kankiri_set::Close2>()

@@ -2,10 +2,6 @@
 // kankiri_set: the item-use spot at the glass dome in the second room; takes `kankiri`.
 #include "game/spots/SpotFrame.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class kankiri_set : public SpotFrame {

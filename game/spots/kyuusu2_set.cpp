@@ -34,8 +34,7 @@ void kyuusu2_set::DelayMethod1() {
 }
 
 void kyuusu2_set::bind(ClassBuilder<kyuusu2_set>& b) {
-    b
-        .op<&kyuusu2_set::OnThis>()
+    b.op<&kyuusu2_set::OnThis>()
         .op<&kyuusu2_set::DelayMethod1>()
         .field<&kyuusu2_set::Close>()
         .field<&kyuusu2_set::Close2>()

@@ -2,10 +2,6 @@
 // kyuusu2_set: the item-use spot at the cups on the round table in the second room; takes `kyuusu2`.
 #include "game/spots/SpotFrame.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class kyuusu2_set : public SpotFrame {

@@ -48,8 +48,7 @@ void kyuusu_set::DelayMethod3() {
 }
 
 void kyuusu_set::bind(ClassBuilder<kyuusu_set>& b) {
-    b
-        .op<&kyuusu_set::OnThis>()
+    b.op<&kyuusu_set::OnThis>()
         .op<&kyuusu_set::DelayMethod1>()
         .op<&kyuusu_set::DelayMethod2>()
         .op<&kyuusu_set::DelayMethod3>()

@@ -56,8 +56,7 @@ void mabodouhu_set::DelayMethod5() {
 }
 
 void mabodouhu_set::bind(ClassBuilder<mabodouhu_set>& b) {
-    b
-        .op<&mabodouhu_set::OnThis>()
+    b.op<&mabodouhu_set::OnThis>()
         .op<&mabodouhu_set::DelayMethod1>()
         .op<&mabodouhu_set::DelayMethod2>()
         .op<&mabodouhu_set::DelayMethod3>()

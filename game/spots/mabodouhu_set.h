@@ -2,10 +2,6 @@
 // mabodouhu_set: the item-use spot at the centre of the round table in the second room; takes `mabodouhu`.
 #include "game/spots/SpotFrame.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class mabodouhu_set : public SpotFrame {

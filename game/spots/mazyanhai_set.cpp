@@ -30,8 +30,7 @@ void mazyanhai_set::DelayMethod1() {
 }
 
 void mazyanhai_set::bind(ClassBuilder<mazyanhai_set>& b) {
-    b
-        .op<&mazyanhai_set::OnThis>()
+    b.op<&mazyanhai_set::OnThis>()
         .op<&mazyanhai_set::DelayMethod1>()
         .field<&mazyanhai_set::Close>()
         .field<&mazyanhai_set::buttonoff>()

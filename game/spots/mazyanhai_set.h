@@ -2,10 +2,6 @@
 // mazyanhai_set: the item-use spot at the table for the mahjong tiles; takes `mazyannohai`.
 #include "game/spots/SpotFrame.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class mazyanhai_set : public SpotFrame {

@@ -107,8 +107,7 @@ void meke_last::DelayMethod10() {
 }
 
 void meke_last::bind(ClassBuilder<meke_last>& b) {
-    b
-        .op<&meke_last::hikiniku_in>()
+    b.op<&meke_last::hikiniku_in>()
         .op<&meke_last::hidennotare_in>()
         .op<&meke_last::touhu_in>()
         .op<&meke_last::konegi_in>()

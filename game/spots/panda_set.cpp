@@ -62,8 +62,7 @@ void panda_set::DelayMethod1() {
 }
 
 void panda_set::bind(ClassBuilder<panda_set>& b) {
-    b
-        .op<&panda_set::OnThis>()
+    b.op<&panda_set::OnThis>()
         .op<&panda_set::DelayMethod1>()
         .field<&panda_set::pandaitem1>()
         .field<&panda_set::pandaitem2>()

@@ -3,10 +3,6 @@
 // at a time, in either order; the second one runs the closing sequence.
 #include "game/spots/SpotFrame.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class panda_set : public SpotFrame {

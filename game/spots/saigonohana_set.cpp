@@ -48,8 +48,7 @@ void saigonohana_set::DelayMethod3() {
 }
 
 void saigonohana_set::bind(ClassBuilder<saigonohana_set>& b) {
-    b
-        .op<&saigonohana_set::OnThis>()
+    b.op<&saigonohana_set::OnThis>()
         .op<&saigonohana_set::DelayMethod1>()
         .op<&saigonohana_set::DelayMethod2>()
         .op<&saigonohana_set::DelayMethod3>()

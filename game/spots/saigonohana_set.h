@@ -2,10 +2,6 @@
 // saigonohana_set: the item-use spot at the vase near the bamboo in the second room; takes `saigonohana`.
 #include "game/spots/SpotFrame.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class saigonohana_set : public SpotFrame {

@@ -32,8 +32,7 @@ void saigonokagi_set::DelayMethod1() {
 }
 
 void saigonokagi_set::bind(ClassBuilder<saigonokagi_set>& b) {
-    b
-        .op<&saigonokagi_set::OnThis>()
+    b.op<&saigonokagi_set::OnThis>()
         .op<&saigonokagi_set::DelayMethod1>()
         .field<&saigonokagi_set::Close>()
         .field<&saigonokagi_set::Close2>()

@@ -2,10 +2,6 @@
 // saigonokagi_set: the item-use spot at the last door; takes `saigonokagi`.
 #include "game/spots/SpotFrame.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class saigonokagi_set : public SpotFrame {

@@ -3,10 +3,6 @@
 // character panels one at a time, in any order; the fourth one opens the door.
 #include "game/spots/SpotFrame.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class senkyakubanrai_set : public SpotFrame {

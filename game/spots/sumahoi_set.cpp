@@ -46,8 +46,7 @@ void sumahoi_set::stoprulet() {
 void sumahoi_set::slotpanelon() { giveArrowsAndBar(); }
 
 void sumahoi_set::bind(ClassBuilder<sumahoi_set>& b) {
-    b
-        .op<&sumahoi_set::OnThis>()
+    b.op<&sumahoi_set::OnThis>()
         .op<&sumahoi_set::DelayMethod1>()
         .op<&sumahoi_set::DelayMethod2>()
         .op<&sumahoi_set::stoprulet>()

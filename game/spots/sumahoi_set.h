@@ -3,10 +3,6 @@
 // in a roulette that a control of the scene stops; a second control gives arrows and bar back.
 #include "game/spots/SpotFrame.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class sumahoi_set : public SpotFrame {

@@ -37,8 +37,7 @@ void tama_set::DelayMethod1() {
 }
 
 void tama_set::bind(ClassBuilder<tama_set>& b) {
-    b
-        .op<&tama_set::OnThis>()
+    b.op<&tama_set::OnThis>()
         .op<&tama_set::DelayMethod1>()
         .field<&tama_set::Close>()
         .field<&tama_set::Tama1>()

@@ -2,10 +2,6 @@
 // tama_set: the item-use spot at the hand of the dragon figure; takes `tama`.
 #include "game/spots/SpotFrame.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class tama_set : public SpotFrame {

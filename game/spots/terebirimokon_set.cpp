@@ -36,8 +36,7 @@ void terebirimokon_set::DelayMethod1() {
 }
 
 void terebirimokon_set::bind(ClassBuilder<terebirimokon_set>& b) {
-    b
-        .op<&terebirimokon_set::OnThis>()
+    b.op<&terebirimokon_set::OnThis>()
         .op<&terebirimokon_set::DelayMethod1>()
         .field<&terebirimokon_set::Close>()
         .field<&terebirimokon_set::Close2>()

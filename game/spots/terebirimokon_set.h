@@ -2,10 +2,6 @@
 // terebirimokon_set: the item-use spot at the television; takes `terebirimokon`.
 #include "game/spots/SpotFrame.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class terebirimokon_set : public SpotFrame {

@@ -41,8 +41,7 @@ void tyuugokunaihu_set::DelayMethod2() {
 }
 
 void tyuugokunaihu_set::bind(ClassBuilder<tyuugokunaihu_set>& b) {
-    b
-        .op<&tyuugokunaihu_set::OnThis>()
+    b.op<&tyuugokunaihu_set::OnThis>()
         .op<&tyuugokunaihu_set::DelayMethod1>()
         .op<&tyuugokunaihu_set::DelayMethod2>()
         .field<&tyuugokunaihu_set::Close>()

@@ -2,10 +2,6 @@
 // tyuugokunaihu_set: the item-use spot at the bamboo in the second room; takes `tyuugokunaifu`.
 #include "game/spots/SpotFrame.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class tyuugokunaihu_set : public SpotFrame {

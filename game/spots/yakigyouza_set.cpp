@@ -38,8 +38,7 @@ void yakigyouza_set::DelayMethod1() {
 }
 
 void yakigyouza_set::bind(ClassBuilder<yakigyouza_set>& b) {
-    b
-        .op<&yakigyouza_set::OnThis>()
+    b.op<&yakigyouza_set::OnThis>()
         .op<&yakigyouza_set::DelayMethod1>()
         .field<&yakigyouza_set::Close>()
         .field<&yakigyouza_set::Close2>()

@@ -4,10 +4,6 @@
 
 #include <string>
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class yakigyouza_set : public SpotFrame {

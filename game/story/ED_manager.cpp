@@ -140,7 +140,7 @@ void ED_manager::DelayMethod19() {
 
 void ED_manager::bind(ClassBuilder<ED_manager>& b) {
     using E = ED_manager;
-    
+
     b.op<&E::GOALdooropen>()
         .op<&E::End_story1>()
         .op<&E::End_story2>()

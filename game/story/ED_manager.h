@@ -3,10 +3,6 @@
 // the goal view, five dialogue boxes tell the ending, and the ending scene is loaded.
 #include "engine/scene/behaviour.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class ED_manager : public Behaviour {

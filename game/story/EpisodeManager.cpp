@@ -345,7 +345,7 @@ void EpisodeManager::DelayMethod28() {
 void EpisodeManager::bind(ClassBuilder<EpisodeManager>& b) {
     b.singleton();
     using E = EpisodeManager;
-    
+
     b.op<&E::StartOppening>();
     b.op<&E::Start2>();
     b.op<&E::Start3>();

@@ -4,10 +4,6 @@
 // loading the ending scene. Every timed step is a delayed step of this object.
 #include "engine/scene/behaviour.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class EpisodeManager : public Behaviour {

@@ -2,10 +2,6 @@
 // SEENCHANGE: the scene switcher that screens and advertisement callbacks use.
 #include "engine/scene/behaviour.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class SEENCHANGE : public Behaviour {

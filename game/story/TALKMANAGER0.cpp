@@ -2,6 +2,8 @@
 
 namespace bm::game {
 
-void TALKMANAGER0::bind(ClassBuilder<TALKMANAGER0>& b) { bindTalkBox(b); }
+void TALKMANAGER0::bind(ClassBuilder<TALKMANAGER0>& b) {
+    bindTalkBox(b);
+}
 
 } // namespace bm::game

@@ -8,7 +8,6 @@ class TALKMANAGER0 : public TalkBox {
 public:
     static constexpr const char* kClass = "TALKMANAGER0";
     static void bind(ClassBuilder<TALKMANAGER0>& b);
-
 };
 
 } // namespace bm::game

@@ -2,6 +2,8 @@
 
 namespace bm::game {
 
-void TALKMANAGER2::bind(ClassBuilder<TALKMANAGER2>& b) { bindTalkBox(b); }
+void TALKMANAGER2::bind(ClassBuilder<TALKMANAGER2>& b) {
+    bindTalkBox(b);
+}
 
 } // namespace bm::game

@@ -2,6 +2,8 @@
 
 namespace bm::game {
 
-void TAlkMANAGER::bind(ClassBuilder<TAlkMANAGER>& b) { bindTalkBox(b); }
+void TAlkMANAGER::bind(ClassBuilder<TAlkMANAGER>& b) {
+    bindTalkBox(b);
+}
 
 } // namespace bm::game

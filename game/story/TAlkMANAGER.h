@@ -8,7 +8,6 @@ class TAlkMANAGER : public TalkBox {
 public:
     static constexpr const char* kClass = "TAlkMANAGER";
     static void bind(ClassBuilder<TAlkMANAGER>& b);
-
 };
 
 } // namespace bm::game

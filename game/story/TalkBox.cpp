@@ -83,7 +83,8 @@ Status TalkBox::readSentences(const json& v, LoadContext&) {
 
 json TalkBox::sentencesValue() const {
     json out = json::array();
-    for (auto& s : sentences) out.push_back(s);
+    for (auto& s : sentences)
+        out.push_back(s);
     return out;
 }
 

@@ -90,8 +90,7 @@ void hazimekaratuzukikara::anothergameButton() {
 void hazimekaratuzukikara::bind(ClassBuilder<hazimekaratuzukikara>& b) {
     b.singleton();
     using H = hazimekaratuzukikara;
-    b
-        .op<&H::OnStartButton>()
+    b.op<&H::OnStartButton>()
         .op<&H::OnStartButton2>()
         .op<&H::CancelButton>()
         .op<&H::OnContinuButton>()

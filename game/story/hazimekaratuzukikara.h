@@ -2,10 +2,6 @@
 // hazimekaratuzukikara: the title screen. Chooses between a fresh start and a continue.
 #include "engine/scene/behaviour.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class hazimekaratuzukikara : public Behaviour {

@@ -130,8 +130,7 @@ void op_manager::Tytoriaru_open() { show(tyutoriaruStart); }
 
 void op_manager::bind(ClassBuilder<op_manager>& b) {
     using O = op_manager;
-    b
-        .op<&O::StartOppening>()
+    b.op<&O::StartOppening>()
         .op<&O::StartOppening2>()
         .op<&O::Start_gamestart>()
         .op<&O::Skip_oppeninig>()

@@ -3,10 +3,6 @@
 // after it and its skip; it also switches the first music and the two tutorial buttons.
 #include "engine/scene/behaviour.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class op_manager : public Behaviour {

@@ -46,8 +46,7 @@ void sinpleobject::pimzelTwitter() { openLink("link.twitter"); }
 
 void sinpleobject::bind(ClassBuilder<sinpleobject>& b) {
     using S = sinpleobject;
-    b
-        .op<&S::tapnext>()
+    b.op<&S::tapnext>()
         .op<&S::pimzelopen>()
         .op<&S::Close>()
         .op<&S::lineOpen>()

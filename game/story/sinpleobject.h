@@ -3,10 +3,6 @@
 // opening fade, a panel opened by a tap, and links to the maker's pages and the app page.
 #include "engine/scene/behaviour.h"
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class sinpleobject : public Behaviour {

@@ -61,8 +61,7 @@ void tyutoriaru::tyutoopenmunue() {
 
 void tyutoriaru::bind(ClassBuilder<tyutoriaru>& b) {
     using T = tyutoriaru;
-    b
-        .op<&T::righttouch>()
+    b.op<&T::righttouch>()
         .op<&T::lefttouch>()
         .op<&T::offtouch>()
         .op<&T::close>()

@@ -5,10 +5,6 @@
 
 #include <array>
 
-namespace bm {
-class Registry;
-}
-
 namespace bm::game {
 
 class tyutoriaru : public Behaviour {

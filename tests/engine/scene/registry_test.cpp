@@ -22,7 +22,7 @@ const EnumDef& hueEnum() {
 
 // A base whose members the derived classes bind: its pointers are converted to Behaviour's.
 class Counter : public Behaviour {
-public:
+  public:
     void Reset() { log.push_back("Reset"); }
     int count = 0;
     std::vector<std::string> log;
@@ -35,7 +35,7 @@ struct Padding {
 };
 
 class Lamp : public Padding, public Counter {
-public:
+  public:
     static constexpr const char* kClass = "Lamp";
     static void bind(ClassBuilder<Lamp>& b);
 
@@ -84,7 +84,9 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> c{{"Step1", 1}, {"Step7", 7}};
     return c;
 }
-void runCommand(Lamp& l, const Command& c) { l.log.push_back("run " + c.name + " " + std::to_string(c.step)); }
+void runCommand(Lamp& l, const Command& c) {
+    l.log.push_back("run " + c.name + " " + std::to_string(c.step));
+}
 
 template <class T> ClassBuilder<T>& bindCounter(ClassBuilder<T>& b) {
     return b.template op<&T::Reset>().template field<&T::count>();
@@ -110,17 +112,21 @@ void Lamp::bind(ClassBuilder<Lamp>& b) {
         .field<&Lamp::target>(Need::Text)
         .field<&Lamp::targets>()
         .custom("code", &Lamp::readCode, &Lamp::codeValue);
-    for (int n = 1; n <= 3; ++n) b.op("Flash" + std::to_string(n), &Lamp::Flash, n);
-    for (const Command& c : commands()) b.op(c.name, &runCommand, c);
-    for (std::size_t i = 0; i < 2; ++i) b.custom("note" + std::to_string(i + 1), &Lamp::readNote, &Lamp::note, i);
+    for (int n = 1; n <= 3; ++n)
+        b.op("Flash" + std::to_string(n), &Lamp::Flash, n);
+    for (const Command& c : commands())
+        b.op(c.name, &runCommand, c);
+    for (std::size_t i = 0; i < 2; ++i)
+        b.custom("note" + std::to_string(i + 1), &Lamp::readNote, &Lamp::note, i);
     b.custom("quiet", &Lamp::readCode);
 }
 
 // Resolves "#name" to objects it owns; "#label" has a text label.
 class Refs : public LoadContext {
-public:
+  public:
     Refs() {
-        for (const char* n : {"plain", "label"}) objects[n] = std::make_unique<SceneObject>(nullptr, n);
+        for (const char* n : {"plain", "label"})
+            objects[n] = std::make_unique<SceneObject>(nullptr, n);
         objects["label"]->text.emplace();
     }
     Expected<SceneObject*> resolve(const std::string& ref) override {
@@ -135,7 +141,7 @@ public:
 };
 
 class ClassTable : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         info = &registry.add<Lamp>();
         made = info->make();
@@ -163,12 +169,14 @@ protected:
 
 std::vector<std::string> opNames(const ClassInfo& c) {
     std::vector<std::string> out;
-    for (auto& o : c.ops) out.push_back(o.name);
+    for (auto& o : c.ops)
+        out.push_back(o.name);
     return out;
 }
 std::vector<std::string> fieldNames(const ClassInfo& c) {
     std::vector<std::string> out;
-    for (auto& f : c.fields) out.push_back(f.name);
+    for (auto& f : c.fields)
+        out.push_back(f.name);
     return out;
 }
 
@@ -177,11 +185,13 @@ std::vector<std::string> fieldNames(const ClassInfo& c) {
 TEST_F(ClassTable, TakesItsNameFromTheClassAndEachEntryNameFromItsMember) {
     EXPECT_EQ(info->name, "Lamp");
     EXPECT_EQ(registry.find("Lamp"), info);
-    EXPECT_EQ(opNames(*info), (std::vector<std::string>{"Reset", "Toggle", "Add", "Say", "Paint", "IsOn", "Doubled",
-                                                         "Is", "Flash1", "Flash2", "Flash3", "Step1", "Step7"}));
+    EXPECT_EQ(opNames(*info),
+              (std::vector<std::string>{"Reset", "Toggle", "Add", "Say", "Paint", "IsOn", "Doubled",
+                                        "Is", "Flash1", "Flash2", "Flash3", "Step1", "Step7"}));
     EXPECT_EQ(fieldNames(*info),
-              (std::vector<std::string>{"count", "level", "weight", "on", "label", "steps", "words", "hue", "hues",
-                                        "target", "targets", "code", "note1", "note2", "quiet"}));
+              (std::vector<std::string>{"count", "level", "weight", "on", "label", "steps", "words",
+                                        "hue", "hues", "target", "targets", "code", "note1",
+                                        "note2", "quiet"}));
 }
 
 TEST(MemberNames, AreTheIdentifiersOfTheMembers) {
@@ -205,7 +215,8 @@ TEST(MemberNames, ReadTheLastIdentifierOfEitherCompilersSpelling) {
         {"auto f() [M = &A::operator()]", ""},
         {"auto f()", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(membername::lastIdentifier(c.spelling), c.name) << c.spelling;
+    for (const Case& c : cases)
+        EXPECT_EQ(membername::lastIdentifier(c.spelling), c.name) << c.spelling;
 }
 
 TEST_F(ClassTable, CallsEachKindOfOperationOnTheObject) {
@@ -216,7 +227,8 @@ TEST_F(ClassTable, CallsEachKindOfOperationOnTheObject) {
     call("Say", OpArg::ofString("hi"));
     call("Flash2");
     call("Step7");
-    EXPECT_EQ(lamp->log, (std::vector<std::string>{"Reset", "Toggle", "Say hi", "Flash 2", "run Step7 7"}));
+    EXPECT_EQ(lamp->log,
+              (std::vector<std::string>{"Reset", "Toggle", "Say hi", "Flash 2", "run Step7 7"}));
     EXPECT_EQ(lamp->count, 7);
     EXPECT_EQ(call("Doubled"), json(14));
     EXPECT_EQ(call("IsOn"), json(false));
@@ -309,7 +321,8 @@ TEST_F(ClassTable, RefusesAWrongValueWithWhatWasExpected) {
         {"target", "#nowhere", "no object '#nowhere'"},
         {"target", "#plain", "'#plain' () has no text label"}, // a root object's path is empty
         {"targets", "#plain", "expected a list of object references, got a string"},
-        {"targets", json::array({"#plain", 4}), "element 1: expected an object reference, got a number"},
+        {"targets", json::array({"#plain", 4}),
+         "element 1: expected an object reference, got a number"},
         {"targets", json::array({"#gone"}), "element 0: no object '#gone'"},
         {"code", "x", "expected a code"},
         {"note1", 1, "expected a note"},

@@ -21,6 +21,7 @@ const Registry& storyRegistry() {
         Registry reg;
         game::registerAllClasses(reg);
         registerClass<BannerProbe>(reg, game::GoogleMobileAdsDemoScript::kClass)
+            .singleton() // as the class it stands in for
             .op("yobidasi", &BannerProbe::yobidasi)
             .op("Bleak", &BannerProbe::Bleak);
         return reg;
