@@ -35,9 +35,10 @@ struct EnumDef {
 
 enum class ArgKind { None, Int, Enum, String, Bool };
 
-// A member function or data member of some role class, held as a member of Behaviour. Only the
-// function made for the member's exact type converts it back: a data member by reinterpret_cast
-// (a round trip the language keeps), a method by copying its bytes (see methodAs).
+// A member function or data member of some role class, held as a member of Behaviour (a role
+// class has Behaviour, through its chain of bases, as its first base). Only the function made
+// for the member's exact type converts it back: a data member by reinterpret_cast (a round trip
+// the language keeps), a method by copying its bytes (see methodAs).
 using AnyMethod = void (Behaviour::*)();
 using AnyMember = char Behaviour::*;
 

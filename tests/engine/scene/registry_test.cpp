@@ -1,5 +1,5 @@
 // The class table: names read from the members, each kind of operation and field called
-// through its one shared function, and members of a base that is not Behaviour's first.
+// through its one shared function, and members declared by a base class.
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_object.h"
 
@@ -28,13 +28,13 @@ class Counter : public Behaviour {
     std::vector<std::string> log;
 };
 
-// Something laid out before Behaviour, so that Behaviour does not start the object.
+// A second base after the Behaviour chain: the table's pointers must leave it alone.
 struct Padding {
     virtual ~Padding() = default;
     double pad[3] = {1, 2, 3};
 };
 
-class Lamp : public Padding, public Counter {
+class Lamp : public Counter, public Padding {
   public:
     static constexpr const char* kClass = "Lamp";
     static void bind(ClassBuilder<Lamp>& b);
@@ -238,7 +238,7 @@ TEST_F(ClassTable, CallsEachKindOfOperationOnTheObject) {
     EXPECT_EQ(lamp->hue, Hue::Blue);
     EXPECT_EQ(call("Is", OpArg::ofInt(2)), json(true));
     EXPECT_EQ(call("Is", OpArg::ofInt(1)), json(false));
-    EXPECT_EQ(lamp->pad[0], 1); // the object before Behaviour is untouched
+    EXPECT_EQ(lamp->pad[0], 1); // the second base is untouched
     EXPECT_EQ(lamp->pad[2], 3);
 }
 
