@@ -43,11 +43,13 @@ Engine::~Engine() {
 Status Engine::loadScene(const std::string& name) {
     auto nodes = content_.sceneNodes(name);
     if (!nodes) return nodes.error();
+    // The scene's pictures are read before it is built, so its first frame draws them all.
+    if (auto st = content_.preparePictures(name); !st) return st;
     auto fresh = std::make_unique<Scene>(*this, name);
     if (scene_) fresh->continueVersionsAfter(scene_->version());
     {
         SceneBuilder b(*this, *fresh, content_, registry_);
-        if (auto st = b.buildChildren(*nodes, fresh->root(), content_.sceneFile(name)); !st) return st;
+        if (auto st = b.buildChildren(**nodes, fresh->root(), content_.sceneFile(name)); !st) return st;
         if (auto st = b.buildDeferred(); !st) return st;
         if (auto st = b.resolve(); !st) return st;
     }

@@ -57,12 +57,14 @@ void findNamed(SceneObject& tree, const NameIndex* index, const std::string& nam
     collectNamed(tree, name, out);
 }
 
-Status onlyMembers(const json& v, std::initializer_list<const char*> allowed, const std::string& where) {
+// `where` makes the error's location, only when there is an error.
+template <class Where>
+Status onlyMembers(const json& v, std::initializer_list<const char*> allowed, const Where& where) {
     for (auto& [k, x] : v.items()) {
         bool ok = false;
         for (auto* a : allowed)
             if (k == a) ok = true;
-        if (!ok) return Error{where + ": unknown member '" + k + "'"};
+        if (!ok) return Error{where() + ": unknown member '" + k + "'"};
     }
     return {};
 }
@@ -175,7 +177,12 @@ Status SceneBuilder::buildChildren(const json& nodes, SceneObject& parent, const
         if (n.contains("parent") && !buildingDeferred_) {
             auto ref = asString(n["parent"]);
             if (!ref) return Error{at(f, parent, "children[" + std::to_string(i) + "].parent") + ": expected an object reference"};
-            deferred_.push_back(Deferred{n, f, *ref});
+            Deferred d{&n, json(), f, *ref};
+            if (inMergedTemplate_) {
+                d.copy = n;
+                d.node = nullptr;
+            }
+            deferred_.push_back(std::move(d));
             continue;
         }
         auto o = buildNode(n, parent, f);
@@ -185,15 +192,22 @@ Status SceneBuilder::buildChildren(const json& nodes, SceneObject& parent, const
 }
 
 Status SceneBuilder::buildDeferred() {
+    // Parents are found through one index of the tree's names, kept up to date as nodes go in.
+    NameIndex names;
+    indexNames(scene_.root(), names);
     for (std::size_t i = 0; i < deferred_.size(); ++i) {
-        Deferred d = deferred_[i];
-        auto p = resolveRef(scene_, &scene_.root(), scene_.root(), d.parent);
-        std::string name = asString(d.node.value("name", json("?"))).value_or("?");
-        if (!p) return Error{d.file + ": " + name + ": parent: " + p.error().message};
+        const Deferred& d = deferred_[i];
+        const json& node = d.node ? *d.node : d.copy;
+        auto p = resolveIndexed(scene_, &scene_.root(), scene_.root(), d.parent, &names, &names);
+        if (!p) {
+            std::string name = asString(node.value("name", json("?"))).value_or("?");
+            return Error{d.file + ": " + name + ": parent: " + p.error().message};
+        }
         buildingDeferred_ = true;
-        auto o = buildNode(d.node, **p, d.file);
+        auto o = buildNode(node, **p, d.file);
         buildingDeferred_ = false;
         if (!o) return o.error();
+        indexNames(**o, names);
     }
     deferred_.clear();
     return {};
@@ -217,7 +231,13 @@ Expected<SceneObject*> SceneBuilder::buildNode(const json& node, SceneObject& pa
         for (auto& [k, v] : node.items())
             if (k != "template") merged[k] = v;
         src = &merged;
+        ++inMergedTemplate_;
     }
+    struct MergeGuard {
+        int& d;
+        bool on;
+        ~MergeGuard() { if (on) --d; }
+    } mergeGuard{inMergedTemplate_, src == &merged};
     const json& n = *src;
     std::string name;
     if (n.contains("name")) {
@@ -237,7 +257,7 @@ Expected<SceneObject*> SceneBuilder::buildNode(const json& node, SceneObject& pa
 }
 
 Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& file) {
-    if (auto st = onlyMembers(n, {"name", "shown", "rect", "image", "text", "input", "opacity", "canvas", "button", "sound", "animator", "roles", "children", "$file", "template", "note", "clue", "parent"}, at(file, o, "")); !st)
+    if (auto st = onlyMembers(n, {"name", "shown", "rect", "image", "text", "input", "opacity", "canvas", "button", "sound", "animator", "roles", "children", "$file", "template", "note", "clue", "parent"}, [&] { return at(file, o, ""); }); !st)
         return st;
     if (n.contains("shown")) {
         auto b = asBool(n["shown"]);
@@ -259,7 +279,7 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
     if (n.contains("image")) {
         const json& im = n["image"];
         if (!im.is_object()) return Error{at(file, o, "image") + ": expected an object"};
-        if (auto st = onlyMembers(im, {"picture", "color", "taps"}, at(file, o, "image")); !st) return st;
+        if (auto st = onlyMembers(im, {"picture", "color", "taps"}, [&] { return at(file, o, "image"); }); !st) return st;
         ImageComp c;
         if (im.contains("picture")) {
             auto s = asString(im["picture"]);
@@ -286,7 +306,7 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         if (t.is_string()) {
             c.text = t.get<std::string>();
         } else if (t.is_object()) {
-            if (auto st = onlyMembers(t, {"text", "size", "color", "align"}, at(file, o, "text")); !st) return st;
+            if (auto st = onlyMembers(t, {"text", "size", "color", "align"}, [&] { return at(file, o, "text"); }); !st) return st;
             if (t.contains("text")) {
                 auto s = asString(t["text"]);
                 if (!s) return Error{at(file, o, "text.text") + ": expected a string"};
@@ -316,7 +336,7 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
     if (n.contains("input")) {
         const json& t = n["input"];
         if (!t.is_object()) return Error{at(file, o, "input") + ": expected an object"};
-        if (auto st = onlyMembers(t, {"text", "placeholder"}, at(file, o, "input")); !st) return st;
+        if (auto st = onlyMembers(t, {"text", "placeholder"}, [&] { return at(file, o, "input"); }); !st) return st;
         InputComp c;
         c.text = asString(t.value("text", json(""))).value_or("");
         c.placeholder = asString(t.value("placeholder", json(""))).value_or("");
@@ -330,7 +350,7 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
     if (n.contains("canvas")) {
         const json& c = n["canvas"];
         if (!c.is_object()) return Error{at(file, o, "canvas") + ": expected an object"};
-        if (auto st = onlyMembers(c, {"mode", "order"}, at(file, o, "canvas")); !st) return st;
+        if (auto st = onlyMembers(c, {"mode", "order"}, [&] { return at(file, o, "canvas"); }); !st) return st;
         CanvasComp cc;
         if (c.contains("mode")) {
             auto s = asString(c["mode"]);
@@ -347,7 +367,7 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
     if (n.contains("sound")) {
         const json& s = n["sound"];
         if (!s.is_object()) return Error{at(file, o, "sound") + ": expected an object"};
-        if (auto st = onlyMembers(s, {"channel", "clip", "volume", "loop", "playOnShow"}, at(file, o, "sound")); !st) return st;
+        if (auto st = onlyMembers(s, {"channel", "clip", "volume", "loop", "playOnShow"}, [&] { return at(file, o, "sound"); }); !st) return st;
         SoundComp sc;
         auto ch = asString(s.value("channel", json()));
         if (!ch || ch->empty()) return Error{at(file, o, "sound.channel") + ": expected a channel name"};
@@ -355,7 +375,7 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         if (s.contains("clip")) {
             auto c = asString(s["clip"]);
             if (!c) return Error{at(file, o, "sound.clip") + ": expected a clip name"};
-            if (!c->empty() && !content_.clip(*c)) return Error{at(file, o, "sound.clip") + ": no sound clip named '" + *c + "'"};
+            if (!c->empty() && !content_.hasClip(*c)) return Error{at(file, o, "sound.clip") + ": no sound clip named '" + *c + "'"};
             sc.clip = *c;
         }
         if (s.contains("volume")) {
@@ -407,7 +427,7 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         const json* list = &b;
         ButtonComp bc;
         if (b.is_object()) {
-            if (auto st = onlyMembers(b, {"bindings", "interactable"}, at(file, o, "button")); !st) return st;
+            if (auto st = onlyMembers(b, {"bindings", "interactable"}, [&] { return at(file, o, "button"); }); !st) return st;
             if (b.contains("interactable")) {
                 auto v = asBool(b["interactable"]);
                 if (!v) return Error{at(file, o, "button.interactable") + ": expected a boolean"};
@@ -434,7 +454,7 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
     if (n.contains("animator")) {
         const json& a = n["animator"];
         if (!a.is_object()) return Error{at(file, o, "animator") + ": expected an object"};
-        if (auto st = onlyMembers(a, {"default", "states"}, at(file, o, "animator")); !st) return st;
+        if (auto st = onlyMembers(a, {"default", "states"}, [&] { return at(file, o, "animator"); }); !st) return st;
         auto anim = std::make_unique<Animator>();
         if (a.contains("default")) anim->defaultState = asString(a["default"]).value_or("");
         if (!a.contains("states") || !a["states"].is_array()) return Error{at(file, o, "animator.states") + ": expected a list"};
@@ -444,7 +464,7 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
             const json& s = states[i];
             std::string w = "animator.states[" + std::to_string(i) + "]";
             if (!s.is_object()) return Error{at(file, o, w) + ": expected an object"};
-            if (auto st = onlyMembers(s, {"name", "length", "loop", "tracks", "events"}, at(file, o, w)); !st) return st;
+            if (auto st = onlyMembers(s, {"name", "length", "loop", "tracks", "events"}, [&] { return at(file, o, w); }); !st) return st;
             AnimState& st = anim->states[i];
             auto nm = asString(s.value("name", json()));
             if (!nm) return Error{at(file, o, w + ".name") + ": expected a state name"};
@@ -556,7 +576,7 @@ Status SceneBuilder::resolve() {
         bool hasTemplate(const std::string& name) const override {
             return b->content_.findTemplate(name) != nullptr;
         }
-        bool hasClip(const std::string& name) const override { return b->content_.clip(name) != nullptr; }
+        bool hasClip(const std::string& name) const override { return b->content_.hasClip(name); }
         NameIndex scopeNames, rootNames;
     } ctx;
     ctx.b = this;
@@ -564,47 +584,47 @@ Status SceneBuilder::resolve() {
     if (scope_ != &scene_.root()) indexNames(scene_.root(), ctx.rootNames);
     for (auto& p : pending_) {
         ctx.base = p->object;
-        std::string where = at(p->file, *p->object, p->where);
+        auto where = [&] { return at(p->file, *p->object, p->where); };
         switch (p->kind) {
         case Pending::Kind::Field: {
             auto st = p->field->set(*p->behaviour, p->value, ctx);
-            if (!st) return Error{where + ": " + st.error().message};
+            if (!st) return Error{where() + ": " + st.error().message};
             break;
         }
         case Pending::Kind::Track: {
             auto ref = asString(p->value);
-            if (!ref) return Error{where + ": expected an object reference"};
+            if (!ref) return Error{where() + ": expected an object reference"};
             auto o = resolveIndexed(scene_, scope_, *p->object, *ref, &ctx.scopeNames, &ctx.rootNames);
-            if (!o) return Error{where + ": " + o.error().message};
+            if (!o) return Error{where() + ": " + o.error().message};
             p->track->target = *o;
             break;
         }
         case Pending::Kind::Binding:
         case Pending::Kind::Event: {
             const json& v = p->value;
-            if (!v.is_object()) return Error{where + ": expected an object {\"op\": ...}"};
+            if (!v.is_object()) return Error{where() + ": expected an object {\"op\": ...}"};
             if (auto st = onlyMembers(v, {"target", "class", "op", "arg"}, where); !st) return st;
             SceneObject* target = p->object;
             if (v.contains("target")) {
                 auto ref = asString(v["target"]);
-                if (!ref) return Error{where + ".target: expected an object reference"};
+                if (!ref) return Error{where() + ".target: expected an object reference"};
                 auto o = resolveIndexed(scene_, scope_, *p->object, *ref, &ctx.scopeNames, &ctx.rootNames);
-                if (!o) return Error{where + ".target: " + o.error().message};
+                if (!o) return Error{where() + ".target: " + o.error().message};
                 target = *o;
             }
             auto opName = asString(v.value("op", json()));
-            if (!opName) return Error{where + ".op: expected an operation name"};
+            if (!opName) return Error{where() + ".op: expected an operation name"};
             Binding& bd = *p->binding;
             bd.target = target;
             bd.opName = *opName;
             if (v.contains("class")) {
                 auto cls = asString(v["class"]);
-                if (!cls) return Error{where + ".class: expected a class name"};
+                if (!cls) return Error{where() + ".class: expected a class name"};
                 Behaviour* b = target->behaviour(*cls);
-                if (!b) return Error{where + ".class: " + target->path() + " has no " + *cls};
+                if (!b) return Error{where() + ".class: " + target->path() + " has no " + *cls};
                 bd.behaviour = b;
                 bd.op = b->classInfo().findOp(*opName);
-                if (!bd.op) return Error{where + ".op: " + *cls + " has no operation '" + *opName + "'"};
+                if (!bd.op) return Error{where() + ".op: " + *cls + " has no operation '" + *opName + "'"};
             } else {
                 for (auto& b : target->behaviours()) {
                     if (const OpInfo* op = b->classInfo().findOp(*opName)) {
@@ -614,11 +634,11 @@ Status SceneBuilder::resolve() {
                     }
                 }
                 if (!bd.op && *opName != "SetActive")
-                    return Error{where + ".op: no role class of " + (target->path().empty() ? "/" + target->name() : target->path()) + " has an operation '" + *opName + "'"};
+                    return Error{where() + ".op: no role class of " + (target->path().empty() ? "/" + target->name() : target->path()) + " has an operation '" + *opName + "'"};
             }
             const json* arg = v.contains("arg") ? &v["arg"] : nullptr;
             auto a = readArg(bd.op, arg, *opName);
-            if (!a) return Error{where + ": " + a.error().message};
+            if (!a) return Error{where() + ": " + a.error().message};
             bd.arg = *a;
             break;
         }

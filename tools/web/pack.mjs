@@ -85,13 +85,14 @@ function main() {
   for (const t of manifest.templates || []) first.add(t);
   // The pictures are read when the game starts, so they come with the title.
   for (const p of [].concat(manifest.pictures || [])) first.add(p);
+  for (const p of (manifest.scenePictures || {}).Title || []) first.add(p);
   for (const a of Object.values(manifest.assets || {})) first.add(a);
   for (const f of sceneFiles(o.content, manifest.scenes.Title)) first.add(f);
   const rest = allJson(o.content).filter((f) => !first.has(f));
 
   // Picture files go without their indentation (their names are never integers, whose order
   // JavaScript objects would change); the other files keep their text as written.
-  const pictureFiles = new Set([].concat(manifest.pictures || []));
+  const pictureFiles = new Set([].concat(manifest.pictures || [], ...Object.values(manifest.scenePictures || {})));
   const pack = (files) => {
     const out = {};
     for (const f of files) {
