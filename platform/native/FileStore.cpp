@@ -86,6 +86,8 @@ Expected<std::unique_ptr<FileStore>> FileStore::open(const std::string& dir, Fil
         auto data = decodeStore(r.text);
         if (data) {
             s->data_ = std::move(*data);
+            // The file holds what an unchanged store would write.
+            if (encodeStore(s->data_) == r.text) s->onDisk_ = r.text;
             break;
         }
         [[fallthrough]];
@@ -189,6 +191,7 @@ std::string FileStore::savingNotice() const {
 
 bool FileStore::fail(const char* step) {
     writeError_ = std::string(step) + " " + dir_ + ": " + (errno ? std::strerror(errno) : "failed");
+    onDisk_.reset(); // the file may hold the old text, the new one, or none
     ++failedFlushes_;
     if (!failing_) ++noticeVersion_;
     failing_ = true;
@@ -206,6 +209,8 @@ bool FileStore::flush() {
         return false;
     }
     std::string text = encodeStore(data_);
+    // Nothing changed since the last write that succeeded: the file already holds it.
+    if (onDisk_ && *onDisk_ == text && !failing_) return true;
     std::string tmp = dir_ + "/" + kTempName;
     std::string dst = dir_ + "/" + kFileName;
     errno = 0;
@@ -225,6 +230,7 @@ bool FileStore::flush() {
     if (!ops_.close(fd)) return abandon("close", false);
     if (!ops_.rename(tmp, dst)) return abandon("rename", false);
     if (!ops_.flushDirectory(dir_)) return fail("sync of the directory");
+    onDisk_ = std::move(text);
     writeError_.clear();
     if (failing_) ++noticeVersion_;
     failing_ = false;

@@ -265,3 +265,39 @@ TEST(FileStore, RealFullDiskKeepsTheLastGoodValueAndRecovers) {
     ASSERT_TRUE(data);
     EXPECT_EQ(data->at("k"), std::string(8000, 'n'));
 }
+
+// A flush with nothing new since the last good write (the exit's, say) leaves the file alone;
+// after a failed write the same record is written again.
+TEST(FileStore, AnUnchangedRecordIsNotWrittenAgain) {
+    struct CountingOps : FailingOps {
+        int writes = 0;
+        int openForWrite(const std::string& p) override {
+            ++writes;
+            return FailingOps::openForWrite(p);
+        }
+    } ops;
+    TempDir dir;
+    {
+        auto s = FileStore::open(dir.str(), ops);
+        ASSERT_TRUE(s);
+        (*s)->set("k", "1");
+        ASSERT_TRUE((*s)->flush());
+        ASSERT_TRUE((*s)->flush());
+        EXPECT_EQ(ops.writes, 1);
+        (*s)->set("k", "2");
+        ASSERT_TRUE((*s)->flush());
+        EXPECT_EQ(ops.writes, 2);
+        ops.failOn = "rename";
+        (*s)->set("k", "3");
+        EXPECT_FALSE((*s)->flush());
+        ops.failOn = "";
+        ASSERT_TRUE((*s)->flush());
+        EXPECT_EQ(ops.writes, 4) << "the failed record is written again";
+    }
+    ops.writes = 0;
+    auto again = FileStore::open(dir.str(), ops);
+    ASSERT_TRUE(again);
+    EXPECT_EQ((*again)->get("k"), "3");
+    ASSERT_TRUE((*again)->flush());
+    EXPECT_EQ(ops.writes, 0) << "a store read from its file and left unchanged";
+}
