@@ -152,6 +152,7 @@ void Engine::frame(double dt) {
     services_.ads->pump(dt);
     services_.http->pump();
     settle();
+    if (scene_) scene_->freeDestroyed();
 }
 
 Engine::TapResult Engine::tap(double x, double y) {
@@ -186,6 +187,8 @@ Engine::TapResult Engine::tap(double x, double y) {
         r.button = o;
     }
     settle();
+    // r.button may be among them: callers only compare it.
+    if (scene_) scene_->freeDestroyed();
     return r;
 }
 

@@ -24,7 +24,6 @@ public:
     // A scene's node list with every include expanded; each node from an included file
     // carries a "$file" member naming it. Read and expanded once, then kept for the process.
     Expected<const json*> sceneNodes(const std::string& sceneName) const;
-    bool hasScene(const std::string& name) const { return scenes_.count(name) != 0; }
     std::string sceneFile(const std::string& name) const;
 
     struct Template {
