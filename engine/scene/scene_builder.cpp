@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 namespace bm {
@@ -17,7 +18,11 @@ struct SceneBuilder::Pending {
     SceneObject* object = nullptr;
     Behaviour* behaviour = nullptr;
     const FieldInfo* field = nullptr;
+    // The value in the content's nodes (which outlive the build), or a copy of it where the
+    // node is a template's merged copy or the value is made here.
+    const json* ref = nullptr;
     json value;
+    const json& v() const { return ref ? *ref : value; }
     std::string file;
     std::string where; // member name for messages
     Binding* binding = nullptr;
@@ -55,6 +60,20 @@ void findNamed(SceneObject& tree, const NameIndex* index, const std::string& nam
         }
     }
     collectNamed(tree, name, out);
+}
+
+// The members a node may have, in the order fillNode reads them.
+enum NodeMemberIndex {
+    k_shown, k_rect, k_image, k_text, k_input, k_opacity, k_canvas, k_sound, k_roles, k_button, k_animator,
+    k_children, k_name, k_file, k_template, k_note, k_clue, k_parent, kNodeMemberCount
+};
+constexpr std::string_view kNodeMembers[kNodeMemberCount] = {
+    "shown", "rect", "image", "text", "input", "opacity", "canvas", "sound", "roles", "button", "animator",
+    "children", "name", "$file", "template", "note", "clue", "parent"};
+int nodeMember(std::string_view key) {
+    for (int i = 0; i < kNodeMemberCount; ++i)
+        if (kNodeMembers[i] == key) return i;
+    return -1;
 }
 
 // `where` makes the error's location, only when there is an error.
@@ -257,15 +276,20 @@ Expected<SceneObject*> SceneBuilder::buildNode(const json& node, SceneObject& pa
 }
 
 Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& file) {
-    if (auto st = onlyMembers(n, {"name", "shown", "rect", "image", "text", "input", "opacity", "canvas", "button", "sound", "animator", "roles", "children", "$file", "template", "note", "clue", "parent"}, [&] { return at(file, o, ""); }); !st)
-        return st;
-    if (n.contains("shown")) {
-        auto b = asBool(n["shown"]);
-        if (!b) return Error{at(file, o, "shown") + ": expected a boolean, got " + jsonTypeName(n["shown"])};
+    // One pass over the node's members: each known one found once, an unknown one an error.
+    const json* m[kNodeMemberCount] = {};
+    for (auto it = n.begin(); it != n.end(); ++it) {
+        int k = nodeMember(it.key());
+        if (k < 0) return Error{at(file, o, "") + ": unknown member '" + it.key() + "'"};
+        m[k] = &it.value();
+    }
+    if (m[k_shown]) {
+        auto b = asBool((*m[k_shown]));
+        if (!b) return Error{at(file, o, "shown") + ": expected a boolean, got " + jsonTypeName((*m[k_shown]))};
         o.shown_ = *b;
     }
-    if (n.contains("rect")) {
-        const json& r = n["rect"];
+    if (m[k_rect]) {
+        const json& r = (*m[k_rect]);
         if (!r.is_array() || r.size() != 4) return Error{at(file, o, "rect") + ": expected [x, y, width, height]"};
         double v[4];
         for (int i = 0; i < 4; ++i) {
@@ -276,8 +300,8 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         if (v[2] < 0 || v[3] < 0) return Error{at(file, o, "rect") + ": width and height must not be negative"};
         o.rect_ = RectComp{v[0], v[1], v[2], v[3]};
     }
-    if (n.contains("image")) {
-        const json& im = n["image"];
+    if (m[k_image]) {
+        const json& im = (*m[k_image]);
         if (!im.is_object()) return Error{at(file, o, "image") + ": expected an object"};
         if (auto st = onlyMembers(im, {"picture", "color", "taps"}, [&] { return at(file, o, "image"); }); !st) return st;
         ImageComp c;
@@ -296,12 +320,12 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
             if (!b) return Error{at(file, o, "image.taps") + ": expected a boolean"};
             c.taps = *b;
         } else {
-            c.taps = n.contains("button");
+            c.taps = m[k_button];
         }
         o.image = c;
     }
-    if (n.contains("text")) {
-        const json& t = n["text"];
+    if (m[k_text]) {
+        const json& t = (*m[k_text]);
         TextComp c;
         if (t.is_string()) {
             c.text = t.get<std::string>();
@@ -333,8 +357,8 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         }
         o.text = c;
     }
-    if (n.contains("input")) {
-        const json& t = n["input"];
+    if (m[k_input]) {
+        const json& t = (*m[k_input]);
         if (!t.is_object()) return Error{at(file, o, "input") + ": expected an object"};
         if (auto st = onlyMembers(t, {"text", "placeholder"}, [&] { return at(file, o, "input"); }); !st) return st;
         InputComp c;
@@ -342,13 +366,13 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         c.placeholder = asString(t.value("placeholder", json(""))).value_or("");
         o.input = c;
     }
-    if (n.contains("opacity")) {
-        auto d = asNumber(n["opacity"]);
+    if (m[k_opacity]) {
+        auto d = asNumber((*m[k_opacity]));
         if (!d || *d < 0 || *d > 1) return Error{at(file, o, "opacity") + ": expected a number from 0 to 1"};
         o.opacity = *d;
     }
-    if (n.contains("canvas")) {
-        const json& c = n["canvas"];
+    if (m[k_canvas]) {
+        const json& c = (*m[k_canvas]);
         if (!c.is_object()) return Error{at(file, o, "canvas") + ": expected an object"};
         if (auto st = onlyMembers(c, {"mode", "order"}, [&] { return at(file, o, "canvas"); }); !st) return st;
         CanvasComp cc;
@@ -364,8 +388,8 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         }
         o.canvas = cc;
     }
-    if (n.contains("sound")) {
-        const json& s = n["sound"];
+    if (m[k_sound]) {
+        const json& s = (*m[k_sound]);
         if (!s.is_object()) return Error{at(file, o, "sound") + ": expected an object"};
         if (auto st = onlyMembers(s, {"channel", "clip", "volume", "loop", "playOnShow"}, [&] { return at(file, o, "sound"); }); !st) return st;
         SoundComp sc;
@@ -395,8 +419,8 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         }
         o.sound = sc;
     }
-    if (n.contains("roles")) {
-        const json& roles = n["roles"];
+    if (m[k_roles]) {
+        const json& roles = (*m[k_roles]);
         if (!roles.is_object()) return Error{at(file, o, "roles") + ": expected an object of role classes"};
         for (auto& [cls, fields] : roles.items()) {
             const ClassInfo* info = registry_.find(cls);
@@ -414,7 +438,8 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
                 p->object = &o;
                 p->behaviour = b.get();
                 p->field = f;
-                p->value = value;
+                if (inMergedTemplate_) p->value = value;
+                else p->ref = &value;
                 p->file = file;
                 p->where = cls + "." + fname;
                 pending_.push_back(std::move(p));
@@ -422,8 +447,8 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
             o.behaviours_.push_back(std::move(b));
         }
     }
-    if (n.contains("button")) {
-        const json& b = n["button"];
+    if (m[k_button]) {
+        const json& b = (*m[k_button]);
         const json* list = &b;
         ButtonComp bc;
         if (b.is_object()) {
@@ -444,15 +469,16 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
             auto p = std::make_unique<Pending>();
             p->kind = Pending::Kind::Binding;
             p->object = &o;
-            p->value = (*list)[i];
+            if (inMergedTemplate_) p->value = (*list)[i];
+            else p->ref = &(*list)[i];
             p->file = file;
             p->where = "button[" + std::to_string(i) + "]";
             p->binding = &o.button->bindings[i];
             pending_.push_back(std::move(p));
         }
     }
-    if (n.contains("animator")) {
-        const json& a = n["animator"];
+    if (m[k_animator]) {
+        const json& a = (*m[k_animator]);
         if (!a.is_object()) return Error{at(file, o, "animator") + ": expected an object"};
         if (auto st = onlyMembers(a, {"default", "states"}, [&] { return at(file, o, "animator"); }); !st) return st;
         auto anim = std::make_unique<Animator>();
@@ -546,8 +572,8 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         }
         o.animator = std::move(anim);
     }
-    if (n.contains("children")) {
-        if (auto st = buildChildren(n["children"], o, file); !st) return st;
+    if (m[k_children]) {
+        if (auto st = buildChildren((*m[k_children]), o, file); !st) return st;
     }
     return {};
 }
@@ -587,12 +613,12 @@ Status SceneBuilder::resolve() {
         auto where = [&] { return at(p->file, *p->object, p->where); };
         switch (p->kind) {
         case Pending::Kind::Field: {
-            auto st = p->field->set(*p->behaviour, p->value, ctx);
+            auto st = p->field->set(*p->behaviour, p->v(), ctx);
             if (!st) return Error{where() + ": " + st.error().message};
             break;
         }
         case Pending::Kind::Track: {
-            auto ref = asString(p->value);
+            auto ref = asString(p->v());
             if (!ref) return Error{where() + ": expected an object reference"};
             auto o = resolveIndexed(scene_, scope_, *p->object, *ref, &ctx.scopeNames, &ctx.rootNames);
             if (!o) return Error{where() + ": " + o.error().message};
@@ -601,7 +627,7 @@ Status SceneBuilder::resolve() {
         }
         case Pending::Kind::Binding:
         case Pending::Kind::Event: {
-            const json& v = p->value;
+            const json& v = p->v();
             if (!v.is_object()) return Error{where() + ": expected an object {\"op\": ...}"};
             if (auto st = onlyMembers(v, {"target", "class", "op", "arg"}, where); !st) return st;
             SceneObject* target = p->object;
