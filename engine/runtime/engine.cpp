@@ -228,6 +228,13 @@ Expected<SceneObject*> Engine::instantiate(const std::string& templateName, Scen
     return scene_->adopt(std::move(*tree), parent ? *parent : scene_->root());
 }
 
+void Engine::setAppForeground(bool foreground) {
+    services_.ads->setForeground(foreground);
+    if (foreground == appForeground_) return;
+    appForeground_ = foreground;
+    if (onAppState) onAppState(foreground);
+}
+
 void Engine::destroy(SceneObject* o) {
     if (o && scene_) scene_->destroy(*o);
 }
