@@ -141,7 +141,8 @@ Status PictureLibrary::addFile(const json& doc, const std::string& file) {
             if (!s) return s.error();
             pic.shapes.push_back(std::move(*s));
         }
-        pictures_[name] = std::move(pic);
+        Picture& stored = pictures_[name] = std::move(pic);
+        byName_[name] = &stored;
         files_[name] = file;
         unresolved_.push_back(name);
     }
@@ -182,8 +183,8 @@ Status PictureLibrary::resolve() {
 }
 
 const Picture* PictureLibrary::find(const std::string& name) const {
-    auto it = pictures_.find(name);
-    return it == pictures_.end() ? nullptr : &it->second;
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 const std::string& PictureLibrary::fileOf(const std::string& name) const {

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace bm {
@@ -53,6 +54,7 @@ public:
 
 private:
     std::map<std::string, Picture> pictures_;
+    std::unordered_map<std::string, const Picture*> byName_; // the draw list's lookup, by hash
     std::map<std::string, std::string> files_;
     std::vector<std::string> unresolved_; // added since the last resolve
 };
