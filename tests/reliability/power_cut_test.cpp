@@ -1,0 +1,202 @@
+// The power goes at every point of the store's work, not only the process: the native store
+// on a file layer that records every write and flush (PowerCutFiles), cut after a seeded
+// number of operations, its unflushed writes dropped, torn or reordered. After each cut the
+// record read back must be one the store acknowledged (a flush that returned true) or the one
+// being written when the power went, read without being kept aside as damaged; a copy kept
+// aside must be whole.
+#include "game/progress/SaveData.h"
+#include "platform/native/FileStore.h"
+#include "tests/reliability/PowerCutFiles.h"
+#include "tests/reliability/long_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+using namespace bm;
+using namespace bm::game;
+using namespace bm::native;
+using namespace bm::reliability;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Record = std::map<std::string, std::string>;
+
+struct Outcome {
+    long cuts = 0, readAcknowledged = 0, readInFlight = 0, cutsInFlight = 0, keptAside = 0;
+    long writesLost = 0, writesTorn = 0, directoryChangesLost = 0;
+    long keptTemporariesLeft = 0;    // a kept copy's temporary file left by a cut (never read)
+    std::vector<std::string> faults; // the first few, with their seeds
+};
+
+std::string randomRecord(std::mt19937& rng) {
+    SaveData d;
+    std::bernoulli_distribution p(0.3);
+    for (auto& b : d.getItems)
+        b = p(rng);
+    for (auto& b : d.useItem)
+        b = p(rng);
+    for (auto& b : d.gimmick)
+        b = p(rng);
+    return toJson(d);
+}
+
+std::string describe(const std::optional<Record>& r) {
+    if (!r) return "<none>";
+    std::string out;
+    for (auto& [k, v] : *r)
+        out += k + "(" + std::to_string(v.size()) + " bytes) ";
+    return out;
+}
+
+// One seed: three rounds of writes on the store, each ended by a cut at a random operation
+// (or none, when the cut falls after the round's work), the disk as the cut leaves it, and
+// the store opened again on it.
+void oneSeed(unsigned seed, PowerCutFiles& files, const std::string& dir, Outcome& out) {
+    std::mt19937 rng(seed);
+    auto fault = [&](const std::string& what) {
+        if (out.faults.size() < 5)
+            out.faults.push_back("seed " + std::to_string(seed) + ": " + what);
+    };
+    Record acknowledged; // what the last acknowledged flush stored (nothing at first)
+    std::set<std::string> keptTexts, keptAcknowledged;
+    const std::string keptBase = dir + "/" + FileStore::kFileName + ".SaveData.bad";
+    for (int round = 0; round < 3; ++round) {
+        const int writes = std::uniform_int_distribution<int>(1, 4)(rng);
+        // Each flush is six operations, a copy kept aside about as many, the start one.
+        files.cutAfter(std::uniform_int_distribution<long>(0, 1 + 7L * writes)(rng));
+        std::optional<Record> inFlight;
+        {
+            auto opened = FileStore::open(dir, files);
+            if (!opened) {
+                fault("the store did not open: " + opened.error().message);
+                return;
+            }
+            FileStore& s = **opened;
+            for (int w = 0; w < writes && !files.powerIsOff(); ++w) {
+                s.set("SaveData", randomRecord(rng));
+                if (std::bernoulli_distribution(0.5)(
+                        rng)) // a value of any length: the file's size varies
+                    s.set("note",
+                          std::string(std::uniform_int_distribution<std::size_t>(0, 3000)(rng),
+                                      'a' + w));
+                else
+                    s.remove("note");
+                if (round < 2 && w == 0 && std::bernoulli_distribution(0.3)(rng)) {
+                    std::string damaged = "{\"getItems\":[trve" + std::to_string(rng()) + "]}";
+                    keptTexts.insert(damaged);
+                    if (s.keepAside("SaveData", damaged)) keptAcknowledged.insert(damaged);
+                }
+                Record now = s.data();
+                if (s.flush())
+                    acknowledged = now;
+                else
+                    inFlight = now;
+            }
+        }
+        if (files.powerIsOff()) ++out.cutsInFlight;
+        files.restart(rng);
+        ++out.cuts;
+
+        auto again = FileStore::open(dir, files);
+        if (!again) {
+            fault("the store did not open after the cut: " + again.error().message);
+            return;
+        }
+        const Record read = (*again)->data();
+        if (!(*again)->notice().empty()) fault("after the cut: " + (*again)->notice());
+        if (read == acknowledged) {
+            ++out.readAcknowledged;
+        } else if (inFlight && read == *inFlight) {
+            ++out.readInFlight;
+        } else {
+            fault("round " + std::to_string(round) + ": read " + describe(read) +
+                  "; acknowledged " + describe(acknowledged) + "; in flight " + describe(inFlight));
+        }
+        if (files.exists(dir + "/" + FileStore::kTempName))
+            fault("the temporary file stays after a start");
+        // Copies kept aside: each one whole, and each acknowledged one there.
+        std::set<std::string> found;
+        for (auto& name : files.names()) {
+            bool temporary = name.size() >= 4 && name.compare(name.size() - 4, 4, ".tmp") == 0;
+            if (name.rfind(keptBase, 0) != 0) continue;
+            if (temporary) {
+                ++out.keptTemporariesLeft;
+                continue;
+            }
+            std::string text = *files.contents(name);
+            if (!keptTexts.count(text))
+                fault("a kept copy " + name + " holds a text never kept: " + text.substr(0, 60));
+            found.insert(text);
+        }
+        for (auto& t : keptAcknowledged)
+            if (!found.count(t)) fault("an acknowledged kept copy is gone: " + t);
+        out.keptAside += static_cast<long>(found.size());
+        acknowledged = read; // the next round goes on from what is there
+    }
+}
+
+Outcome run(unsigned firstSeed, int seeds, bool fileFlushLies = false,
+            bool directoryFlushLies = false) {
+    Outcome out;
+    fs::path dir = fs::temp_directory_path() / ("bm-powercut-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    for (int i = 0; i < seeds; ++i) {
+        PowerCutFiles files;
+        files.fileFlushLies = fileFlushLies;
+        files.directoryFlushLies = directoryFlushLies;
+        oneSeed(firstSeed + static_cast<unsigned>(i), files, dir.string(), out);
+        out.writesLost += files.counts().writesLost;
+        out.writesTorn += files.counts().writesTorn;
+        out.directoryChangesLost += files.counts().directoryChangesLost;
+    }
+    fs::remove_all(dir); // the lock file lives on the real disk
+    return out;
+}
+
+} // namespace
+
+TEST(PowerCut, TheRecordReadAfterACutIsOneThatWasAcknowledgedOrTheOneInFlight) {
+    const unsigned seed = seedFromEnv(1u);
+    const int seeds = longRuns() ? 50000 : 1000;
+    Outcome out = run(seed, seeds);
+    std::string faults;
+    for (auto& f : out.faults)
+        faults += "\n  " + f;
+    EXPECT_TRUE(out.faults.empty()) << faults;
+    std::printf("power cut: %d seeds from %u, %ld cuts (%ld during a write), read back %ld "
+                "acknowledged and %ld in-flight "
+                "records, %ld kept copies checked; %ld unflushed writes lost, %ld torn, %ld "
+                "directory changes lost; %ld temporaries of kept copies left\n",
+                seeds, seed, out.cuts, out.cutsInFlight, out.readAcknowledged, out.readInFlight,
+                out.keptAside, out.writesLost, out.writesTorn, out.directoryChangesLost,
+                out.keptTemporariesLeft);
+    // The cuts land both before and after the record in flight reaches the disk, and they
+    // do tear and drop what was not flushed.
+    EXPECT_GT(out.readInFlight, 0);
+    EXPECT_GT(out.writesTorn, 0);
+    EXPECT_GT(out.directoryChangesLost, 0);
+    EXPECT_GT(out.cutsInFlight, out.readInFlight);
+}
+
+// The checks find a store that trusts a flush the disk never did: a file whose writes are
+// still in the cache when the rename lands, or a rename still in the cache when the flush of
+// the directory was answered.
+class PowerCutOnALyingDisk : public ::testing::TestWithParam<std::pair<bool, bool>> {};
+
+TEST_P(PowerCutOnALyingDisk, IsFound) {
+    Outcome out = run(seedFromEnv(1u), 300, GetParam().first, GetParam().second);
+    ASSERT_FALSE(out.faults.empty())
+        << "300 seeds of cuts on a disk whose flushes lie found nothing";
+    std::printf("found on a lying disk (%zu shown): %s\n", out.faults.size(),
+                out.faults.front().c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Flushes, PowerCutOnALyingDisk,
+                         ::testing::Values(std::make_pair(true, false),
+                                           std::make_pair(false, true)),
+                         [](const auto& info) {
+                             return std::string(info.param.first ? "OfFiles" : "OfTheDirectory");
+                         });
