@@ -101,6 +101,13 @@ void PowerCutFiles::restart(std::mt19937& rng) {
     }
     pending_.clear();
     open_.clear();
+    // A file no name leads to is gone for good.
+    for (auto it = platter_.data.begin(); it != platter_.data.end();) {
+        bool named = false;
+        for (auto& [name, file] : platter_.names)
+            named = named || file == it->first;
+        it = named ? std::next(it) : platter_.data.erase(it);
+    }
     now_ = platter_;
     off_ = false;
     left_ = -1;

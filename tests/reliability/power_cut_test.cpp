@@ -6,12 +6,15 @@
 // aside must be whole.
 #include "game/progress/SaveData.h"
 #include "platform/native/FileStore.h"
+#include "tests/reliability/GameOnStore.h"
 #include "tests/reliability/PowerCutFiles.h"
+#include "tests/reliability/ProgressChecks.h"
 #include "tests/reliability/long_runs.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 
 using namespace bm;
@@ -200,3 +203,114 @@ INSTANTIATE_TEST_SUITE_P(Flushes, PowerCutOnALyingDisk,
                          [](const auto& info) {
                              return std::string(info.param.first ? "OfFiles" : "OfTheDirectory");
                          });
+
+namespace {
+
+// The game's store, passed on to a file store the test replaces after each cut, so that one
+// game (its content loaded once) plays on store after store. Each flush's answer is kept.
+class ThroughStore : public KeyValueStore {
+  public:
+    std::unique_ptr<FileStore> to;
+    std::vector<std::pair<bool, std::string>> flushes; // answer, the record then
+
+    bool has(const std::string& k) const override { return to->has(k); }
+    std::optional<std::string> get(const std::string& k) const override { return to->get(k); }
+    void set(const std::string& k, const std::string& v) override { to->set(k, v); }
+    void remove(const std::string& k) override { to->remove(k); }
+    bool flush() override {
+        bool ok = to->flush();
+        flushes.emplace_back(ok, to->get("SaveData").value_or(""));
+        return ok;
+    }
+    std::vector<std::string> keys() const override { return to->keys(); }
+    bool writable() const override { return to->writable(); }
+    std::string savingNotice() const override { return to->savingNotice(); }
+    bool savingNoticeOnce() const override { return to->savingNoticeOnce(); }
+    std::uint64_t savingNoticeVersion() const override { return to->savingNoticeVersion(); }
+    std::string writeError() const override { return to->writeError(); }
+    bool keepAside(const std::string& k, const std::string& v) override {
+        return to->keepAside(k, v);
+    }
+};
+
+} // namespace
+
+// The same through the game: its setters write the record (set and flush) while the power
+// goes at a seeded operation; the title loaded again on the disk the cut left shows the
+// flags of an acknowledged record or of the one in flight.
+TEST(PowerCut, TheGameReadsAnAcknowledgedRecordAfterACut) {
+    const unsigned seed = seedFromEnv(1u);
+    const int cuts = longRuns() ? 20000 : 500;
+    fs::path dir = fs::temp_directory_path() / ("bm-powercut-game-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    PowerCutFiles files;
+    ThroughStore store;
+    auto first = FileStore::open(dir.string(), files);
+    ASSERT_TRUE(first);
+    store.to = std::move(*first);
+    GameOnStore g(store);
+    ASSERT_TRUE(g.ready());
+    std::mt19937 rng(seed);
+    std::string acknowledged; // the stored record text ("" before the first)
+    long readInFlight = 0, cutsDuringWrites = 0;
+    for (int cut = 0; cut < cuts; ++cut) {
+        SCOPED_TRACE("cut " + std::to_string(cut) + " of seed " + std::to_string(seed));
+        if (cut % 40 == 39) {
+            // A fresh disk now and then, so that the record does not fill up with flags.
+            store.to.reset();
+            files = PowerCutFiles();
+            auto fresh = FileStore::open(dir.string(), files);
+            ASSERT_TRUE(fresh);
+            store.to = std::move(*fresh);
+            acknowledged.clear();
+        }
+        g.ok("scene Title");
+        const int setters = std::uniform_int_distribution<int>(1, 5)(rng);
+        files.cutAfter(std::uniform_int_distribution<long>(0, 6L * setters)(rng));
+        store.flushes.clear();
+        std::string inFlight;
+        for (int i = 0; i < setters && !files.powerIsOff(); ++i) {
+            if (std::bernoulli_distribution(0.5)(rng)) {
+                int f = std::uniform_int_distribution<int>(0, kFlagCount - 1)(rng);
+                g.ok("call savemanage SetGimmickFlag " + flagEnum().nameOf(f));
+            } else {
+                int item = std::uniform_int_distribution<int>(0, kItemTypeCount - 1)(rng);
+                g.ok(std::string("call savemanage ") +
+                     (item % 2 ? "SetGetItemFlag " : "SetUseItemFlag ") +
+                     itemTypeEnum().nameOf(item));
+            }
+        }
+        for (auto& [ok, text] : store.flushes)
+            (ok ? acknowledged : inFlight) = text;
+        cutsDuringWrites += files.powerIsOff();
+        store.to.reset(); // the process ends with the power
+        files.restart(rng);
+        auto again = FileStore::open(dir.string(), files);
+        ASSERT_TRUE(again);
+        ASSERT_EQ((*again)->notice(), "") << "the store after the cut";
+        store.to = std::move(*again);
+        g.ok("scene Title");
+        json flags = g.ok("flags");
+        std::string read = store.to->get("SaveData").value_or("");
+        ASSERT_TRUE(read == acknowledged || (!inFlight.empty() && read == inFlight))
+            << "read " << read.size()
+            << " bytes, neither the acknowledged record nor the one in flight";
+        SaveData shown;
+        if (!read.empty()) {
+            auto parsed = fromJson(read);
+            ASSERT_TRUE(parsed) << read;
+            shown = *parsed;
+        }
+        for (std::size_t i = 0; i < shown.gimmick.size(); ++i)
+            ASSERT_EQ(flags["gimmick"][i].get<bool>(), shown.gimmick[i])
+                << "gimmick flag " << i << " after the cut";
+        if (read != acknowledged) ++readInFlight;
+        acknowledged = read;
+    }
+    store.to.reset();
+    fs::remove_all(dir);
+    std::printf(
+        "power cut through the game: %d cuts (%ld during a write), %ld read the record in flight\n",
+        cuts, cutsDuringWrites, readInFlight);
+    EXPECT_GT(readInFlight, 0);
+}
