@@ -80,11 +80,10 @@ void oneSeed(unsigned seed, PowerCutFiles& files, const std::string& dir, Outcom
             FileStore& s = **opened;
             for (int w = 0; w < writes && !files.powerIsOff(); ++w) {
                 s.set("SaveData", randomRecord(rng));
-                if (std::bernoulli_distribution(0.5)(
-                        rng)) // a value of any length: the file's size varies
-                    s.set("note",
-                          std::string(std::uniform_int_distribution<std::size_t>(0, 3000)(rng),
-                                      'a' + w));
+                // A second value of any length, so that the file's size varies.
+                std::size_t noteSize = std::uniform_int_distribution<std::size_t>(0, 3000)(rng);
+                if (noteSize % 2)
+                    s.set("note", std::string(noteSize, static_cast<char>('a' + w)));
                 else
                     s.remove("note");
                 if (round < 2 && w == 0 && std::bernoulli_distribution(0.3)(rng)) {
