@@ -162,7 +162,9 @@ bool FileStore::keepAside(const std::string& key, const std::string& value) {
         if (r.kind == FileRead::Kind::Read && r.text == value) return true;
     }
     std::string name = keptName(base);
-    std::string tmp = name + ".tmp";
+    // Written through the store's own temporary file, which the next start removes when a
+    // crash or a power cut leaves it.
+    std::string tmp = dir_ + "/" + kTempName;
     int fd = ops_.openForWrite(tmp);
     if (fd < 0) return false;
     bool ok = ops_.writeAll(fd, value.data(), value.size()) && ops_.flush(fd);

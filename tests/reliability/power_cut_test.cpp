@@ -30,7 +30,6 @@ using Record = std::map<std::string, std::string>;
 struct Outcome {
     long cuts = 0, readAcknowledged = 0, readInFlight = 0, cutsInFlight = 0, keptAside = 0;
     long writesLost = 0, writesTorn = 0, directoryChangesLost = 0;
-    long keptTemporariesLeft = 0;    // a kept copy's temporary file left by a cut (never read)
     std::vector<std::string> faults; // the first few, with their seeds
 };
 
@@ -122,10 +121,9 @@ void oneSeed(unsigned seed, PowerCutFiles& files, const std::string& dir, Outcom
         // Copies kept aside: each one whole, and each acknowledged one there.
         std::set<std::string> found;
         for (auto& name : files.names()) {
-            bool temporary = name.size() >= 4 && name.compare(name.size() - 4, 4, ".tmp") == 0;
             if (name.rfind(keptBase, 0) != 0) continue;
-            if (temporary) {
-                ++out.keptTemporariesLeft;
+            if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) {
+                fault("a temporary file of a kept copy stays after a start: " + name);
                 continue;
             }
             std::string text = *files.contents(name);
@@ -171,10 +169,9 @@ TEST(PowerCut, TheRecordReadAfterACutIsOneThatWasAcknowledgedOrTheOneInFlight) {
     std::printf("power cut: %d seeds from %u, %ld cuts (%ld during a write), read back %ld "
                 "acknowledged and %ld in-flight "
                 "records, %ld kept copies checked; %ld unflushed writes lost, %ld torn, %ld "
-                "directory changes lost; %ld temporaries of kept copies left\n",
+                "directory changes lost\n",
                 seeds, seed, out.cuts, out.cutsInFlight, out.readAcknowledged, out.readInFlight,
-                out.keptAside, out.writesLost, out.writesTorn, out.directoryChangesLost,
-                out.keptTemporariesLeft);
+                out.keptAside, out.writesLost, out.writesTorn, out.directoryChangesLost);
     // The cuts land both before and after the record in flight reaches the disk, and they
     // do tear and drop what was not flushed.
     EXPECT_GT(out.readInFlight, 0);
