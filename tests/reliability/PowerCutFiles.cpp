@@ -1,6 +1,8 @@
 #include "tests/reliability/PowerCutFiles.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace bm::reliability {
 
@@ -39,6 +41,9 @@ void PowerCutFiles::apply(Disk& d, const Change& c) {
     case Change::Kind::Link:
         d.names[c.name] = c.file;
         break;
+    case Change::Kind::MakeDirectory:
+        d.dirs.insert(c.name);
+        break;
     case Change::Kind::Unlink:
         d.names.erase(c.name);
         break;
@@ -52,6 +57,27 @@ void PowerCutFiles::apply(Disk& d, const Change& c) {
     }
 }
 
+void PowerCutFiles::prune(Disk& d) {
+    for (bool again = true; again;) {
+        again = false;
+        for (auto it = d.dirs.begin(); it != d.dirs.end();) {
+            std::string up = parentOf(*it);
+            bool stays = up.empty() || d.dirs.count(up) > 0;
+            again = again || !stays;
+            it = stays ? std::next(it) : d.dirs.erase(it);
+        }
+    }
+    for (auto it = d.names.begin(); it != d.names.end();)
+        it = d.dirs.count(parentOf(it->first)) ? std::next(it) : d.names.erase(it);
+}
+
+void PowerCutFiles::haveDirectory(const std::string& path) {
+    for (std::string p = path; !p.empty(); p = parentOf(p)) {
+        now_.dirs.insert(p);
+        platter_.dirs.insert(p);
+    }
+}
+
 void PowerCutFiles::change(Change c) {
     apply(now_, c);
     pending_.push_back(std::move(c));
@@ -59,14 +85,21 @@ void PowerCutFiles::change(Change c) {
 
 void PowerCutFiles::restart(std::mt19937& rng) {
     ++counts_.cuts;
-    // The directory: its changes in order, up to a point.
-    std::vector<const Change*> dirChanges, writes;
-    for (auto& c : pending_)
-        (c.isData() ? writes : dirChanges).push_back(&c);
-    std::size_t kept = std::uniform_int_distribution<std::size_t>(0, dirChanges.size())(rng);
-    for (std::size_t i = 0; i < kept; ++i)
-        apply(platter_, *dirChanges[i]);
-    counts_.directoryChangesLost += static_cast<long>(dirChanges.size() - kept);
+    // Each directory: its changes in order, up to a point.
+    std::map<std::string, std::vector<const Change*>> dirChanges;
+    std::vector<const Change*> writes;
+    for (auto& c : pending_) {
+        if (c.isData())
+            writes.push_back(&c);
+        else
+            dirChanges[parentOf(c.name)].push_back(&c);
+    }
+    for (auto& [dir, changes] : dirChanges) {
+        std::size_t kept = std::uniform_int_distribution<std::size_t>(0, changes.size())(rng);
+        for (std::size_t i = 0; i < kept; ++i)
+            apply(platter_, *changes[i]);
+        counts_.directoryChangesLost += static_cast<long>(changes.size() - kept);
+    }
     // The files' writes: any of them, in any order, each lost, whole or torn.
     std::shuffle(writes.begin(), writes.end(), rng);
     std::uniform_int_distribution<int> three(0, 2);
@@ -101,6 +134,7 @@ void PowerCutFiles::restart(std::mt19937& rng) {
     }
     pending_.clear();
     open_.clear();
+    prune(platter_);
     // A file no name leads to is gone for good.
     for (auto it = platter_.data.begin(); it != platter_.data.end();) {
         bool named = false;
@@ -146,11 +180,37 @@ native::FileRead PowerCutFiles::readRegular(const std::string& path, std::size_t
 }
 
 bool PowerCutFiles::exists(const std::string& path) {
-    return now_.names.count(path) > 0;
+    return now_.names.count(path) > 0 || now_.dirs.count(path) > 0;
+}
+
+bool PowerCutFiles::isDirectory(const std::string& path) {
+    return now_.dirs.count(path) > 0;
+}
+
+bool PowerCutFiles::makeDirectory(const std::string& path) {
+    if (!powered()) {
+        errno = EIO;
+        return false;
+    }
+    if (exists(path)) {
+        errno = EEXIST;
+        return false;
+    }
+    if (!now_.dirs.count(parentOf(path))) {
+        errno = ENOENT;
+        return false;
+    }
+    ::mkdir(path.c_str(), 0755); // for the lock file, which lives on the real disk
+    change({Change::Kind::MakeDirectory, 0, 0, {}, path, {}});
+    return true;
 }
 
 int PowerCutFiles::openForWrite(const std::string& path) {
     if (!powered()) return -1;
+    if (!now_.dirs.count(parentOf(path))) {
+        errno = ENOENT;
+        return -1;
+    }
     int file;
     if (auto it = now_.names.find(path); it != now_.names.end()) {
         file = it->second;
@@ -201,7 +261,7 @@ bool PowerCutFiles::close(int fd) {
 }
 
 bool PowerCutFiles::rename(const std::string& from, const std::string& to) {
-    if (!powered() || !now_.names.count(from)) return false;
+    if (!powered() || !now_.names.count(from) || !now_.dirs.count(parentOf(to))) return false;
     change({Change::Kind::Rename, 0, 0, {}, from, to});
     return true;
 }

@@ -145,6 +145,7 @@ Outcome run(unsigned firstSeed, int seeds, bool fileFlushLies = false,
     fs::remove_all(dir);
     for (int i = 0; i < seeds; ++i) {
         PowerCutFiles files;
+        files.haveDirectory(dir.parent_path().string());
         files.fileFlushLies = fileFlushLies;
         files.directoryFlushLies = directoryFlushLies;
         oneSeed(firstSeed + static_cast<unsigned>(i), files, dir.string(), out);
@@ -240,6 +241,7 @@ TEST(PowerCut, TheGameReadsAnAcknowledgedRecordAfterACut) {
     fs::path dir = fs::temp_directory_path() / ("bm-powercut-game-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     PowerCutFiles files;
+    files.haveDirectory(dir.parent_path().string());
     ThroughStore store;
     auto first = FileStore::open(dir.string(), files);
     ASSERT_TRUE(first);
@@ -255,6 +257,7 @@ TEST(PowerCut, TheGameReadsAnAcknowledgedRecordAfterACut) {
             // A fresh disk now and then, so that the record does not fill up with flags.
             store.to.reset();
             files = PowerCutFiles();
+            files.haveDirectory(dir.parent_path().string());
             auto fresh = FileStore::open(dir.string(), files);
             ASSERT_TRUE(fresh);
             store.to = std::move(*fresh);
