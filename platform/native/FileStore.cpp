@@ -14,18 +14,27 @@
 namespace bm::native {
 
 namespace {
-bool makeDirs(const std::string& dir) {
+// Makes the directory and those above it that are missing; each new one is flushed into the
+// one above, so that a power cut after the first save cannot lose the directory with it.
+bool makeDirs(FileOps& ops, const std::string& dir) {
     std::string cur;
     std::stringstream ss(dir);
     std::string part;
     if (!dir.empty() && dir[0] == '/') cur = "/";
     while (std::getline(ss, part, '/')) {
         if (part.empty()) continue;
-        cur += part + "/";
-        if (::mkdir(cur.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        // The directory above, without its trailing slash ("/" and "." as they are).
+        std::string above = cur.empty() ? "." : cur.size() > 1 ? cur.substr(0, cur.size() - 1) : cur;
+        cur += part;
+        if (!ops.isDirectory(cur)) {
+            if (!ops.makeDirectory(cur) && errno != EEXIST) return false;
+            int e = errno;
+            ops.flushDirectory(above); // at best effort: the directory is there to use either way
+            errno = e;
+        }
+        cur += "/";
     }
-    struct stat st {};
-    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ops.isDirectory(dir);
 }
 } // namespace
 
@@ -58,7 +67,7 @@ const char* kWriteFailed = "進行状況を保存できませんでした。\n�
 Expected<std::unique_ptr<FileStore>> FileStore::open(const std::string& dir, FileOps& ops) {
     std::unique_ptr<FileStore> s(new FileStore(dir, ops));
     std::string file = dir + "/" + kFileName;
-    if (!makeDirs(dir)) {
+    if (!makeDirs(ops, dir)) {
         // Nowhere to write: play on without saving rather than refuse to start.
         s->saving_ = false;
         s->why_ = Why::Unreadable;
@@ -164,7 +173,9 @@ bool FileStore::keepAside(const std::string& key, const std::string& value) {
         if (r.kind == FileRead::Kind::Read && r.text == value) return true;
     }
     std::string name = keptName(base);
-    std::string tmp = name + ".tmp";
+    // Written through the store's own temporary file, which the next start removes when a
+    // crash or a power cut leaves it.
+    std::string tmp = dir_ + "/" + kTempName;
     int fd = ops_.openForWrite(tmp);
     if (fd < 0) return false;
     bool ok = ops_.writeAll(fd, value.data(), value.size()) && ops_.flush(fd);
