@@ -300,6 +300,7 @@ TEST(FileStore, AnUnchangedRecordIsNotWrittenAgain) {
     EXPECT_EQ((*again)->get("k"), "3");
     ASSERT_TRUE((*again)->flush());
     EXPECT_EQ(ops.writes, 0) << "a store read from its file and left unchanged";
+}
 
 namespace {
 // The real operations, with the directories made and flushed written down in order.
