@@ -64,19 +64,7 @@ void saveScreenshot(SDL_Renderer* r, const char* path) {
 int main(int argc, char** argv) {
     auto args = bm::native::parseCommandLine(argc, argv,
                                              {{"--data"}, {"--settings"}, {"--content"}, {"--fullscreen", false}});
-    if (!args) {
-        std::cerr << "brackenmoor: " << args.error().message << "\n";
-        usage(std::cerr);
-        return 2;
-    }
-    if (args->has("--help")) {
-        usage(std::cout);
-        return 0;
-    }
-    if (args->has("--version")) {
-        std::cout << "brackenmoor " << BM_VERSION << "\n";
-        return 0;
-    }
+    if (auto done = bm::native::answerCommonOptions(args, "brackenmoor", BM_VERSION, usage)) return *done;
     std::string dataDir = args->value("--data").value_or(defaultDataDir());
     std::string contentDir = args->value("--content").value_or(BM_CONTENT_DIR);
     std::optional<std::string> settingsFile = args->value("--settings");

@@ -94,19 +94,7 @@ void usage(std::ostream& out) {
 
 int main(int argc, char** argv) {
     auto args = bm::native::parseCommandLine(argc, argv, {{"--content"}, {"--data"}, {"--settings"}, {"--scale"}});
-    if (!args) {
-        std::cerr << "brackenmoor-shot: " << args.error().message << "\n";
-        usage(std::cerr);
-        return 2;
-    }
-    if (args->has("--help")) {
-        usage(std::cout);
-        return 0;
-    }
-    if (args->has("--version")) {
-        std::cout << "brackenmoor-shot " << BM_VERSION << "\n";
-        return 0;
-    }
+    if (auto done = bm::native::answerCommonOptions(args, "brackenmoor-shot", BM_VERSION, usage)) return *done;
     std::string contentDir = args->value("--content").value_or(BM_CONTENT_DIR);
     std::string dataDir = args->value("--data").value_or("");
     std::optional<std::string> settingsFile = args->value("--settings");

@@ -21,19 +21,7 @@ void usage(std::ostream& out) {
 
 int main(int argc, char** argv) {
     auto args = bm::native::parseCommandLine(argc, argv, {{"--data"}, {"--content"}, {"--settings"}});
-    if (!args) {
-        std::cerr << "brackenmoor-driver: " << args.error().message << "\n";
-        usage(std::cerr);
-        return 2;
-    }
-    if (args->has("--help")) {
-        usage(std::cout);
-        return 0;
-    }
-    if (args->has("--version")) {
-        std::cout << "brackenmoor-driver " << BM_VERSION << "\n";
-        return 0;
-    }
+    if (auto done = bm::native::answerCommonOptions(args, "brackenmoor-driver", BM_VERSION, usage)) return *done;
     std::string dataDir = args->value("--data").value_or("");
     std::string contentDir = args->value("--content").value_or(BM_CONTENT_DIR);
     std::optional<std::string> settingsFile = args->value("--settings");

@@ -1,5 +1,7 @@
 #include "platform/native/CommandLine.h"
 
+#include <iostream>
+
 namespace bm::native {
 
 Expected<CommandLine> parseCommandLine(int argc, const char* const* argv, const std::vector<CommandLineOption>& options) {
@@ -26,6 +28,24 @@ Expected<CommandLine> parseCommandLine(int argc, const char* const* argv, const 
         out.values[a] = argv[++i];
     }
     return out;
+}
+
+std::optional<int> answerCommonOptions(const Expected<CommandLine>& args, const std::string& program,
+                                       const std::string& version, void (*usage)(std::ostream&)) {
+    if (!args) {
+        std::cerr << program << ": " << args.error().message << "\n";
+        usage(std::cerr);
+        return 2;
+    }
+    if (args->has("--help")) {
+        usage(std::cout);
+        return 0;
+    }
+    if (args->has("--version")) {
+        std::cout << program << " " << version << "\n";
+        return 0;
+    }
+    return std::nullopt;
 }
 
 } // namespace bm::native

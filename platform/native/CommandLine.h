@@ -3,6 +3,7 @@
 // options that take a value, `--name` for switches; --help/-h and --version are always known.
 #include "engine/core/expected.h"
 
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <set>
@@ -29,5 +30,10 @@ struct CommandLine {
 
 // An unknown option or a missing value is an error naming the option.
 Expected<CommandLine> parseCommandLine(int argc, const char* const* argv, const std::vector<CommandLineOption>& options);
+
+// What every program does first: on an error it says so with the usage (exit 2), for --help the
+// usage (exit 0), for --version its name and version (exit 0). Empty: go on.
+std::optional<int> answerCommonOptions(const Expected<CommandLine>& args, const std::string& program,
+                                       const std::string& version, void (*usage)(std::ostream&));
 
 } // namespace bm::native
