@@ -1,6 +1,7 @@
 #include "platform/web/WebApp.h"
 
 #include "game/classes.h"
+#include "game/story/SceneNames.h"
 #include "platform/protocol/Addressing.h"
 #include "platform/web/Bridge.h"
 #include "platform/web/WebCanvas.h"
@@ -46,6 +47,8 @@ bool WebApp::start(const std::string& firstScene) {
     events_.now = [this] { return engine_->sceneTime(); };
     engine_->onSceneRequest = [this](const SceneRequest& r) {
         awaitedScene_ = r.name;
+        // Its files not in yet: the load fails until they are, and the page shows its bar.
+        if (!source_.complete() && !loaded_->sceneNodes(r.name)) bm_js_scene_waiting(r.name.c_str());
         json e = json::object();
         e["type"] = "scene";
         e["name"] = r.name;
@@ -74,6 +77,12 @@ void WebApp::contentArrived() {
         return;
     }
     sendIfChanged();
+}
+
+void WebApp::takeOver() {
+    if (!engine_) return;
+    engine_->requestScene(game::scenes::SampleScene, false);
+    contentArrived();
 }
 
 void WebApp::sendIfChanged() {

@@ -42,6 +42,11 @@ public:
     std::string objectRect(const std::string& object);
     // Retries a scene load that failed because its files were still downloading.
     void contentArrived();
+    // The tab that held the game closed: the store (loaded anew by the page) is this page's to
+    // write, and the main scene is loaded from the stored record as a continue would.
+    void takeOver();
+    // A requested scene is waiting for its files.
+    bool awaitingScene() const { return awaitedScene_.has_value(); }
 
 private:
     double sleepHint() const;

@@ -11,6 +11,11 @@ public:
     // Loading, before the game starts: no commit.
     void load(const std::string& key, const std::string& value) { data_[key] = value; }
     void setReadOnly() { writable_ = false; }
+    // This page now holds the game: the contents are read anew from the page and written again.
+    void takeOver() {
+        data_.clear();
+        writable_ = true;
+    }
     bool writable() const override { return writable_; }
     bool flush() override;
     // The page could not commit the last contents: the next flush writes them again.

@@ -9,6 +9,7 @@ import {
   missing, launch, PHONE, startServer, watch, driver, waitForTitle, waitForScene, tapObject, settle,
   pixel, savedInIndexedDb, artifact, continueGame,
 } from './phone.mjs';
+import { uncompressed, fetchedTwice } from '../../tools/web/lighthouse.mjs';
 
 const why = await missing();
 
@@ -197,7 +198,7 @@ describe('the game on a phone', { skip: why || false }, () => {
 
   test('the device facts name the language in English', async () => {
     const names = await page.evaluate(async () => {
-      const m = await import('./device.js');
+      const m = await import('./' + window.brackenmoor.modules['device.js']);
       return [m.languageName('ja-JP'), m.languageName('en-GB'), m.languageName('fr'), m.deviceFacts('1.0').language];
     });
     assert.deepEqual(names.slice(0, 3), ['Japanese', 'English', 'French']);
@@ -316,6 +317,41 @@ describe('the store without IndexedDB', { skip: why || false }, () => {
       await page.reload();
       await waitForTitle(page);
       assert.equal((await driver(page, 'store get SaveData')).value, saved);
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+});
+
+// The files the offline cache keeps, as the bundle's service worker lists them.
+function cachedFiles(dir) {
+  return JSON.parse(/const FILES = (\[.*?\]);/.exec(fs.readFileSync(path.join(dir, 'sw.js'), 'utf8'))[1]);
+}
+
+describe('a first visit on a fresh profile', { skip: why || false }, () => {
+  test('fetches every file once, compressed, and leaves the whole game cached', async () => {
+    const served = [];
+    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE, { onRequest: (r) => served.push(r) });
+    const browser = await launch();
+    try {
+      const page = await (await browser.newContext(PHONE)).newPage();
+      await page.goto(url);
+      await waitForTitle(page);
+      const files = cachedFiles(process.env.BM_WEB_BUNDLE);
+      await page.waitForFunction(async (n) => {
+        const b = window.brackenmoor;
+        const bundle = JSON.parse(document.getElementById('bundle').textContent);
+        if (b.stats.packs < bundle.packs.length) return false;
+        const keys = await caches.keys();
+        return keys.length === 1 && (await (await caches.open(keys[0])).keys()).length === n;
+      }, files.length, { timeout: 30000, polling: 200 });
+      await page.waitForTimeout(300);
+      const paths = served.map((r) => r.path);
+      for (const f of files) assert.ok(paths.includes(f === './' ? '/index.html' : '/' + f), `${f} was fetched`);
+      assert.deepEqual(fetchedTwice(served), [], 'no file crossed the network twice');
+      assert.deepEqual(uncompressed(served), [], 'every text and wasm file came compressed');
+      assert.ok(served.some((r) => r.encoding === 'br'), 'chromium takes Brotli');
     } finally {
       await browser.close();
       server.close();

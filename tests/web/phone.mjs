@@ -28,9 +28,10 @@ export async function launch() {
 
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-export async function startServer(dir) {
+// The bundle served on a free port; onRequest sees each answer ({ path, encoding, status }).
+export async function startServer(dir, { onRequest = null } = {}) {
   if (!fs.existsSync(path.join(dir, 'index.html'))) throw new Error(`no bundle at ${dir}: the web build did not run`);
-  const server = await serve(dir, { port: 0, host: '127.0.0.1' });
+  const server = await serve(dir, { port: 0, host: '127.0.0.1', onRequest });
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 

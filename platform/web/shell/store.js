@@ -105,3 +105,15 @@ export function acquireLock(name) {
     }).catch(() => resolve(true));
   });
 }
+
+// Resolves once this page holds the game's lock (after the tab that held it has closed); the
+// lock is then held for as long as the page lives.
+export function waitForLock(name) {
+  if (!navigator.locks) return new Promise(() => {});
+  return new Promise((resolve, reject) => {
+    navigator.locks.request(name, () => {
+      resolve();
+      return new Promise(() => {});
+    }).catch(reject);
+  });
+}
