@@ -30,6 +30,8 @@ void bm_js_log(const char* text);
 void bm_js_open_url(const char* url);
 double bm_js_wall_clock();
 void bm_js_scene_loaded(const char* name);
+// The canvas's accessible name changed: what the screen now shows, in words.
+void bm_js_screen_name(const char* text);
 // A requested scene waits for its files, still downloading: the page shows its loading bar.
 void bm_js_scene_waiting(const char* name);
 // HTTP: headers is a JSON list of [name, value]; the page answers through bm_http_done.

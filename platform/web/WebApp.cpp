@@ -1,7 +1,11 @@
 #include "platform/web/WebApp.h"
 
 #include "game/classes.h"
+#include "game/navigation/GameinMessage.h"
+#include "game/navigation/Panel.h"
+#include "game/navigation/aPanelChanger.h"
 #include "game/story/SceneNames.h"
+#include "game/story/TalkBox.h"
 #include "platform/protocol/Addressing.h"
 #include "platform/web/Bridge.h"
 #include "platform/web/WebCanvas.h"
@@ -91,6 +95,10 @@ void WebApp::sendIfChanged() {
     if (dl.version != seen_) {
         seen_ = dl.version;
         sendDrawList(dl);
+        if (std::string name = screenName(); name != named_) {
+            named_ = name;
+            bm_js_screen_name(named_.c_str());
+        }
     }
 }
 
@@ -164,6 +172,44 @@ std::string WebApp::objectRect(const std::string& object) {
     auto o = protocol::resolveObject(*engine_, object);
     if (!o) return "null";
     return drawnRect(engine_->drawList(), *o).dump();
+}
+
+} // namespace bm::web
+
+namespace bm::web {
+
+std::string viewPlace(const std::string& panel) {
+    auto starts = [&](const char* p) { return panel.rfind(p, 0) == 0; };
+    if (starts("next7") || starts("next72") || starts("next73")) return "店の外";
+    if (starts("next")) return "2つ目の客席";
+    if (starts("last")) return "厨房";
+    if (panel == "Panel6" || panel == "Panel7" || panel == "Panel71") return "店の前の通り";
+    if (panel == "PanelDEMO") return "出口のガラスの向こう";
+    if (starts("Panel")) return "1つ目の客席";
+    return "";
+}
+
+std::string WebApp::screenName() const {
+    const Scene* s = engine_ ? engine_->scene() : nullptr;
+    if (!s) return "";
+    // A line of dialogue being typed is named whole, as it will stand.
+    for (Behaviour* b : s->behaviours()) {
+        auto* talk = dynamic_cast<game::TalkBox*>(b);
+        if (!talk || !talk->novelText || !talk->novelText->visible()) continue;
+        if (talk->i >= 0 && static_cast<std::size_t>(talk->i) < talk->sentences.size())
+            return talk->sentences[static_cast<std::size_t>(talk->i)];
+    }
+    if (auto* m = engine_->instance<game::GameinMessage>(); m && m->messagePanel && m->messagePanel->visible() &&
+                                                          m->Text1 && m->Text1->text && !m->Text1->text->text.empty())
+        return m->Text1->text->text;
+    if (auto* nav = engine_->instance<game::aPanelChanger>()) {
+        std::string panel = game::panelEnum().nameOf(static_cast<int>(nav->currentPanel));
+        std::string place = viewPlace(panel);
+        return place.empty() ? panel : place + " (" + panel + ")";
+    }
+    if (s->name() == game::scenes::Title) return "タイトル画面";
+    if (s->name() == game::scenes::End) return "エンディング";
+    return s->name();
 }
 
 } // namespace bm::web

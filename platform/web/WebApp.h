@@ -17,6 +17,9 @@
 
 namespace bm::web {
 
+// Where a view of the rooms is, in the player's words (the plan of the rooms): "" if unknown.
+std::string viewPlace(const std::string& panel);
+
 class WebApp {
 public:
     WebContent& content() { return source_; }
@@ -38,6 +41,9 @@ public:
     // Sends the last draw list again (the canvas was resized).
     void redraw();
     std::string sceneName() const;
+    // What the screen shows, in words for the canvas's accessible name: the dialogue line or
+    // message being shown, else the view (its place in the rooms and its name), else the scene.
+    std::string screenName() const;
     // Where an object named as the driver names it is drawn, as JSON (null when it is not).
     std::string objectRect(const std::string& object);
     // Retries a scene load that failed because its files were still downloading.
@@ -70,6 +76,7 @@ private:
     std::unique_ptr<protocol::DriverSession> session_;
     std::optional<std::string> awaitedScene_;
     std::uint64_t seen_ = ~std::uint64_t{0};
+    std::string named_;
     bool driverUsed_ = false;
 };
 

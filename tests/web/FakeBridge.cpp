@@ -41,6 +41,7 @@ void bm_js_log(const char* text) { pageCalls().logs.push_back(text); }
 void bm_js_open_url(const char* url) { pageCalls().urls.push_back(url); }
 double bm_js_wall_clock() { return 1.8e9; }
 void bm_js_scene_loaded(const char* name) { pageCalls().scenesLoaded.push_back(name); }
+void bm_js_screen_name(const char* text) { pageCalls().screenNames.push_back(text); }
 void bm_js_scene_waiting(const char* name) { pageCalls().scenesWaiting.push_back(name); }
 void bm_js_http_send(int id, const char* method, const char* url, const char* headers, const char* body) {
     pageCalls().http.push_back({id, method, url, headers, body});

@@ -18,6 +18,7 @@ struct PageCalls {
     std::vector<std::string> logs;
     std::vector<std::string> scenesLoaded;
     std::vector<std::string> scenesWaiting;
+    std::vector<std::string> screenNames;
     std::vector<std::string> clipsHanded;
     std::vector<std::string> plays; // "channel clip"
     std::vector<std::string> urls;

@@ -80,6 +80,7 @@ describe('the game on a phone', { skip: why || false }, () => {
     const audio = await page.evaluate(() => window.brackenmoor.audio());
     assert.equal(audio.state, 'running');
     assert.ok(audio.clips > 0, 'the start tap\'s sound reached WebAudio');
+    assert.ok(audio.startedOnUnlock > 0, 'the start tap\'s own sound played once the unlock was done');
   });
 
   test('going to the background writes the store once more', async () => {
@@ -352,6 +353,79 @@ describe('a first visit on a fresh profile', { skip: why || false }, () => {
       assert.deepEqual(fetchedTwice(served), [], 'no file crossed the network twice');
       assert.deepEqual(uncompressed(served), [], 'every text and wasm file came compressed');
       assert.ok(served.some((r) => r.encoding === 'br'), 'chromium takes Brotli');
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+});
+
+describe('a second tab once the first has closed', { skip: why || false }, () => {
+  test('takes over: waits for the game, then goes on from the stored record and saves', async () => {
+    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
+    const browser = await launch();
+    try {
+      const context = await browser.newContext(PHONE);
+      const first = await context.newPage();
+      await first.goto(url);
+      await waitForTitle(first);
+      await tapObject(first, '#Taptostart_text');
+      await waitForScene(first, 'SampleScene');
+      assert.equal((await driver(first, 'call savemanage SetGimmickFlag stagesave1')).ok, true);
+      await first.waitForFunction(() => window.brackenmoor.stats.commits > 0);
+      const stored = await driver(first, 'flags');
+
+      const second = await context.newPage();
+      await second.goto(url);
+      await waitForTitle(second);
+      const text = await second.evaluate(() => document.getElementById('notice').textContent);
+      assert.match(text, /別のタブ/);
+      assert.match(text, /閉じると/, 'the notice says this tab will take over');
+      // Played here without saving, then dropped at the take-over.
+      assert.equal((await driver(second, 'call savemanage CreateNewData')).ok, true);
+      assert.equal(await second.evaluate(() => window.brackenmoor.stats.tookOver), 0);
+
+      await first.close();
+      await second.waitForFunction(() => window.brackenmoor.stats.tookOver === 1, null, { timeout: 20000 });
+      await waitForScene(second, 'SampleScene');
+      assert.equal(await second.evaluate(() => document.getElementById('notice').hidden), true);
+      assert.deepEqual(await driver(second, 'flags'), stored, 'the stored record, as a continue reads it');
+      const commits = await second.evaluate(() => window.brackenmoor.stats.commits);
+      assert.equal((await driver(second, 'call savemanage SetGimmickFlag stagesave2')).ok, true);
+      await second.waitForFunction((c) => window.brackenmoor.stats.commits > c, commits);
+      assert.equal(JSON.parse(await savedInIndexedDb(second, 'SaveData')).gimmick.length, stored.gimmick.length);
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+});
+
+describe('the page for every reader', { skip: why || false }, () => {
+  test('zooms, names what its canvas shows, and says what it is', async () => {
+    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
+    const browser = await launch();
+    try {
+      const page = await (await browser.newContext(PHONE)).newPage();
+      await page.goto(url);
+      await waitForTitle(page);
+      const facts = await page.evaluate(() => {
+        const c = document.getElementById('screen');
+        const meta = (n) => document.querySelector(`meta[name="${n}"]`)?.getAttribute('content') || '';
+        return { viewport: meta('viewport'), description: meta('description'), role: c.getAttribute('role'),
+          label: c.getAttribute('aria-label'), touch: getComputedStyle(c).touchAction,
+          noscript: document.querySelector('noscript')?.textContent || '' };
+      });
+      assert.doesNotMatch(facts.viewport, /user-scalable\s*=\s*no|maximum-scale/);
+      assert.ok(facts.description.length > 20, 'a meta description');
+      assert.equal(facts.role, 'img');
+      assert.match(facts.label, /タイトル画面/);
+      assert.equal(facts.touch, 'manipulation');
+      assert.match(facts.noscript, /JavaScript/);
+      await tapObject(page, '#Taptostart_text');
+      await waitForScene(page, 'SampleScene');
+      await page.waitForFunction(() => !/タイトル画面/.test(document.getElementById('screen').getAttribute('aria-label')));
+      assert.ok((await page.evaluate(() => document.getElementById('screen').getAttribute('aria-label'))).length > 12);
     } finally {
       await browser.close();
       server.close();

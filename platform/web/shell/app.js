@@ -150,6 +150,8 @@ const shell = {
   log(text) { console.log(text); },
   openUrl(url) { window.open(url, '_blank', 'noopener,noreferrer'); },
   httpSend,
+  // What the screen shows, for screen readers.
+  screenName(text) { canvas.setAttribute('aria-label', text ? 'Brackenmoor: ' + text : 'Brackenmoor'); },
   // A scene's files are still on their way: the loading bar stays up until it is loaded.
   sceneWaiting() {
     showProgress();
@@ -286,7 +288,8 @@ window.brackenmoor = {
     });
   },
   storage: () => (storage ? storage.kind : null),
-  audio: () => ({ state: sound.ctx ? sound.ctx.state : 'none', clips: sound.buffers.size }),
+  audio: () => ({ state: sound.ctx ? sound.ctx.state : 'none', clips: sound.buffers.size, started: sound.started,
+    startedOnUnlock: sound.startedOnUnlock }),
   version: BUNDLE.version,
   modules: BUNDLE.modules,
 };
