@@ -12,13 +12,19 @@
 
 namespace bm::web {
 
-bool WebApp::start(const std::string& firstScene) {
+bool WebApp::loadContent() {
+    if (loaded_) return true;
     auto c = Content::load(source_);
     if (!c) {
         log_.line("content: " + c.error().message);
         return false;
     }
     loaded_ = std::move(*c);
+    return true;
+}
+
+bool WebApp::start(const std::string& firstScene) {
+    if (!loadContent()) return false;
     auto settings = Settings::load(loaded_->settingsText(), loaded_->settingsFile(), std::nullopt, "");
     if (!settings) {
         log_.line("settings: " + settings.error().message);

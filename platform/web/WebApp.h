@@ -28,7 +28,10 @@ public:
     Engine* engine() { return engine_.get(); }
     WebHttp& http() { return http_; }
 
-    // Loads the content and the first scene; false (with the reason logged) on error.
+    // Reads and checks the content that is in (the page calls it apart from start, so that
+    // neither is one long task); false (with the reason logged) on error.
+    bool loadContent();
+    // Loads the content if not yet done, and the first scene; false (with the reason logged) on error.
     bool start(const std::string& firstScene);
     // Runs one frame of dt seconds and sends the draw list if it changed. Answers how long the
     // page may sleep: -2 to keep drawing every frame, else seconds until the next step (-1: none).

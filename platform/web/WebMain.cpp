@@ -56,6 +56,7 @@ void bm_set_device(const char* model, const char* os, const char* version, const
     d.isIPhone = iphone != 0;
 }
 
+int bm_load_content() { return app().loadContent() ? 1 : 0; }
 int bm_start(const char* firstScene) { return app().start(firstScene) ? 1 : 0; }
 double bm_frame(double dt) { return app().frame(dt); }
 int bm_tap(double x, double y) { return app().tap(x, y) ? 1 : 0; }

@@ -9,7 +9,7 @@ import {
   missing, launch, PHONE, startServer, watch, driver, waitForTitle, waitForScene, tapObject, settle,
   pixel, savedInIndexedDb, artifact, continueGame,
 } from './phone.mjs';
-import { uncompressed, fetchedTwice } from '../../tools/web/lighthouse.mjs';
+import { uncompressed, fetchedTwice, runLighthouse } from '../../tools/web/lighthouse.mjs';
 
 const why = await missing();
 
@@ -426,6 +426,56 @@ describe('the page for every reader', { skip: why || false }, () => {
       await waitForScene(page, 'SampleScene');
       await page.waitForFunction(() => !/タイトル画面/.test(document.getElementById('screen').getAttribute('aria-label')));
       assert.ok((await page.evaluate(() => document.getElementById('screen').getAttribute('aria-label'))).length > 12);
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+});
+
+// The audit's own figures that do not depend on the machine's speed; its performance score and
+// timings are measured by tools/web/web_measure.mjs, not asserted here.
+const noLighthouse = await import('lighthouse').then(() => false, () => 'lighthouse is not installed (npm install)');
+describe('Lighthouse in its default mobile mode', { skip: why || noLighthouse || false }, () => {
+  test('scores accessibility, best practices and SEO, with every file sent once and compressed', async () => {
+    const served = [];
+    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE, { onRequest: (r) => served.push(r) });
+    try {
+      const r = await runLighthouse(url);
+      console.log(`# lighthouse: ${JSON.stringify(r.scores)} ${JSON.stringify(r.timings)}`);
+      assert.ok(r.scores.accessibility >= 0.95, `accessibility ${r.scores.accessibility}: ${r.failing.accessibility}`);
+      assert.equal(r.scores.bestPractices, 1, `best practices: ${r.failing.bestPractices}`);
+      assert.ok(r.scores.seo >= 0.9, `SEO ${r.scores.seo}: ${r.failing.seo}`);
+      assert.equal(r.textCompression, 1, 'the audit finds no text to compress');
+      assert.deepEqual(uncompressed(served), [], 'every text and wasm response is compressed');
+      // The audit navigates twice (its back-forward cache check), and the browser then asks
+      // whether the worker changed: a 304 without the file, so only bodies are counted here.
+      assert.deepEqual(fetchedTwice(served, { bodies: true }), [], 'no file sent twice');
+      assert.ok(served.length >= 10, 'the audit loaded the game');
+    } finally {
+      server.close();
+    }
+  });
+});
+
+describe('a scene whose pack is still on its way', { skip: why || false }, () => {
+  test('waits with the loading bar, then starts once its pack is in', async () => {
+    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
+    const browser = await launch();
+    try {
+      const page = await (await browser.newContext(PHONE)).newPage();
+      let release;
+      const gate = new Promise((resolve) => { release = resolve; });
+      await page.route(/content-samplescene\.[0-9a-f]+\.pack$/, async (route) => { await gate; await route.continue(); });
+      await page.goto(url);
+      await waitForTitle(page);
+      await tapObject(page, '#Taptostart_text');
+      await page.waitForFunction(() => !document.getElementById('loading').hidden);
+      assert.equal(await page.evaluate(() => window.brackenmoor.scene), 'Title');
+      release();
+      await waitForScene(page, 'SampleScene');
+      assert.equal(await page.evaluate(() => document.getElementById('loading').hidden), true);
+      assert.equal((await driver(page, 'shown op_manager')).ok, true, 'the main scene began with its opening');
     } finally {
       await browser.close();
       server.close();

@@ -110,3 +110,16 @@ test('Accept-Encoding and If-None-Match are read as HTTP defines them', () => {
   assert.equal(matchesEtag('"a"', '"b"'), false);
   assert.equal(matchesEtag(undefined, '"b"'), false);
 });
+
+test('the checks on what a server sent: uncompressed text, files sent twice', async () => {
+  const { fetchedTwice, uncompressed } = await import('../../tools/web/lighthouse.mjs');
+  const served = [
+    { path: '/a.js', status: 200, encoding: 'br' }, { path: '/a.js', status: 304, encoding: 'br' },
+    { path: '/icon.png', status: 200, encoding: null }, { path: '/c.pack', status: 200, encoding: null },
+    { path: '/missing', status: 404, encoding: null }, { path: '/d.js', status: 200, encoding: 'gzip' },
+    { path: '/d.js', status: 200, encoding: 'gzip' },
+  ];
+  assert.deepEqual(fetchedTwice(served), ['/a.js (2 times)', '/d.js (2 times)']);
+  assert.deepEqual(fetchedTwice(served, { bodies: true }), ['/d.js (2 times)']);
+  assert.deepEqual(uncompressed(served), ['/c.pack']);
+});

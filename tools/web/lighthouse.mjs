@@ -51,9 +51,10 @@ export function uncompressed(served) {
   return served.filter((r) => r.status === 200 && !/\.(png|jpe?g|webp|gif)$/.test(r.path) && !r.encoding).map((r) => r.path);
 }
 
-// Paths the server answered more than once (a 304 counts: the request crossed the network).
-export function fetchedTwice(served) {
+// Paths the server answered more than once (a 304 counts: the request crossed the network),
+// or with `bodies` those whose content it sent more than once (a 304 sends none).
+export function fetchedTwice(served, { bodies = false } = {}) {
   const n = new Map();
-  for (const r of served) n.set(r.path, (n.get(r.path) || 0) + 1);
+  for (const r of served) if (!bodies || r.status === 200) n.set(r.path, (n.get(r.path) || 0) + 1);
   return [...n].filter(([, k]) => k > 1).map(([p, k]) => `${p} (${k} times)`);
 }

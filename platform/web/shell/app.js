@@ -319,6 +319,11 @@ function takeOverLater(backend) {
 
 // --- boot ------------------------------------------------------------------------------------
 const LOCK = 'brackenmoor-game';
+// A step of the start, measured on the page's timeline (performance.getEntriesByType('measure')).
+function timed(name, fn) {
+  const t0 = performance.now();
+  try { return fn(); } finally { performance.measure(name, { start: t0, end: performance.now() }); }
+}
 const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
 const idle = () => new Promise((resolve) => (window.requestIdleCallback ? requestIdleCallback(() => resolve(), { timeout: 500 }) : setTimeout(resolve, 50)));
 
@@ -366,9 +371,11 @@ async function boot() {
   withStrings([dev.model, dev.os, dev.version, dev.language], (a, b, c, d) =>
     M._bm_set_device(a, b, c, d, dev.android ? 1 : 0, dev.iphone ? 1 : 0));
 
-  addPack(firstPack, BUNDLE.packs.length === 1);
+  timed('bm:pack', () => addPack(firstPack, BUNDLE.packs.length === 1));
   await nextTask();
-  const started = withStrings([BUNDLE.firstScene], (p) => M._bm_start(p));
+  if (!timed('bm:content', () => M._bm_load_content())) throw new Error('the content could not be read (see the console)');
+  await nextTask();
+  const started = timed('bm:start', () => withStrings([BUNDLE.firstScene], (p) => M._bm_start(p)));
   if (!started) throw new Error('the game could not start (see the console)');
   loading.hidden = true;
   wake();
