@@ -12,6 +12,7 @@ mergeInto(LibraryManager.library, {
   },
   bm_js_draw_end: function () { Module['shell'].drawEnd(); },
   bm_js_store_commit: function (contents) { Module['shell'].storeCommit(UTF8ToString(contents)); },
+  bm_js_store_keep_aside: function (key, value) { Module['shell'].storeKeepAside(UTF8ToString(key), UTF8ToString(value)); },
   bm_js_audio_clip: function (name, samples, count, rate) {
     Module['shell'].audioClip(UTF8ToString(name), HEAPF32.slice(samples >> 2, (samples >> 2) + count), rate);
   },

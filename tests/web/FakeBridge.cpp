@@ -27,6 +27,9 @@ void bm_js_draw_shape(int, double, double, double, double, double, double, doubl
 }
 void bm_js_draw_end() { ++pageCalls().drawLists; }
 void bm_js_store_commit(const char* contents) { pageCalls().commits.push_back(contents); }
+void bm_js_store_keep_aside(const char* key, const char* value) {
+    pageCalls().keptAside.push_back(std::string(key) + "=" + value);
+}
 void bm_js_audio_clip(const char* name, const float*, int, int) { pageCalls().clipsHanded.push_back(name); }
 void bm_js_audio_play(const char* channel, const char* clip, int, double) {
     pageCalls().plays.push_back(std::string(channel) + " " + clip);

@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   missing, launch, PHONE, startServer, watch, driver, waitForTitle, waitForScene, tapObject, settle,
-  pixel, savedInIndexedDb, artifact, continueGame,
+  pixel, savedInIndexedDb, artifact, continueGame, keptInIndexedDb,
 } from './phone.mjs';
 import { uncompressed, fetchedTwice, runLighthouse } from '../../tools/web/lighthouse.mjs';
 
@@ -476,6 +476,52 @@ describe('a scene whose pack is still on its way', { skip: why || false }, () =>
       await waitForScene(page, 'SampleScene');
       assert.equal(await page.evaluate(() => document.getElementById('loading').hidden), true);
       assert.equal((await driver(page, 'shown op_manager')).ok, true, 'the main scene began with its opening');
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+});
+
+describe('a stored record that does not read', { skip: why || false }, () => {
+  test('is kept aside before the first save replaces it, the last few of them', async () => {
+    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
+    const browser = await launch();
+    try {
+      const page = await (await browser.newContext(PHONE)).newPage();
+      await page.goto(url);
+      await waitForTitle(page);
+      assert.deepEqual(await keptInIndexedDb(page), []);
+      const damaged = (n) => `{"getItems":[],"useItem":[],"gimmick":[trve,${n}]}`;
+      // Damage as a disk or an old version could leave it, stored through the game's own store.
+      const store = async (text) => {
+        const c = await page.evaluate(() => window.brackenmoor.stats.commits);
+        assert.equal((await driver(page, `store set SaveData ${text}`)).ok, true);
+        await page.waitForFunction((n) => window.brackenmoor.stats.commits > n, c);
+        assert.equal(await savedInIndexedDb(page, 'SaveData'), text);
+      };
+      await store(damaged(1));
+      await page.reload();
+      await waitForTitle(page);
+      await page.waitForFunction(() => window.brackenmoor.stats.keptAside === 1);
+      // The player starts anew: the record is replaced, the damaged text stays kept.
+      assert.equal((await driver(page, 'call hazimekaratuzukikara OnStartButton2')).ok, true);
+      await waitForScene(page, 'SampleScene');
+      await page.waitForFunction(() => window.brackenmoor.stats.commits > 0);
+      assert.equal(JSON.parse(await savedInIndexedDb(page, 'SaveData')).gimmick.length, 160);
+      assert.deepEqual(await keptInIndexedDb(page), [{ key: 'SaveData', value: damaged(1) }]);
+      // Read again on the next start (the same text is not kept twice), then more damage.
+      for (let n = 2; n <= 7; ++n) {
+        await store(damaged(n));
+        await page.reload();
+        await waitForTitle(page);
+        await page.waitForFunction(() => window.brackenmoor.stats.keptAside === 1);
+      }
+      const kept = await keptInIndexedDb(page);
+      assert.deepEqual(kept.map((k) => k.value), [3, 4, 5, 6, 7].map(damaged), 'the last five, oldest first');
+      assert.equal(await page.evaluate(() => localStorage.getItem('brackenmoor.kept')), null, 'none left pending');
+      const keys = (await driver(page, 'store keys')).keys;
+      assert.ok(keys.includes('SaveData') && !keys.some((k) => /kept|bad/.test(k)), 'the store\'s own keys are as before');
     } finally {
       await browser.close();
       server.close();

@@ -85,7 +85,7 @@ export async function pixel(page, x, y) {
 // What IndexedDB holds for a key, read the way a fresh page would.
 export async function savedInIndexedDb(page, key) {
   return page.evaluate((k) => new Promise((resolve, reject) => {
-    const r = indexedDB.open('brackenmoor', 1);
+    const r = indexedDB.open('brackenmoor');
     r.onsuccess = () => {
       const g = r.result.transaction('store', 'readonly').objectStore('store').get(k);
       g.onsuccess = () => { resolve(g.result === undefined ? null : g.result); r.result.close(); };
@@ -111,4 +111,19 @@ export async function continueGame(page) {
     if (ads.ok && ads.showing !== null && ads.showing !== undefined) b.driver('ads close');
     return false;
   }, null, { polling: 250, timeout: 20000 });
+}
+
+// The copies of unreadable values the page kept aside, oldest first, as a fresh page reads them.
+export async function keptInIndexedDb(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const r = indexedDB.open('brackenmoor');
+    r.onsuccess = () => {
+      const db = r.result;
+      if (!db.objectStoreNames.contains('kept')) { db.close(); resolve([]); return; }
+      const g = db.transaction('kept', 'readonly').objectStore('kept').getAll();
+      g.onsuccess = () => { resolve(g.result.map((e) => ({ key: e.key, value: e.value }))); db.close(); };
+      g.onerror = () => reject(g.error);
+    };
+    r.onerror = () => reject(r.error);
+  }));
 }

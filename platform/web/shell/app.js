@@ -12,7 +12,7 @@ const notice = document.getElementById('notice');
 const field = document.getElementById('field');
 const screen = new Screen(document.getElementById('screen'));
 const sound = new Sound();
-const stats = { frames: 0, draws: 0, commits: 0, failedCommits: 0, lastTapAt: 0, lastDrawAt: 0, titleDrawnAt: 0, firstPaintMs: 0, tookOver: 0, packs: 0 };
+const stats = { frames: 0, draws: 0, commits: 0, failedCommits: 0, lastTapAt: 0, lastDrawAt: 0, titleDrawnAt: 0, firstPaintMs: 0, tookOver: 0, packs: 0, keptAside: 0 };
 let M = null;        // the game's module once it runs
 let storage = null;  // where the store commits
 let sceneName = '';
@@ -140,6 +140,11 @@ const shell = {
       console.error('store: the save could not be written: ' + (e && e.message));
       if (M) M._bm_store_commit_failed();
     });
+  },
+  storeKeepAside(key, value) {
+    if (!storage) return;
+    storage.keepAside(key, value).then(() => { stats.keptAside++; },
+      (e) => console.error('store: the unreadable record could not be kept aside: ' + (e && e.message)));
   },
   audioClip(name, samples, rate) { sound.clip(name, samples, rate); },
   audioPlay(ch, clip, loop, vol) { sound.play(ch, clip, loop, vol); },
