@@ -126,11 +126,18 @@ function tick(now) {
 }
 
 // --- the shell the game calls (bridge.js) ---------------------------------------------------
+let listStart = 0;
 const shell = {
-  drawBegin() { screen.begin(); },
+  drawBegin() { listStart = performance.now(); screen.begin(); },
   drawItem(...args) { screen.add(...args); },
   drawShape(...args) { screen.addShape(...args); },
-  drawEnd() { screen.end(); },
+  drawEnd() {
+    // The time the list took to cross from the game, and then to paint.
+    const crossed = performance.now();
+    screen.end();
+    stats.lastListMs = crossed - listStart;
+    stats.lastPaintMs = screen.paintMs;
+  },
   storeCommit(text) {
     if (!storage) return;
     let contents;
