@@ -241,3 +241,34 @@ TEST(WebViewPlace, EachRoomOfThePlanHasItsName) {
     };
     for (auto& [panel, place] : table) EXPECT_EQ(web::viewPlace(panel), place) << panel;
 }
+
+TEST_F(WebAppTest, NoClockOfTheWaitingSceneRunsBeforeItsFilesAreIn) {
+    add(app, packs.first);
+    ASSERT_TRUE(app.start("Title"));
+    answer(app, "call hazimekaratuzukikara OnStartButton2");
+    // Ten seconds of frames while the main scene's pack is still downloading.
+    for (int i = 0; i < 600; ++i) app.frame(1.0 / 60);
+    EXPECT_EQ(app.sceneName(), "Title");
+    add(app, packs.rest);
+    app.content().setComplete();
+    app.contentArrived();
+    ASSERT_EQ(app.sceneName(), "SampleScene");
+    EXPECT_LT(app.engine()->sceneTime(), 0.001) << "its clock starts at its load";
+}
+
+TEST_F(WebAppTest, TheContentIsReadApartFromTheFirstSceneAndOnlyOnce) {
+    add(app, packs.first);
+    EXPECT_TRUE(app.loadContent());
+    EXPECT_EQ(app.sceneName(), "");
+    EXPECT_TRUE(app.loadContent());
+    ASSERT_TRUE(app.start("Title"));
+    EXPECT_EQ(app.sceneName(), "Title");
+}
+
+TEST_F(WebAppTest, UnreadableContentIsReportedByTheReadWithTheFileNamed) {
+    add(app, packs.first);
+    app.content().add("manifest.json", "{ nope");
+    EXPECT_FALSE(app.loadContent());
+    ASSERT_FALSE(test::pageCalls().logs.empty());
+    EXPECT_NE(test::pageCalls().logs.back().find("manifest.json"), std::string::npos);
+}
