@@ -28,7 +28,7 @@ export async function launch() {
 
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-// The bundle served on a free port; onRequest sees each answer ({ path, encoding, status }).
+// The bundle served on a free port; onRequest sees each answer ({ path, encoding, status, bytes }).
 export async function startServer(dir, { onRequest = null } = {}) {
   if (!fs.existsSync(path.join(dir, 'index.html'))) throw new Error(`no bundle at ${dir}: the web build did not run`);
   const server = await serve(dir, { port: 0, host: '127.0.0.1', onRequest });

@@ -88,8 +88,9 @@ export function serve(dir, { port = 8080, host = '127.0.0.1', onRequest = null }
     };
     if (compressible) headers.Vary = 'Accept-Encoding';
     if (encoding) headers['Content-Encoding'] = encoding;
-    if (onRequest) onRequest({ path: rel, encoding, status: matchesEtag(req.headers['if-none-match'], etag) ? 304 : 200 });
-    if (matchesEtag(req.headers['if-none-match'], etag)) { res.writeHead(304, headers).end(); return; }
+    const unchanged = matchesEtag(req.headers['if-none-match'], etag);
+    if (onRequest) onRequest({ path: rel, encoding, status: unchanged ? 304 : 200, bytes: unchanged || req.method === 'HEAD' ? 0 : stat.size });
+    if (unchanged) { res.writeHead(304, headers).end(); return; }
     headers['Content-Length'] = stat.size;
     res.writeHead(200, headers);
     if (req.method === 'HEAD') { res.end(); return; }

@@ -27,7 +27,8 @@ const LONG_TASKS = () => {
 };
 
 // One fresh visit under a profile: a new browser context (empty caches) throttled by DevTools.
-export async function visit(browser, url, profile) {
+export async function visit(browser, url, profile, served = []) {
+  const from = served.length;
   const context = await browser.newContext(PHONE);
   await context.addInitScript(LONG_TASKS);
   const page = await context.newPage();
@@ -50,7 +51,10 @@ export async function visit(browser, url, profile) {
   // Let the rest of the first visit (later packs, the offline cache) finish and count it too.
   await page.waitForTimeout(profile.bps > 0 ? 4000 : 1500);
   await context.close();
-  return { ...r, wire, requests };
+  // What the server sent, the offline cache's own requests included (the page's DevTools
+  // session does not see the service worker's).
+  const mine = served.slice(from);
+  return { ...r, wire, requests, servedRequests: mine.length, servedBytes: mine.reduce((n, s) => n + s.bytes, 0) };
 }
 
 async function main() {
@@ -63,14 +67,15 @@ async function main() {
     else dir = argv[i];
   }
   if (!dir || !(runs > 0)) { console.error('usage: web_measure.mjs BUNDLE_DIR [--runs N] [--no-lighthouse] [--json FILE]'); process.exit(2); }
-  const { server, url } = await startServer(dir);
+  const served = [];
+  const { server, url } = await startServer(dir, { onRequest: (s) => served.push(s) });
   const out = { profiles: [] };
   try {
     const browser = await launch();
     try {
       for (const p of PROFILES) {
         const vs = [];
-        for (let i = 0; i < runs; ++i) vs.push(await visit(browser, url, p));
+        for (let i = 0; i < runs; ++i) vs.push(await visit(browser, url, p, served));
         const row = {
           profile: p.name,
           titleMs: Math.round(median(vs.map((v) => v.title))),
@@ -79,6 +84,8 @@ async function main() {
           longTasks: median(vs.map((v) => v.longTasks.length)),
           wireBytes: median(vs.map((v) => v.wire)),
           requests: median(vs.map((v) => v.requests)),
+          servedRequests: median(vs.map((v) => v.servedRequests)),
+          servedBytes: median(vs.map((v) => v.servedBytes)),
         };
         out.profiles.push(row);
         console.log(JSON.stringify(row));
@@ -94,10 +101,10 @@ async function main() {
   } finally {
     server.close();
   }
-  console.log('\n| Profile | Title drawn | Longest task | Tasks > 50 ms | Bytes on the wire | Requests |');
+  console.log('\n| Profile | Title drawn | Longest task | Tasks > 50 ms | Page: bytes on the wire, requests | Server: bytes sent, requests |');
   console.log('|---|---|---|---|---|---|');
   for (const r of out.profiles)
-    console.log(`| ${r.profile} | ${r.titleMs} ms | ${r.longestTaskMs} ms | ${r.longTasks} | ${r.wireBytes.toLocaleString('en')} | ${r.requests} |`);
+    console.log(`| ${r.profile} | ${r.titleMs} ms | ${r.longestTaskMs} ms | ${r.longTasks} | ${r.wireBytes.toLocaleString('en')}, ${r.requests} | ${r.servedBytes.toLocaleString('en')}, ${r.servedRequests} |`);
   if (jsonOut) fs.writeFileSync(jsonOut, JSON.stringify(out, null, 2));
 }
 
