@@ -141,7 +141,16 @@ function titleLook(contentDir, manifest) {
   return look;
 }
 
-function main() {
+// The shell's scripts minified with terser where it is installed (npm ci), else as written.
+let terser = null;
+try { terser = await import('terser'); } catch (e) { /* unminified */ }
+async function minified(text) {
+  if (!terser) return text;
+  const r = await terser.minify(text, { module: true, ecma: 2020, compress: { passes: 2 }, mangle: true, format: { comments: false } });
+  return r.code;
+}
+
+async function main() {
   const o = args(process.argv);
   const { value: manifest } = readJson(path.join(o.content, 'manifest.json'), 'manifest');
   const plan = planPacks(o.content, manifest);
@@ -170,10 +179,10 @@ function main() {
   const wasmData = fs.readFileSync(path.join(o.code, 'brackenmoor.wasm'));
   const wasm = putHashed('brackenmoor.wasm', wasmData);
   const modules = {};
-  for (const m of MODULES) modules[m] = putHashed(m, fs.readFileSync(path.join(o.shell, m)));
+  for (const m of MODULES) modules[m] = putHashed(m, await minified(fs.readFileSync(path.join(o.shell, m), 'utf8')));
   let appText = fs.readFileSync(path.join(o.shell, 'app.js'), 'utf8');
   for (const m of MODULES) appText = appText.split(`'./${m}'`).join(`'./${modules[m]}'`);
-  modules['app.js'] = putHashed('app.js', appText);
+  modules['app.js'] = putHashed('app.js', await minified(appText));
   const look = titleLook(o.content, manifest);
   const icon192 = putHashed('icon-192.png', drawIcon(192, look));
   const icon512 = putHashed('icon-512.png', drawIcon(512, look));
@@ -203,6 +212,7 @@ function main() {
   put('index.html', html);
   // The page itself is cached as './' (what a visit asks for), not under its file name too.
   const files = ['./', ...[...written.keys()].filter((f) => f !== 'index.html').sort()];
+  // The worker stays as written: its version and list are read by tools and tests.
   put('sw.js', fs.readFileSync(path.join(o.shell, 'sw.js'), 'utf8')
     .replace('__VERSION__', version).replace('__FILES__', JSON.stringify(files)));
 
@@ -225,5 +235,5 @@ function main() {
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-  try { main(); } catch (e) { console.error('pack: ' + e.message); process.exit(1); }
+  main().catch((e) => { console.error('pack: ' + e.message); process.exit(1); });
 }
