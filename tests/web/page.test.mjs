@@ -463,7 +463,8 @@ describe('a scene whose pack is still on its way', { skip: why || false }, () =>
     const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
     const browser = await launch();
     try {
-      const page = await (await browser.newContext(PHONE)).newPage();
+      // Without the offline cache, whose worker would fetch the pack past the page's gate.
+      const page = await (await browser.newContext({ ...PHONE, serviceWorkers: 'block' })).newPage();
       let release;
       const gate = new Promise((resolve) => { release = resolve; });
       await page.route(/content-samplescene\.[0-9a-f]+\.pack$/, async (route) => { await gate; await route.continue(); });

@@ -339,9 +339,23 @@ function timed(name, fn) {
 const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
 const idle = () => new Promise((resolve) => (window.requestIdleCallback ? requestIdleCallback(() => resolve(), { timeout: 500 }) : setTimeout(resolve, 50)));
 
+// The offline cache, registered once the title is on screen. Its worker downloads what the page
+// has not fetched yet; the page waits until it is in charge (or could not be) before fetching
+// those files itself, through it, so that none crosses the network twice.
+function offlineCache() {
+  if (!('serviceWorker' in navigator)) return Promise.resolve();
+  return navigator.serviceWorker.register('sw.js').then((reg) => new Promise((resolve) => {
+    const w = reg && (reg.installing || reg.waiting);
+    if (navigator.serviceWorker.controller || !w) { resolve(); return; }
+    navigator.serviceWorker.addEventListener('controllerchange', () => resolve(), { once: true });
+    w.addEventListener('statechange', () => { if (w.state === 'redundant') resolve(); });
+  }), (e) => { console.warn('offline cache: ' + e.message); });
+}
+
 // The packs after the first, one by one in idle time once the title is on screen; a scene
 // whose files are not in yet waits for them (the game retries its load with the loading bar up).
 async function laterPacks() {
+  await offlineCache();
   for (let i = 1; i < BUNDLE.packs.length; ++i) {
     await idle();
     const bytes = await download(BUNDLE.packs[i].url);
@@ -393,7 +407,6 @@ async function boot() {
   wake();
   await titleDrawn;
   laterPacks().catch((e) => console.warn('content: ' + e.message));
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch((e) => console.warn('offline cache: ' + e.message));
 }
 
 boot().catch((e) => {
