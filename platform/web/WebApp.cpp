@@ -202,8 +202,12 @@ std::string WebApp::screenName() const {
     for (Behaviour* b : s->behaviours()) {
         auto* talk = dynamic_cast<game::TalkBox*>(b);
         if (!talk || !talk->novelText || !talk->novelText->visible()) continue;
-        if (talk->i >= 0 && static_cast<std::size_t>(talk->i) < talk->sentences.size())
-            return talk->sentences[static_cast<std::size_t>(talk->i)];
+        if (talk->i >= 0 && static_cast<std::size_t>(talk->i) < talk->sentences.size()) {
+            // Its line breaks are the box's layout, not pauses: read as one line.
+            std::string line = talk->sentences[static_cast<std::size_t>(talk->i)];
+            std::erase(line, '\n');
+            return line;
+        }
     }
     if (auto* m = engine_->instance<game::GameinMessage>(); m && m->messagePanel && m->messagePanel->visible() &&
                                                           m->Text1 && m->Text1->text && !m->Text1->text->text.empty())

@@ -1,5 +1,8 @@
 #include "platform/web/WebApp.h"
 
+#include "engine/scene/behaviour.h"
+#include "game/story/TalkBox.h"
+
 #include "tests/support/TestGame.h"
 #include "tests/web/FakeBridge.h"
 
@@ -271,4 +274,25 @@ TEST_F(WebAppTest, UnreadableContentIsReportedByTheReadWithTheFileNamed) {
     EXPECT_FALSE(app.loadContent());
     ASSERT_FALSE(test::pageCalls().logs.empty());
     EXPECT_NE(test::pageCalls().logs.back().find("manifest.json"), std::string::npos);
+}
+
+TEST_F(WebAppTest, TheCanvasIsNamedByTheDialogueLineWhileOneIsShown) {
+    add(app, packs.first);
+    add(app, packs.rest);
+    app.content().setComplete();
+    ASSERT_TRUE(app.start("Title"));
+    answer(app, "call hazimekaratuzukikara OnStartButton2");
+    ASSERT_EQ(app.sceneName(), "SampleScene");
+    // The first dialogue box of the scene, brought on screen with its line.
+    game::TalkBox* talk = nullptr;
+    for (Behaviour* b : app.engine()->scene()->behaviours())
+        if (auto* t = dynamic_cast<game::TalkBox*>(b); t && !t->sentences.empty() && t->novelText && !talk) talk = t;
+    ASSERT_NE(talk, nullptr);
+    for (SceneObject* o = talk->novelText; o; o = o->parent()) o->setShown(true);
+    app.frame(1.0 / 60);
+    std::string line = talk->sentences[0];
+    std::erase(line, '\n');
+    EXPECT_EQ(app.screenName(), line);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(test::pageCalls().screenNames.back(), line);
 }
