@@ -58,7 +58,8 @@ bool WebApp::start(const std::string& firstScene) {
     engine_->onSceneRequest = [this](const SceneRequest& r) {
         awaitedScene_ = r.name;
         // Its files not in yet: the load fails until they are, and the page shows its bar.
-        if (!source_.complete() && !loaded_->sceneNodes(r.name)) bm_js_scene_waiting(r.name.c_str());
+        if (!source_.complete() && !loaded_->sceneNodes(r.name))
+            bm_js_scene_waiting(r.name.c_str());
         json e = json::object();
         e["type"] = "scene";
         e["name"] = r.name;
@@ -209,8 +210,9 @@ std::string WebApp::screenName() const {
             return line;
         }
     }
-    if (auto* m = engine_->instance<game::GameinMessage>(); m && m->messagePanel && m->messagePanel->visible() &&
-                                                          m->Text1 && m->Text1->text && !m->Text1->text->text.empty())
+    if (auto* m = engine_->instance<game::GameinMessage>();
+        m && m->messagePanel && m->messagePanel->visible() && m->Text1 && m->Text1->text &&
+        !m->Text1->text->text.empty())
         return m->Text1->text->text;
     if (auto* nav = engine_->instance<game::aPanelChanger>()) {
         std::string panel = game::panelEnum().nameOf(static_cast<int>(nav->currentPanel));

@@ -31,7 +31,8 @@ public:
     // Reads and checks the content that is in (the page calls it apart from start, so that
     // neither is one long task); false (with the reason logged) on error.
     bool loadContent();
-    // Loads the content if not yet done, and the first scene; false (with the reason logged) on error.
+    // Loads the content if not yet done, then the first scene; false (with the reason logged) on
+    // error.
     bool start(const std::string& firstScene);
     // Runs one frame of dt seconds and sends the draw list if it changed. Answers how long the
     // page may sleep: -2 to keep drawing every frame, else seconds until the next step (-1: none).

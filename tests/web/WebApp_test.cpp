@@ -286,7 +286,8 @@ TEST_F(WebAppTest, TheCanvasIsNamedByTheDialogueLineWhileOneIsShown) {
     // The first dialogue box of the scene, brought on screen with its line.
     game::TalkBox* talk = nullptr;
     for (Behaviour* b : app.engine()->scene()->behaviours())
-        if (auto* t = dynamic_cast<game::TalkBox*>(b); t && !t->sentences.empty() && t->novelText && !talk) talk = t;
+        if (auto* t = dynamic_cast<game::TalkBox*>(b); t && !t->sentences.empty() && t->novelText && !talk)
+            talk = t;
     ASSERT_NE(talk, nullptr);
     for (SceneObject* o = talk->novelText; o; o = o->parent()) o->setShown(true);
     app.frame(1.0 / 60);

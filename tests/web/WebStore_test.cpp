@@ -57,7 +57,8 @@ TEST(WebStore, AValueThatDoesNotReadIsHandedAsideOnceAndTheNoticeShownOnce) {
     std::uint64_t v0 = s.savingNoticeVersion();
     EXPECT_TRUE(s.keepAside("SaveData", "{\"gimmick\":[trve]}"));
     EXPECT_TRUE(s.keepAside("SaveData", "{\"gimmick\":[trve]}")); // read again by the next scene
-    EXPECT_EQ(test::pageCalls().keptAside, (std::vector<std::string>{"SaveData={\"gimmick\":[trve]}"}));
+    EXPECT_EQ(test::pageCalls().keptAside,
+              (std::vector<std::string>{"SaveData={\"gimmick\":[trve]}"}));
     EXPECT_NE(s.savingNotice().find("保存データ"), std::string::npos);
     EXPECT_TRUE(s.savingNoticeOnce());
     std::uint64_t v1 = s.savingNoticeVersion();
