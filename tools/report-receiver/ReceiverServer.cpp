@@ -1,6 +1,7 @@
 #include "tools/report-receiver/ReceiverServer.h"
 
 #include "tools/report-receiver/FormBody.h"
+#include "tools/report-receiver/GuardedServer.h"
 
 #include <httplib.h>
 #include <zlib.h>
@@ -15,8 +16,10 @@ namespace bm::receiver {
 namespace {
 bool isForm(const std::string& contentType) {
     std::string base = contentType.substr(0, contentType.find(';'));
-    while (!base.empty() && base.back() == ' ') base.pop_back();
-    for (auto& c : base) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    while (!base.empty() && base.back() == ' ')
+        base.pop_back();
+    for (auto& c : base)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return base == "application/x-www-form-urlencoded";
 }
 
@@ -26,7 +29,8 @@ bool acceptsGzip(const httplib::Request& req) {
 
 std::optional<std::string> gzip(const std::string& data) {
     z_stream zs{};
-    if (deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return std::nullopt;
+    if (deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return std::nullopt;
     std::string out;
     out.resize(deflateBound(&zs, static_cast<uLong>(data.size())));
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
@@ -55,11 +59,10 @@ void plain(httplib::Response& res, int status, const std::string& text) {
 } // namespace
 
 ReceiverServer::ReceiverServer(ReceiverOptions options, ReportStore& store)
-    : options_(std::move(options)), store_(store), server_(std::make_unique<httplib::Server>()) {
+    : options_(std::move(options)), store_(store),
+      server_(std::make_unique<GuardedServer>(options_.limits)) {
     auto& s = *server_;
     s.set_payload_max_length(options_.maxBody);
-    s.set_read_timeout(10, 0);
-    s.set_write_timeout(10, 0);
     // The body is read here rather than by the library, whose own form reading stops at
     // 8 KiB; the library still refuses a body over the limit with 413.
     s.Post(options_.path, [this](const httplib::Request& req, httplib::Response& res,
@@ -86,12 +89,24 @@ ReceiverServer::ReceiverServer(ReceiverOptions options, ReportStore& store)
             plain(res, 413, "the report is too long");
             return;
         }
-        auto text = formField(body, options_.field);
-        if (!text) {
+        auto field = readFormField(body, options_.field);
+        if (field.status == FieldStatus::BadEscape) {
+            plain(res, 400, "malformed % escape in the form");
+            return;
+        }
+        if (field.status == FieldStatus::Missing) {
             plain(res, 400, "missing field " + options_.field);
             return;
         }
-        if (auto st = store_.add(*text, utcNow()); !st) {
+        if (isBlank(field.value)) {
+            plain(res, 400, "the report is empty");
+            return;
+        }
+        if (!isCleanText(field.value)) {
+            plain(res, 400, "the report is not UTF-8 text (or holds a NUL byte)");
+            return;
+        }
+        if (auto st = store_.add(field.value, utcNow()); !st) {
             plain(res, 500, "the report could not be stored");
             return;
         }
@@ -127,7 +142,13 @@ ReceiverServer::ReceiverServer(ReceiverOptions options, ReportStore& store)
     }
 }
 
-ReceiverServer::~ReceiverServer() { stop(); }
+ReceiverServer::~ReceiverServer() {
+    stop();
+}
+
+long ReceiverServer::refused() const {
+    return server_->refused();
+}
 
 Expected<int> ReceiverServer::bind() {
     if (options_.port == 0) {
@@ -142,7 +163,9 @@ Expected<int> ReceiverServer::bind() {
     return port_;
 }
 
-bool ReceiverServer::serve() { return server_->listen_after_bind(); }
+bool ReceiverServer::serve() {
+    return server_->listen_after_bind();
+}
 
 void ReceiverServer::stop() {
     if (server_) server_->stop();

@@ -1,11 +1,17 @@
-#include "tools/report-receiver/ReceiverServer.h"
 #include "tests/tools/report-receiver/ReceiverTestSupport.h"
+#include "tools/report-receiver/ReceiverServer.h"
 
 #include <httplib.h>
 #include <zlib.h>
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -39,9 +45,46 @@ struct Running {
     std::thread thread;
 };
 
-int postStatus(const Running& rx, const std::string& body, const std::string& type, const std::string& path = "/report") {
+int postStatus(const Running& rx, const std::string& body, const std::string& type,
+               const std::string& path = "/report") {
     auto res = rx.client().Post(path.c_str(), body, type.c_str());
     return res ? res->status : -1;
+}
+
+// A raw TCP connection from the given loopback address to the receiver; -1 when it fails.
+int connectFrom(const char* from, int port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    ::inet_pton(AF_INET, from, &local.sin_addr);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    ::inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    timeval tv{15, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    return fd;
+}
+
+void sendAll(int fd, const std::string& s) {
+    (void)!::send(fd, s.data(), s.size(), MSG_NOSIGNAL);
+}
+
+// What the peer sends until it closes (or the receive timeout ends it: then "timeout").
+std::string readToClose(int fd) {
+    std::string out;
+    char buf[1024];
+    for (;;) {
+        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK ? "timeout" : out;
+        if (n == 0) return out;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
 }
 
 std::string gunzip(const std::string& z) {
@@ -61,8 +104,11 @@ std::string gunzip(const std::string& z) {
 
 TEST(ReceiverServer, StoresAWellFormedReportAndAnswers200) {
     Running rx;
-    EXPECT_EQ(postStatus(rx, "entry.1000000=%5BFernwhistle%5Dhello", "application/x-www-form-urlencoded"), 200);
-    EXPECT_EQ(postStatus(rx, "entry.1000000=x", "application/x-www-form-urlencoded; charset=utf-8"), 200);
+    EXPECT_EQ(
+        postStatus(rx, "entry.1000000=%5BFernwhistle%5Dhello", "application/x-www-form-urlencoded"),
+        200);
+    EXPECT_EQ(postStatus(rx, "entry.1000000=x", "application/x-www-form-urlencoded; charset=utf-8"),
+              200);
     auto list = rx.store->list();
     ASSERT_EQ(list->size(), 2u);
     EXPECT_EQ((*list)[0].text, "[Fernwhistle]hello");
@@ -84,7 +130,8 @@ TEST(ReceiverServer, RefusesWhatIsNotAReportAndStoresNothing) {
         {big, form, "/report", 413},
         {"entry.1000000=x", form, "/elsewhere", 404},
     };
-    for (auto& c : cases) EXPECT_EQ(postStatus(rx, c.body, c.type, c.path), c.status) << c.type << " " << c.path;
+    for (auto& c : cases)
+        EXPECT_EQ(postStatus(rx, c.body, c.type, c.path), c.status) << c.type << " " << c.path;
     // A body without a declared length is cut off at the limit as well.
     auto chunked = rx.client().Post(
         "/report",
@@ -107,6 +154,113 @@ TEST(ReceiverServer, RefusesWhatIsNotAReportAndStoresNothing) {
     EXPECT_EQ(rx.stored(), 1u);
 }
 
+TEST(ReceiverServer, RefusesEmptyUnreadableAndMalformedTextsSayingWhy) {
+    Running rx;
+    struct Case {
+        std::string body, answer;
+    };
+    const Case cases[] = {
+        {"entry.1000000=", "the report is empty\n"},
+        {"entry.1000000=+%20%0A%09", "the report is empty\n"},
+        {"entry.1000000", "the report is empty\n"},
+        {"entry.1000000=a%00b", "the report is not UTF-8 text (or holds a NUL byte)\n"},
+        {"entry.1000000=%C3%28", "the report is not UTF-8 text (or holds a NUL byte)\n"},
+        {"entry.1000000=%ED%A0%80", "the report is not UTF-8 text (or holds a NUL byte)\n"},
+        {"entry.1000000=%C0%AF", "the report is not UTF-8 text (or holds a NUL byte)\n"},
+        {"entry.1000000=50%", "malformed % escape in the form\n"},
+        {"entry.1000000=%zz", "malformed % escape in the form\n"},
+        {"x=%G1&entry.1000000=ok", "malformed % escape in the form\n"},
+        {"other=1", "missing field entry.1000000\n"},
+    };
+    for (auto& c : cases) {
+        auto res = rx.client().Post("/report", c.body, "application/x-www-form-urlencoded");
+        ASSERT_TRUE(res) << c.body;
+        EXPECT_EQ(res->status, 400) << c.body;
+        EXPECT_EQ(res->body, c.answer) << c.body;
+    }
+    EXPECT_EQ(rx.stored(), 0u);
+    EXPECT_EQ(
+        postStatus(rx, "entry.1000000=%E3%81%82%F0%9F%98%80", "application/x-www-form-urlencoded"),
+        200);
+    EXPECT_EQ(rx.store->list()->at(0).text, "\xE3\x81\x82\xF0\x9F\x98\x80");
+}
+
+TEST(ReceiverServer, AReportIsAnsweredWhileFiftySlowClientsHoldConnections) {
+    Running rx;
+    std::vector<int> slow;
+    for (int i = 0; i < 50; ++i) {
+        int fd = connectFrom("127.0.0.2", rx.port);
+        ASSERT_GE(fd, 0);
+        sendAll(fd, "POST /report HTTP/1.1\r\nHost: x\r\n");
+        slow.push_back(fd);
+    }
+    // Keep them trickling, a header line at a time, while the real report comes in.
+    std::atomic<bool> done{false};
+    std::thread drip([&] {
+        for (int k = 0; !done; ++k) {
+            for (int fd : slow)
+                sendAll(fd, "X-Slow-" + std::to_string(k) + ": 1\r\n");
+            for (int i = 0; i < 5 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    httplib::Client c("127.0.0.1", rx.port);
+    c.set_read_timeout(20, 0);
+    auto res = c.Post("/report", "entry.1000000=still+heard", "application/x-www-form-urlencoded");
+    done = true;
+    drip.join();
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    ASSERT_EQ(rx.stored(), 1u);
+    EXPECT_EQ(rx.store->list()->at(0).text, "still heard");
+    // One address holds at most its share of connections; the others were turned away.
+    EXPECT_GE(rx.server->refused(), 50 - receiver::ConnectionLimits{}.perClient);
+    for (int fd : slow)
+        ::close(fd);
+}
+
+TEST(ReceiverServer, ASlowRequestIsCutOffAtItsDeadlineAndTheExtraConnectionRefused) {
+    receiver::ReceiverOptions o;
+    o.limits.requestDeadline = std::chrono::milliseconds(800);
+    o.limits.readTimeout = std::chrono::milliseconds(400);
+    o.limits.perClient = 2;
+    Running rx(o);
+    int a = connectFrom("127.0.0.3", rx.port), b = connectFrom("127.0.0.3", rx.port);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    int third = connectFrom("127.0.0.3", rx.port);
+    ASSERT_GE(third, 0);
+    EXPECT_EQ(readToClose(third).substr(0, 12), "HTTP/1.1 503");
+    // A header line every 200 ms never finishes the request: the deadline closes it.
+    std::atomic<bool> stop{false};
+    std::thread drip([&] {
+        for (int k = 0; !stop && k < 60; ++k) {
+            sendAll(a, "X-Slow: 1\r\n");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    auto started = std::chrono::steady_clock::now();
+    std::string answer = readToClose(a);
+    auto took = std::chrono::steady_clock::now() - started;
+    stop = true;
+    drip.join();
+    EXPECT_NE(answer, "timeout");
+    EXPECT_LT(took, std::chrono::seconds(10));
+    for (int fd : {a, b, third})
+        ::close(fd);
+    // The address has its connections back once they are closed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    int again = connectFrom("127.0.0.3", rx.port);
+    sendAll(
+        again,
+        "POST /report HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: 15\r\nConnection: close\r\n\r\nentry.1000000=y");
+    EXPECT_EQ(readToClose(again).substr(0, 15), "HTTP/1.1 200 OK");
+    ::close(again);
+}
+
 TEST(ReceiverServer, ConcurrentPostsLoseNothing) {
     Running rx;
     constexpr int kThreads = 8, kEach = 25;
@@ -121,12 +275,14 @@ TEST(ReceiverServer, ConcurrentPostsLoseNothing) {
                 if (res && res->status == 200) ++ok;
             }
         });
-    for (auto& t : ts) t.join();
+    for (auto& t : ts)
+        t.join();
     EXPECT_EQ(ok.load(), kThreads * kEach);
     auto list = rx.store->list();
     ASSERT_EQ(list->size(), static_cast<std::size_t>(kThreads * kEach));
     std::set<std::string> texts;
-    for (auto& r : *list) texts.insert(r.text);
+    for (auto& r : *list)
+        texts.insert(r.text);
     EXPECT_EQ(texts.size(), static_cast<std::size_t>(kThreads * kEach));
 }
 
@@ -177,7 +333,10 @@ TEST(ReceiverServer, ListsStoredReportsFromTheCommandLine) {
     ASSERT_NE(p, nullptr);
     std::string out;
     char buf[256];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    while (std::fgets(buf, sizeof buf, p))
+        out += buf;
     EXPECT_EQ(::pclose(p), 0);
-    EXPECT_EQ(out, "{\"id\":1,\"time\":\"2026-12-22T10:00:00.000Z\",\"text\":\"[Fernwhistle]a \\\"b\\\"\"}\n");
+    EXPECT_EQ(
+        out,
+        "{\"id\":1,\"time\":\"2026-12-22T10:00:00.000Z\",\"text\":\"[Fernwhistle]a \\\"b\\\"\"}\n");
 }
