@@ -35,6 +35,8 @@ class ReceiverServer {
     long refused() const;
 
   private:
+    void serveFile(const httplib::Request& req, httplib::Response& res) const;
+
     ReceiverOptions options_;
     ReportStore& store_;
     std::unique_ptr<GuardedServer> server_;

@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -86,6 +88,34 @@ std::string readToClose(int fd) {
         out.append(buf, static_cast<std::size_t>(n));
     }
 }
+
+std::string gzip(const std::string& data) {
+    z_stream zs{};
+    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&zs, static_cast<uLong>(data.size())), '\0');
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    zs.avail_in = static_cast<uInt>(data.size());
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = static_cast<uInt>(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(zs.total_out);
+    deflateEnd(&zs);
+    return out;
+}
+
+// A folder of files for the static tests, removed afterwards.
+struct Folder {
+    explicit Folder(const std::string& name) {
+        dir = fs::temp_directory_path() / ("bm-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "www");
+    }
+    ~Folder() { fs::remove_all(dir); }
+    void write(const std::string& rel, const std::string& data) const {
+        std::ofstream(dir / "www" / rel, std::ios::binary) << data;
+    }
+    fs::path dir;
+};
 
 std::string gunzip(const std::string& z) {
     z_stream zs{};
@@ -286,40 +316,175 @@ TEST(ReceiverServer, ConcurrentPostsLoseNothing) {
     EXPECT_EQ(texts.size(), static_cast<std::size_t>(kThreads * kEach));
 }
 
-TEST(ReceiverServer, ServesTheStaticFolderWithTypesAndGzip) {
-    fs::path dir = fs::temp_directory_path() / ("bm-static-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "www");
+TEST(ReceiverServer, ServesTheStaticFolderWithTypesAndItsGzipCopies) {
+    Folder site("static");
+    fs::path dir = site.dir;
     std::string page = "<!doctype html><title>Brackenmoor</title>" + std::string(2000, 'x');
-    std::ofstream(dir / "www" / "index.html") << page;
-    std::ofstream(dir / "www" / "game.wasm", std::ios::binary) << std::string(5000, '\1');
+    site.write("index.html", page);
+    site.write("index.html.gz", gzip(page));
+    site.write("game.wasm", std::string(5000, '\1'));
+    site.write("game.wasm.gz", gzip(std::string(5000, '\1')));
     std::ofstream(dir / "outside.txt") << "no";
     receiver::ReceiverOptions o;
     o.staticFiles = receiver::StaticFiles::open((dir / "www").string());
-    {
-        Running rx(o);
-        auto c = rx.client();
-        auto plain = c.Get("/");
-        ASSERT_TRUE(plain);
-        EXPECT_EQ(plain->status, 200);
-        EXPECT_EQ(plain->get_header_value("Content-Type"), "text/html; charset=utf-8");
-        EXPECT_FALSE(plain->has_header("Content-Encoding"));
-        EXPECT_EQ(plain->body, page);
-        for (const char* path : {"/index.html", "/game.wasm"}) {
-            auto z = c.Get(path, {{"Accept-Encoding", "gzip"}});
-            ASSERT_TRUE(z) << path;
-            EXPECT_EQ(z->get_header_value("Content-Encoding"), "gzip") << path;
-            EXPECT_LT(z->body.size(), 1000u) << path;
-        }
-        auto wasm = c.Get("/game.wasm", {{"Accept-Encoding", "gzip"}});
-        EXPECT_EQ(wasm->get_header_value("Content-Type"), "application/wasm");
-        EXPECT_EQ(gunzip(wasm->body), std::string(5000, '\1'));
-        EXPECT_EQ(c.Get("/../outside.txt")->status, 404);
-        EXPECT_EQ(c.Get("/%2e%2e/outside.txt")->status, 404);
-        EXPECT_EQ(c.Get("/missing.js")->status, 404);
-        EXPECT_EQ(postStatus(rx, "entry.1000000=x", "application/x-www-form-urlencoded"), 200);
+    Running rx(o);
+    auto c = rx.client();
+    auto plain = c.Get("/");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->status, 200);
+    EXPECT_EQ(plain->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    EXPECT_FALSE(plain->has_header("Content-Encoding"));
+    EXPECT_EQ(plain->body, page);
+    for (const char* path : {"/index.html", "/game.wasm"}) {
+        auto z = c.Get(path, {{"Accept-Encoding", "gzip"}});
+        ASSERT_TRUE(z) << path;
+        EXPECT_EQ(z->get_header_value("Content-Encoding"), "gzip") << path;
+        EXPECT_LT(z->body.size(), 1000u) << path;
     }
-    fs::remove_all(dir);
+    auto wasm = c.Get("/game.wasm", {{"Accept-Encoding", "gzip"}});
+    EXPECT_EQ(wasm->get_header_value("Content-Type"), "application/wasm");
+    EXPECT_EQ(gunzip(wasm->body), std::string(5000, '\1'));
+    EXPECT_EQ(c.Get("/../outside.txt")->status, 404);
+    EXPECT_EQ(c.Get("/%2e%2e/outside.txt")->status, 404);
+    EXPECT_EQ(c.Get("/missing.js")->status, 404);
+    EXPECT_EQ(postStatus(rx, "entry.1000000=x", "application/x-www-form-urlencoded"), 200);
+}
+
+TEST(ReceiverServer, AnswersWithThePrecompressedCopyTheClientTakes) {
+    Folder site("precompressed");
+    const std::string js = "console.log('brackenmoor');\n", br = "BROTLI-BYTES", gz = gzip(js);
+    const std::string hashed = "app.3f9a2c1b7d.js", forever = "public, max-age=31536000, immutable";
+    site.write(hashed, js);
+    site.write(hashed + ".br", br);
+    site.write(hashed + ".gz", gz);
+    site.write("index.html", "<p>hi</p>");
+    site.write("index.html.gz", gzip("<p>hi</p>"));
+    site.write("icon.png", "PNG");
+    // A copy that is a link out of the folder is never served.
+    std::ofstream(site.dir / "elsewhere.br") << "OUTSIDE";
+    site.write("sw.js", "self;");
+    fs::create_symlink(site.dir / "elsewhere.br", site.dir / "www" / "sw.js.br");
+    receiver::ReceiverOptions o;
+    o.staticFiles = receiver::StaticFiles::open((site.dir / "www").string());
+    Running rx(o);
+    struct Case {
+        std::string path, accept, encoding, body, cache;
+    };
+    const Case cases[] = {
+        {"/" + hashed, "gzip, deflate, br", "br", br, forever},
+        {"/" + hashed, "gzip", "gzip", gz, forever},
+        {"/" + hashed, "br;q=0, gzip", "gzip", gz, forever},
+        {"/" + hashed, "gzip;q=1.0, br;q=0.5", "gzip", gz, forever},
+        {"/" + hashed, "", "", js, forever},
+        {"/" + hashed, "identity", "", js, forever},
+        {"/" + hashed, "*", "br", br, forever},
+        {"/" + hashed, "*;q=0", "", js, forever},
+        {"/index.html", "br, gzip", "gzip", gzip("<p>hi</p>"), "no-cache"},
+        {"/icon.png", "br, gzip", "", "PNG", "no-cache"},
+        {"/sw.js", "br", "", "self;", "no-cache"},
+    };
+    std::set<std::string> tags;
+    for (auto& c : cases) {
+        httplib::Headers h;
+        if (!c.accept.empty()) h.emplace("Accept-Encoding", c.accept);
+        auto res = rx.client().Get(c.path.c_str(), h);
+        ASSERT_TRUE(res) << c.path;
+        EXPECT_EQ(res->status, 200) << c.path << " " << c.accept;
+        EXPECT_EQ(res->get_header_value("Content-Encoding"), c.encoding) << c.path << " " << c.accept;
+        EXPECT_EQ(res->body, c.body) << c.path << " " << c.accept;
+        EXPECT_EQ(res->get_header_value("Cache-Control"), c.cache) << c.path;
+        EXPECT_EQ(res->get_header_value("Vary"), "Accept-Encoding") << c.path;
+        std::string tag = res->get_header_value("ETag");
+        ASSERT_GE(tag.size(), 3u);
+        EXPECT_EQ(tag.front(), '"') << "a strong tag: " << tag;
+        if (c.path == "/" + hashed) tags.insert(tag + c.encoding);
+    }
+    // Each coding of the file is its own body, with its own tag.
+    std::set<std::string> distinct;
+    for (auto& t : tags) distinct.insert(t.substr(0, t.rfind('"') + 1));
+    EXPECT_EQ(distinct.size(), 3u);
+}
+
+TEST(ReceiverServer, AnswersNotModifiedToATagItStillHas) {
+    Folder site("etag");
+    site.write("data.json", "{\"a\":1}");
+    site.write("data.json.gz", gzip("{\"a\":1}"));
+    receiver::ReceiverOptions o;
+    o.staticFiles = receiver::StaticFiles::open((site.dir / "www").string());
+    Running rx(o);
+    auto first = rx.client().Get("/data.json");
+    auto firstGz = rx.client().Get("/data.json", {{"Accept-Encoding", "gzip"}});
+    ASSERT_TRUE(first && firstGz);
+    const std::string tag = first->get_header_value("ETag"), gzTag = firstGz->get_header_value("ETag");
+    ASSERT_NE(tag, gzTag);
+    struct Case {
+        std::string ifNoneMatch, accept;
+        int status;
+    };
+    const Case cases[] = {
+        {tag, "", 304},
+        {"W/" + tag, "", 304},
+        {"\"other\", " + tag, "", 304},
+        {"*", "", 304},
+        {"\"other\"", "", 200},
+        {gzTag, "", 200},
+        {gzTag, "gzip", 304},
+        {tag, "gzip", 200},
+    };
+    for (auto& c : cases) {
+        httplib::Headers h{{"If-None-Match", c.ifNoneMatch}};
+        if (!c.accept.empty()) h.emplace("Accept-Encoding", c.accept);
+        auto res = rx.client().Get("/data.json", h);
+        ASSERT_TRUE(res) << c.ifNoneMatch;
+        EXPECT_EQ(res->status, c.status) << c.ifNoneMatch << " " << c.accept;
+        if (c.status == 304) {
+            EXPECT_TRUE(res->body.empty());
+            EXPECT_EQ(res->get_header_value("ETag"), c.accept.empty() ? tag : gzTag);
+        }
+    }
+    // A changed file has a new tag: the old one no longer matches.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    site.write("data.json", "{\"a\":22}");
+    auto changed = rx.client().Get("/data.json", {{"If-None-Match", tag}});
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->status, 200);
+    EXPECT_EQ(changed->body, "{\"a\":22}");
+    EXPECT_NE(changed->get_header_value("ETag"), tag);
+}
+
+TEST(ReceiverServer, StreamsALargeFileWithoutHoldingItInMemory) {
+    Folder site("large");
+    constexpr std::size_t kSize = 160u << 20; // sparse: zeros but for three marks
+    {
+        std::ofstream f(site.dir / "www" / "big.wasm", std::ios::binary);
+        f.write("A", 1);
+        f.seekp(static_cast<std::streamoff>(kSize / 2 + 3));
+        f.write("B", 1);
+        f.seekp(static_cast<std::streamoff>(kSize - 1));
+        f.write("C", 1);
+    }
+    receiver::ReceiverOptions o;
+    o.staticFiles = receiver::StaticFiles::open((site.dir / "www").string());
+    Running rx(o);
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    std::size_t got = 0;
+    std::string marks;
+    auto c = rx.client();
+    auto res = c.Get("/big.wasm", [&](const char* data, std::size_t len) {
+        for (std::size_t i = 0; i < len; ++i)
+            if (data[i]) marks += data[i] + std::to_string(got + i);
+        got += len;
+        return true;
+    });
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(got, kSize);
+    EXPECT_EQ(marks, "A0B" + std::to_string(kSize / 2 + 3) + "C" + std::to_string(kSize - 1));
+    // The peak size of this process (server and client) grew by far less than the file.
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32L * 1024) << "KiB";
 }
 
 TEST(ReceiverServer, ListsStoredReportsFromTheCommandLine) {
