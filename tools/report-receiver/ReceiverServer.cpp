@@ -2,6 +2,7 @@
 
 #include "tools/report-receiver/FormBody.h"
 #include "tools/report-receiver/GuardedServer.h"
+#include "tools/report-receiver/Inbox.h"
 
 #include <httplib.h>
 
@@ -92,6 +93,7 @@ ReceiverServer::ReceiverServer(ReceiverOptions options, ReportStore& store)
         }
         plain(res, 200, "ok");
     });
+    addInboxRoutes(s, store_, options_.inbox);
     if (options_.staticFiles) {
         s.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { serveFile(req, res); });
     }

@@ -2,6 +2,7 @@
 // The report receiver: takes the bug-report form by POST, stores each report and answers
 // 200; with a folder given it also serves that folder's files.
 #include "tools/report-receiver/GuardedServer.h"
+#include "tools/report-receiver/Inbox.h"
 #include "tools/report-receiver/ReportStore.h"
 #include "tools/report-receiver/StaticFiles.h"
 
@@ -19,6 +20,7 @@ struct ReceiverOptions {
     std::size_t maxBody = 64 * 1024;
     std::optional<StaticFiles> staticFiles;
     ConnectionLimits limits;
+    InboxOptions inbox;
 };
 
 class ReceiverServer {

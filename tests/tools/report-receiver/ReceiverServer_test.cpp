@@ -503,5 +503,5 @@ TEST(ReceiverServer, ListsStoredReportsFromTheCommandLine) {
     EXPECT_EQ(::pclose(p), 0);
     EXPECT_EQ(
         out,
-        "{\"id\":1,\"time\":\"2026-12-22T10:00:00.000Z\",\"text\":\"[Fernwhistle]a \\\"b\\\"\"}\n");
+        "{\"id\":1,\"time\":\"2026-12-22T10:00:00.000Z\",\"text\":\"[Fernwhistle]a \\\"b\\\"\",\"done\":false}\n");
 }
