@@ -19,7 +19,8 @@ std::optional<std::string> sinceValue(const std::string& v) {
         std::string s(shape);
         if (v.size() != s.size()) return false;
         for (std::size_t i = 0; i < s.size(); ++i)
-            if (s[i] == '9' ? !std::isdigit(static_cast<unsigned char>(v[i])) : v[i] != s[i]) return false;
+            if (s[i] == '9' ? !std::isdigit(static_cast<unsigned char>(v[i])) : v[i] != s[i])
+                return false;
         return true;
     };
     bool date = shaped("9999-99-99");
@@ -65,8 +66,8 @@ std::string formatReports(const std::vector<Report>& reports, ExportFormat forma
             break;
         }
         case ExportFormat::Csv:
-            out += std::to_string(r.id) + "," + csvCell(r.receivedAt) + "," + (r.done ? "true" : "false") + "," +
-                   csvCell(r.text) + "\r\n";
+            out += std::to_string(r.id) + "," + csvCell(r.receivedAt) + "," +
+                   (r.done ? "true" : "false") + "," + csvCell(r.text) + "\r\n";
             break;
         case ExportFormat::Text: {
             out.append("#").append(std::to_string(r.id)).append("  ").append(r.receivedAt);
@@ -75,7 +76,9 @@ std::string formatReports(const std::vector<Report>& reports, ExportFormat forma
             std::size_t pos = 0;
             do {
                 std::size_t nl = r.text.find('\n', pos);
-                out += "    " + r.text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos) + "\n";
+                out += "    " +
+                       r.text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos) +
+                       "\n";
                 pos = nl == std::string::npos ? std::string::npos : nl + 1;
             } while (pos != std::string::npos);
             break;

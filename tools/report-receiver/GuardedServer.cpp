@@ -122,10 +122,16 @@ long GuardedServer::refused() const {
     return refused_;
 }
 
+void GuardedServer::widenBacklog(int backlog) {
+    socket_t s = svr_sock_;
+    if (s != INVALID_SOCKET)
+        ::listen(s, backlog); // listening again only changes the queue's length
+}
+
 bool GuardedServer::enter(const std::string& address) {
     std::lock_guard<std::mutex> lock(mutex_);
     int& n = open_[address];
-    if (n >= limits_.perClient) {
+    if (limits_.perClient > 0 && n >= limits_.perClient) {
         ++refused_;
         return false;
     }

@@ -16,7 +16,7 @@ struct ConnectionLimits {
     std::chrono::milliseconds readTimeout{5000};      // for any single read
     std::chrono::milliseconds writeTimeout{10000};    // for any single write
     std::chrono::milliseconds keepAliveIdle{2000};    // between requests on one connection
-    int perClient = 8;                                // open connections of one address
+    int perClient = 8;                                // open connections of one address (0: any)
     int workers = 48;                                 // connections served at once in all
     int keepAliveRequests = 20;
 };
@@ -26,6 +26,9 @@ class GuardedServer : public httplib::Server {
     explicit GuardedServer(ConnectionLimits limits);
     // Connections refused so far because their address had too many open.
     long refused() const;
+    // Lets many connections wait to be accepted (the library listens with a queue of 5, which
+    // a burst of reports overflows into slow retransmits); call after binding.
+    void widenBacklog(int backlog = 1024);
 
   private:
     bool process_and_close_socket(socket_t sock) override;

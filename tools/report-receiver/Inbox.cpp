@@ -44,7 +44,8 @@ const char* const kPage = R"HTML(<!doctype html>
 </html>
 )HTML";
 
-const char* const kStyle = R"CSS(body { font: 16px/1.5 system-ui, sans-serif; margin: 1rem auto; max-width: 48rem; padding: 0 1rem; }
+const char* const kStyle =
+    R"CSS(body { font: 16px/1.5 system-ui, sans-serif; margin: 1rem auto; max-width: 48rem; padding: 0 1rem; }
 #reports { list-style: none; padding: 0; }
 #reports li { border-bottom: 1px solid #ccc; padding: .5rem 0; }
 #reports li.done .text { color: #777; }
@@ -144,8 +145,9 @@ document.addEventListener('DOMContentLoaded', () => {
 });
 )JS";
 
-const char* const kPolicy = "default-src 'none'; script-src 'self'; style-src 'self'; connect-src 'self'; "
-                            "img-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+const char* const kPolicy =
+    "default-src 'none'; script-src 'self'; style-src 'self'; connect-src 'self'; "
+    "img-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
 
 void secure(httplib::Response& res) {
     res.set_header("Cache-Control", "no-store");
@@ -167,13 +169,16 @@ void refuse(httplib::Response& res, int status, const std::string& why) {
 
 // A whole decimal number within [lo, hi], or none.
 std::optional<long long> number(const std::string& s, long long lo, long long hi) {
-    if (s.empty() || s.size() > 12 || s.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    if (s.empty() || s.size() > 12 || s.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
     long long v = std::strtoll(s.c_str(), nullptr, 10);
     if (v < lo || v > hi) return std::nullopt;
     return v;
 }
 
-json reportJson(const Report& r) { return json{{"id", r.id}, {"time", r.receivedAt}, {"text", r.text}, {"done", r.done}}; }
+json reportJson(const Report& r) {
+    return json{{"id", r.id}, {"time", r.receivedAt}, {"text", r.text}, {"done", r.done}};
+}
 } // namespace
 
 Expected<std::string> readTokenFile(const std::string& path) {
@@ -197,7 +202,8 @@ bool bearerMatches(const std::string& authorization, const std::string& token) {
     return diff == 0;
 }
 
-bool originAllowed(const std::string& origin, const std::string& host, const std::vector<std::string>& allowed) {
+bool originAllowed(const std::string& origin, const std::string& host,
+                   const std::vector<std::string>& allowed) {
     if (origin.empty() || origin == "null") return false;
     if (!allowed.empty()) return std::find(allowed.begin(), allowed.end(), origin) != allowed.end();
     if (host.empty()) return false;
@@ -205,7 +211,9 @@ bool originAllowed(const std::string& origin, const std::string& host, const std
 }
 
 void addInboxRoutes(httplib::Server& server, ReportStore& store, const InboxOptions& options) {
-    auto off = [](httplib::Response& res) { refuse(res, 404, "the inbox is off: start the receiver with --token-file"); };
+    auto off = [](httplib::Response& res) {
+        refuse(res, 404, "the inbox is off: start the receiver with --token-file");
+    };
     auto authorized = [options](const httplib::Request& req, httplib::Response& res) {
         if (bearerMatches(req.get_header_value("Authorization"), options.token)) return true;
         refuse(res, 401, "a token is needed");
@@ -244,28 +252,33 @@ void addInboxRoutes(httplib::Server& server, ReportStore& store, const InboxOpti
         auto got = store.page(q);
         if (!got) return refuse(res, 500, got.error().message);
         json list = json::array();
-        for (auto& r : got->reports) list.push_back(reportJson(r));
+        for (auto& r : got->reports)
+            list.push_back(reportJson(r));
         long long pages = (got->total + q.limit - 1) / q.limit;
-        answer(res, 200, json{{"total", got->total}, {"page", *page}, {"pages", pages}, {"reports", list}});
+        answer(res, 200,
+               json{{"total", got->total}, {"page", *page}, {"pages", pages}, {"reports", list}});
     });
-    server.Post(R"(/inbox/reports/(\d+)/done)", [&store, options, off, authorized](const httplib::Request& req,
-                                                                                  httplib::Response& res) {
-        if (options.token.empty()) return off(res);
-        if (!authorized(req, res)) return;
-        if (!originAllowed(req.get_header_value("Origin"), req.get_header_value("Host"), options.origins))
-            return refuse(res, 403, "a mark is changed only from the inbox's own page");
-        std::string type = req.get_header_value("Content-Type");
-        if (type.substr(0, type.find(';')) != "application/json") return refuse(res, 415, "expected application/json");
-        auto id = number(req.matches[1], 1, 999999999999LL);
-        auto body = parseJson(req.body, "the request");
-        std::optional<bool> done;
-        if (body && body->is_object() && body->contains("done")) done = asBool((*body)["done"]);
-        if (!id || !done) return refuse(res, 400, "expected {\"done\": true or false}");
-        auto changed = store.setDone(*id, *done);
-        if (!changed) return refuse(res, 500, changed.error().message);
-        if (!*changed) return refuse(res, 404, "no such report");
-        answer(res, 200, json{{"id", *id}, {"done", *done}});
-    });
+    server.Post(
+        R"(/inbox/reports/(\d+)/done)",
+        [&store, options, off, authorized](const httplib::Request& req, httplib::Response& res) {
+            if (options.token.empty()) return off(res);
+            if (!authorized(req, res)) return;
+            if (!originAllowed(req.get_header_value("Origin"), req.get_header_value("Host"),
+                               options.origins))
+                return refuse(res, 403, "a mark is changed only from the inbox's own page");
+            std::string type = req.get_header_value("Content-Type");
+            if (type.substr(0, type.find(';')) != "application/json")
+                return refuse(res, 415, "expected application/json");
+            auto id = number(req.matches[1], 1, 999999999999LL);
+            auto body = parseJson(req.body, "the request");
+            std::optional<bool> done;
+            if (body && body->is_object() && body->contains("done")) done = asBool((*body)["done"]);
+            if (!id || !done) return refuse(res, 400, "expected {\"done\": true or false}");
+            auto changed = store.setDone(*id, *done);
+            if (!changed) return refuse(res, 500, changed.error().message);
+            if (!*changed) return refuse(res, 404, "no such report");
+            answer(res, 200, json{{"id", *id}, {"done", *done}});
+        });
 }
 
 } // namespace bm::receiver

@@ -26,7 +26,8 @@ bool bearerMatches(const std::string& authorization, const std::string& token);
 
 // True when origin may change marks: one of the allowed ones, or, when none are given,
 // http:// or https:// followed by the request's Host.
-bool originAllowed(const std::string& origin, const std::string& host, const std::vector<std::string>& allowed);
+bool originAllowed(const std::string& origin, const std::string& host,
+                   const std::vector<std::string>& allowed);
 
 // Adds the inbox's routes (before any catch-all route).
 void addInboxRoutes(httplib::Server& server, ReportStore& store, const InboxOptions& options);

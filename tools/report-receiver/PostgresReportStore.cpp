@@ -35,14 +35,16 @@ struct Result {
     Result& operator=(const Result&) = delete;
     bool is(ExecStatusType t) const { return res && PQresultStatus(res) == t; }
     std::string cell(int row, int col) const {
-        return std::string(PQgetvalue(res, row, col), static_cast<std::size_t>(PQgetlength(res, row, col)));
+        return std::string(PQgetvalue(res, row, col),
+                           static_cast<std::size_t>(PQgetlength(res, row, col)));
     }
     PGresult* res;
 };
 
 std::string messageOf(PGconn* c) {
     std::string m = c ? PQerrorMessage(c) : "out of memory";
-    while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
+    while (!m.empty() && (m.back() == '\n' || m.back() == ' '))
+        m.pop_back();
     return m;
 }
 
@@ -56,22 +58,23 @@ Report rowOf(const Result& r, int i) {
 }
 
 class PostgresStore final : public ReportStore {
-public:
+  public:
     explicit PostgresStore(std::string address) : address_(std::move(address)) {}
     ~PostgresStore() override {
-        for (PGconn* c : idle_) PQfinish(c);
+        for (PGconn* c : idle_)
+            PQfinish(c);
     }
 
     // A connection of the pool (made when none is idle, at most kMax at once); a broken one
     // is made anew.
     class Lease {
-    public:
+      public:
         Lease(const PostgresStore& s) : store_(s), conn_(s.acquire(error_)) {}
         ~Lease() { store_.release(conn_); }
         PGconn* get() const { return conn_; }
         const std::string& error() const { return error_; }
 
-    private:
+      private:
         const PostgresStore& store_;
         std::string error_;
         PGconn* conn_;
@@ -84,12 +87,13 @@ public:
     }
 
     Status add(const std::string& text, const std::string& receivedAt) override {
-        if (!isCleanText(text)) return Error{"cannot store the report: PostgreSQL text must be UTF-8 without NUL"};
+        if (!isCleanText(text))
+            return Error{"cannot store the report: PostgreSQL text must be UTF-8 without NUL"};
         Lease c(*this);
         if (!c.get()) return Error{"cannot store the report: " + c.error()};
         const char* values[] = {receivedAt.c_str(), text.c_str()};
-        Result r(PQexecParams(c.get(), "INSERT INTO reports (received_at, text) VALUES ($1, $2);", 2, nullptr, values,
-                              nullptr, nullptr, 0));
+        Result r(PQexecParams(c.get(), "INSERT INTO reports (received_at, text) VALUES ($1, $2);",
+                              2, nullptr, values, nullptr, nullptr, 0));
         if (!r.is(PGRES_COMMAND_OK)) return Error{"cannot store the report: " + messageOf(c.get())};
         return {};
     }
@@ -98,12 +102,14 @@ public:
         Lease c(*this);
         if (!c.get()) return Error{"cannot read the reports: " + c.error()};
         const char* values[] = {since.c_str()};
-        Result r(PQexecParams(c.get(),
-                              "SELECT id, received_at, text, done FROM reports WHERE received_at >= $1 ORDER BY id;", 1,
-                              nullptr, values, nullptr, nullptr, 0));
+        Result r(PQexecParams(
+            c.get(),
+            "SELECT id, received_at, text, done FROM reports WHERE received_at >= $1 ORDER BY id;",
+            1, nullptr, values, nullptr, nullptr, 0));
         if (!r.is(PGRES_TUPLES_OK)) return Error{"cannot read the reports: " + messageOf(c.get())};
         std::vector<Report> out;
-        for (int i = 0; i < PQntuples(r.res); ++i) out.push_back(rowOf(r, i));
+        for (int i = 0; i < PQntuples(r.res); ++i)
+            out.push_back(rowOf(r, i));
         return out;
     }
 
@@ -113,17 +119,22 @@ public:
         std::string limit = std::to_string(q.limit), offset = std::to_string(q.offset);
         const char* values[] = {q.search.c_str(), limit.c_str(), offset.c_str()};
         // strpos, like SQLite's instr, is a plain substring match (no pattern characters).
-        Result count(PQexecParams(c.get(), "SELECT count(*) FROM reports WHERE $1 = '' OR strpos(text, $1) > 0;", 1,
-                                  nullptr, values, nullptr, nullptr, 0));
-        if (!count.is(PGRES_TUPLES_OK)) return Error{"cannot read the reports: " + messageOf(c.get())};
-        Result rows(PQexecParams(c.get(),
-                                 "SELECT id, received_at, text, done FROM reports WHERE $1 = '' OR strpos(text, $1) > 0"
-                                 " ORDER BY id DESC LIMIT $2::bigint OFFSET $3::bigint;",
-                                 3, nullptr, values, nullptr, nullptr, 0));
-        if (!rows.is(PGRES_TUPLES_OK)) return Error{"cannot read the reports: " + messageOf(c.get())};
+        Result count(PQexecParams(
+            c.get(), "SELECT count(*) FROM reports WHERE $1 = '' OR strpos(text, $1) > 0;", 1,
+            nullptr, values, nullptr, nullptr, 0));
+        if (!count.is(PGRES_TUPLES_OK))
+            return Error{"cannot read the reports: " + messageOf(c.get())};
+        Result rows(PQexecParams(
+            c.get(),
+            "SELECT id, received_at, text, done FROM reports WHERE $1 = '' OR strpos(text, $1) > 0"
+            " ORDER BY id DESC LIMIT $2::bigint OFFSET $3::bigint;",
+            3, nullptr, values, nullptr, nullptr, 0));
+        if (!rows.is(PGRES_TUPLES_OK))
+            return Error{"cannot read the reports: " + messageOf(c.get())};
         ReportPage out;
         out.total = std::strtoll(PQgetvalue(count.res, 0, 0), nullptr, 10);
-        for (int i = 0; i < PQntuples(rows.res); ++i) out.reports.push_back(rowOf(rows, i));
+        for (int i = 0; i < PQntuples(rows.res); ++i)
+            out.reports.push_back(rowOf(rows, i));
         return out;
     }
 
@@ -132,8 +143,9 @@ public:
         if (!c.get()) return Error{"cannot mark the report: " + c.error()};
         std::string ids = std::to_string(id);
         const char* values[] = {done ? "true" : "false", ids.c_str()};
-        Result r(PQexecParams(c.get(), "UPDATE reports SET done = $1::boolean WHERE id = $2::bigint;", 2, nullptr,
-                              values, nullptr, nullptr, 0));
+        Result r(PQexecParams(c.get(),
+                              "UPDATE reports SET done = $1::boolean WHERE id = $2::bigint;", 2,
+                              nullptr, values, nullptr, nullptr, 0));
         if (!r.is(PGRES_COMMAND_OK)) return Error{"cannot mark the report: " + messageOf(c.get())};
         return std::string(PQcmdTuples(r.res)) != "0";
     }
@@ -148,12 +160,13 @@ public:
 
     const char* backend() const override { return "postgresql"; }
 
-private:
+  private:
     static constexpr std::size_t kMax = 16;
 
     // schema_version's row; none with a reports table is a database from before versions (1).
     static int versionOf(PGconn* c) {
-        Result t(PQexec(c, "SELECT to_regclass('schema_version') IS NOT NULL, to_regclass('reports') IS NOT NULL;"));
+        Result t(PQexec(c, "SELECT to_regclass('schema_version') IS NOT NULL, "
+                           "to_regclass('reports') IS NOT NULL;"));
         if (!t.is(PGRES_TUPLES_OK)) return -1;
         bool hasVersion = t.cell(0, 0) == "t", hasReports = t.cell(0, 1) == "t";
         if (hasVersion) {
@@ -178,13 +191,16 @@ private:
         int version = versionOf(c);
         if (version < 0) return fail("cannot read the schema version");
         if (version > kSchemaVersion)
-            return fail("the database is of a newer version (" + std::to_string(version) + ") than this receiver");
+            return fail("the database is of a newer version (" + std::to_string(version) +
+                        ") than this receiver");
         for (int v = version; v < kSchemaVersion; ++v) {
-            std::string step = std::string(kPostgresMigrations[v]) +
-                               "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL);"
-                               "DELETE FROM schema_version; INSERT INTO schema_version VALUES (" +
-                               std::to_string(v + 1) + ");";
-            if (!exec(step)) return fail("cannot upgrade the database to version " + std::to_string(v + 1));
+            std::string step =
+                std::string(kPostgresMigrations[v]) +
+                "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL);"
+                "DELETE FROM schema_version; INSERT INTO schema_version VALUES (" +
+                std::to_string(v + 1) + ");";
+            if (!exec(step))
+                return fail("cannot upgrade the database to version " + std::to_string(v + 1));
         }
         if (!exec("COMMIT;")) return fail("cannot set up the database");
         return {};
@@ -205,7 +221,8 @@ private:
         if (!c) {
             c = PQconnectdb(address_.c_str());
             // Notices ("already exists, skipping") are not for the receiver's output.
-            PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+            PQsetNoticeProcessor(
+                c, [](void*, const char*) {}, nullptr);
         }
         if (PQstatus(c) != CONNECTION_OK || PQsetClientEncoding(c, "UTF8") != 0) {
             error = messageOf(c);

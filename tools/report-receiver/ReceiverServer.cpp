@@ -168,6 +168,7 @@ Expected<int> ReceiverServer::bind() {
             return Error{"cannot listen on " + options_.host + ":" + std::to_string(options_.port)};
         port_ = options_.port;
     }
+    server_->widenBacklog();
     return port_;
 }
 

@@ -13,7 +13,7 @@ namespace {
 void usage(std::ostream& out) {
     out << "usage: report-receiver serve [--host HOST] [--port PORT] [--db FILE|postgresql://...]\n"
            "                             [--token-file FILE] [--origin URL]... [--static DIR]\n"
-           "                             [--field KEY] [--path PATH]\n"
+           "                             [--max-per-client N] [--field KEY] [--path PATH]\n"
            "       report-receiver list [--db FILE|postgresql://...] [--since DATE]\n"
            "                            [--format text|csv|jsonl]\n"
            "\n"
@@ -32,6 +32,9 @@ void usage(std::ostream& out) {
            "       --origin URL         the inbox's public origin (https://reports.example.org)\n"
            "                            when behind a proxy; marks are changed only from it.\n"
            "                            Default: http(s):// and the request's Host.\n"
+           "       --max-per-client N   open connections one client address may hold (default 8;\n"
+           "                            behind a proxy all clients share its address: raise it, or\n"
+           "                            0 for no limit, and let the proxy limit each client).\n"
            "       --static DIR         also serves the files of DIR, with their precompressed\n"
            "                            NAME.br / NAME.gz copies; NAME.HASH.EXT files (HASH 8-64\n"
            "                            lowercase hex digits) are cached for a year, others revalidated.\n"
@@ -86,6 +89,12 @@ int main(int argc, char** argv) {
             long p = std::strtol(v.c_str(), &end, 10);
             if (!end || *end || p < 0 || p > 65535) return fail("--port: expected a number from 0 to 65535", 2);
             opt.port = static_cast<int>(p);
+        } else if (cmd == "serve" && a == "--max-per-client") {
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (!end || *end || v.empty() || n < 0 || n > 100000)
+                return fail("--max-per-client: expected a number from 0 to 100000", 2);
+            opt.limits.perClient = static_cast<int>(n);
         } else if (cmd == "serve" && a == "--static") {
             opt.staticFiles = bm::receiver::StaticFiles::open(v);
             if (!opt.staticFiles) return fail("--static: " + v + " is not a folder", 2);

@@ -21,31 +21,10 @@ using namespace bm;
 namespace fs = std::filesystem;
 
 namespace {
-// The receiver on a free loopback port, serving on a thread of its own.
-struct Running {
-    explicit Running(receiver::ReceiverOptions o = {}) {
-        store = std::move(*receiver::ReportStore::open(db.str()));
-        o.port = 0;
-        server = std::make_unique<receiver::ReceiverServer>(std::move(o), *store);
-        port = *server->bind();
-        thread = std::thread([this] { server->serve(); });
-    }
-    ~Running() {
-        server->stop();
-        thread.join();
-    }
-    httplib::Client client() const {
-        httplib::Client c("127.0.0.1", port);
-        c.set_decompress(false);
-        return c;
-    }
-    std::size_t stored() const { return store->list()->size(); }
-    test::TempDb db;
-    std::unique_ptr<receiver::ReportStore> store;
-    std::unique_ptr<receiver::ReceiverServer> server;
-    int port = 0;
-    std::thread thread;
-};
+using Running = test::RunningReceiver;
+using test::Backend;
+
+class ReceiverOnBoth : public testing::TestWithParam<Backend> {};
 
 int postStatus(const Running& rx, const std::string& body, const std::string& type,
                const std::string& path = "/report") {
@@ -132,8 +111,9 @@ std::string gunzip(const std::string& z) {
 }
 } // namespace
 
-TEST(ReceiverServer, StoresAWellFormedReportAndAnswers200) {
-    Running rx;
+TEST_P(ReceiverOnBoth, StoresAWellFormedReportAndAnswers200) {
+    Running rx({}, GetParam());
+    BM_NEED_STORE(rx.fresh);
     EXPECT_EQ(
         postStatus(rx, "entry.1000000=%5BFernwhistle%5Dhello", "application/x-www-form-urlencoded"),
         200);
@@ -144,8 +124,9 @@ TEST(ReceiverServer, StoresAWellFormedReportAndAnswers200) {
     EXPECT_EQ((*list)[0].text, "[Fernwhistle]hello");
 }
 
-TEST(ReceiverServer, RefusesWhatIsNotAReportAndStoresNothing) {
-    Running rx;
+TEST_P(ReceiverOnBoth, RefusesWhatIsNotAReportAndStoresNothing) {
+    Running rx({}, GetParam());
+    BM_NEED_STORE(rx.fresh);
     const std::string form = "application/x-www-form-urlencoded";
     struct Case {
         std::string body, type, path;
@@ -184,8 +165,9 @@ TEST(ReceiverServer, RefusesWhatIsNotAReportAndStoresNothing) {
     EXPECT_EQ(rx.stored(), 1u);
 }
 
-TEST(ReceiverServer, RefusesEmptyUnreadableAndMalformedTextsSayingWhy) {
-    Running rx;
+TEST_P(ReceiverOnBoth, RefusesEmptyUnreadableAndMalformedTextsSayingWhy) {
+    Running rx({}, GetParam());
+    BM_NEED_STORE(rx.fresh);
     struct Case {
         std::string body, answer;
     };
@@ -291,8 +273,9 @@ TEST(ReceiverServer, ASlowRequestIsCutOffAtItsDeadlineAndTheExtraConnectionRefus
     ::close(again);
 }
 
-TEST(ReceiverServer, ConcurrentPostsLoseNothing) {
-    Running rx;
+TEST_P(ReceiverOnBoth, ConcurrentPostsLoseNothing) {
+    Running rx({}, GetParam());
+    BM_NEED_STORE(rx.fresh);
     constexpr int kThreads = 8, kEach = 25;
     std::vector<std::thread> ts;
     std::atomic<int> ok{0};
@@ -505,3 +488,6 @@ TEST(ReceiverServer, ListsStoredReportsFromTheCommandLine) {
         out,
         "{\"id\":1,\"time\":\"2026-12-22T10:00:00.000Z\",\"text\":\"[Fernwhistle]a \\\"b\\\"\",\"done\":false}\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, ReceiverOnBoth, testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const auto& info) { return test::backendName(info.param); });

@@ -66,11 +66,12 @@ PostgresServer& PostgresServer::get() {
 }
 
 std::string PostgresServer::run(const std::string& command) {
-    std::string full = "cd '" + dir_.string() + "' && " + asUser_ + command + " >>'" + (dir_ / "setup.log").string() + "' 2>&1";
+    std::string full = "cd '" + dir_.string() + "' && " + asUser_ + command + " >>'" +
+                       (dir_ / "setup.log").string() + "' 2>&1";
     int rc = std::system(full.c_str());
     if (rc == 0) return {};
-    return command + " failed (" + std::to_string(WEXITSTATUS(rc)) + "): " + tail(dir_ / "setup.log") +
-           tail(dir_ / "server.log");
+    return command + " failed (" + std::to_string(WEXITSTATUS(rc)) +
+           "): " + tail(dir_ / "setup.log") + tail(dir_ / "server.log");
 }
 
 PostgresServer::PostgresServer() {
@@ -94,13 +95,14 @@ PostgresServer::PostgresServer() {
         asUser_ = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     }
     std::string data = (dir_ / "data").string();
-    why_ = run("'" + bin_ + "/initdb' -D '" + data + "' -A trust -U bm -E UTF8 --locale=C --no-sync");
+    why_ =
+        run("'" + bin_ + "/initdb' -D '" + data + "' -A trust -U bm -E UTF8 --locale=C --no-sync");
     if (!why_.empty()) return;
     for (int attempt = 0; attempt < 3; ++attempt) {
         int port = freePort();
         why_ = run("'" + bin_ + "/pg_ctl' -D '" + data + "' -l '" + (dir_ / "server.log").string() +
-                   "' -w -t 30 -o \"-c listen_addresses=127.0.0.1 -p " + std::to_string(port) + " -k '" +
-                   dir_.string() + "' -c fsync=off -c max_connections=200\" start");
+                   "' -w -t 30 -o \"-c listen_addresses=127.0.0.1 -p " + std::to_string(port) +
+                   " -k '" + dir_.string() + "' -c fsync=off -c max_connections=200\" start");
         if (why_.empty()) {
             port_ = port;
             return;
@@ -109,7 +111,8 @@ PostgresServer::PostgresServer() {
 }
 
 PostgresServer::~PostgresServer() {
-    if (port_ > 0) run("'" + bin_ + "/pg_ctl' -D '" + (dir_ / "data").string() + "' -m immediate -w stop");
+    if (port_ > 0)
+        run("'" + bin_ + "/pg_ctl' -D '" + (dir_ / "data").string() + "' -m immediate -w stop");
     std::error_code ec;
     if (!dir_.empty()) fs::remove_all(dir_, ec);
 }
@@ -121,7 +124,8 @@ std::string PostgresServer::exec(const std::string& address, const std::string& 
         err = PQerrorMessage(c);
     } else {
         PGresult* r = PQexec(c, sql.c_str());
-        if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) err = PQerrorMessage(c);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK)
+            err = PQerrorMessage(c);
         PQclear(r);
     }
     PQfinish(c);
@@ -135,7 +139,9 @@ std::string PostgresServer::newDatabase() {
     return err.empty() ? base + name : std::string();
 }
 
-std::string backendName(Backend b) { return b == Backend::Sqlite ? "Sqlite" : "Postgres"; }
+std::string backendName(Backend b) {
+    return b == Backend::Sqlite ? "Sqlite" : "Postgres";
+}
 
 FreshStore::FreshStore(Backend b, bool open) {
     if (b == Backend::Sqlite) {

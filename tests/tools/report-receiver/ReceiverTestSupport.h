@@ -2,11 +2,15 @@
 // For the receiver's tests: a temporary SQLite file, a PostgreSQL server of the test's own
 // (started once per test program, as an unprivileged user when run as root), and a store
 // of either kind.
+#include "tools/report-receiver/ReceiverServer.h"
 #include "tools/report-receiver/ReportStore.h"
+
+#include <httplib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace bm::test {
@@ -19,7 +23,8 @@ struct TempDb {
     }
     ~TempDb() { clean(); }
     void clean() {
-        for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + s);
+        for (const char* s : {"", "-wal", "-shm"})
+            std::filesystem::remove(path.string() + s);
     }
     std::string str() const { return path.string(); }
     std::filesystem::path path;
@@ -28,7 +33,7 @@ struct TempDb {
 
 // A PostgreSQL server in a temporary folder on a loopback port, stopped when the program ends.
 class PostgresServer {
-public:
+  public:
     // The server of this program, started on first use; ready() tells whether it runs.
     static PostgresServer& get();
     ~PostgresServer();
@@ -41,7 +46,7 @@ public:
     std::string exec(const std::string& address, const std::string& sql);
     int port() const { return port_; }
 
-private:
+  private:
     PostgresServer();
     std::string run(const std::string& command); // as the server's user; empty when it worked
     std::filesystem::path dir_;
@@ -63,6 +68,36 @@ struct FreshStore {
     std::string error;       // the store would not open: always a failure
     std::unique_ptr<receiver::ReportStore> store;
     TempDb file;
+};
+
+// The receiver on a free loopback port with a fresh store, serving on a thread of its own;
+// nothing runs when the store is missing (see BM_NEED_STORE).
+struct RunningReceiver {
+    explicit RunningReceiver(receiver::ReceiverOptions o = {}, Backend b = Backend::Sqlite)
+        : fresh(b) {
+        if (!fresh.store) return;
+        store = fresh.store.get();
+        o.port = 0;
+        server = std::make_unique<receiver::ReceiverServer>(std::move(o), *store);
+        port = *server->bind();
+        thread = std::thread([this] { server->serve(); });
+    }
+    ~RunningReceiver() {
+        if (!server) return;
+        server->stop();
+        thread.join();
+    }
+    httplib::Client client() const {
+        httplib::Client c("127.0.0.1", port);
+        c.set_decompress(false);
+        return c;
+    }
+    std::size_t stored() const { return store->list()->size(); }
+    FreshStore fresh;
+    receiver::ReportStore* store = nullptr;
+    std::unique_ptr<receiver::ReceiverServer> server;
+    int port = 0;
+    std::thread thread;
 };
 
 // Under CI (CI=true) a missing PostgreSQL fails the test; elsewhere it is skipped.
