@@ -31,8 +31,10 @@ int freePort() {
     return port;
 }
 
-// The newest installed server's programs (Debian keeps them out of PATH).
+// The newest installed server's programs (Debian keeps them out of PATH); BM_POSTGRES_BIN
+// names another folder of them.
 std::string serverBin() {
+    if (const char* bin = std::getenv("BM_POSTGRES_BIN")) return bin;
     std::error_code ec;
     int best = -1;
     std::string dir;
