@@ -123,7 +123,8 @@ async function load() {
   $('login').hidden = true;
   $('inbox').hidden = false;
   $('reports').replaceChildren(...data.reports.map(row));
-  $('status').textContent = data.total + (data.total === 1 ? ' report' : ' reports') + (state.q ? ' found' : '');
+  $('status').textContent = data.total + (data.total === 1 ? ' report' : ' reports') +
+    (state.q ? ' found for "' + state.q + '"' : '');
   $('pageinfo').textContent = 'page ' + data.page + ' of ' + Math.max(1, data.pages);
   $('prev').disabled = data.page <= 1;
   $('next').disabled = data.page >= data.pages;

@@ -140,7 +140,8 @@ test('the search box finds the plain substring', async () => {
   for (const [q, want] of cases) {
     await page.fill('#q', q);
     await page.click('#search button');
-    const status = want.length + (want.length === 1 ? ' report' : ' reports') + ' found';
+    // The status names the search, so an answer to the one before cannot pass for this one.
+    const status = want.length + (want.length === 1 ? ' report' : ' reports') + ` found for "${q}"`;
     await page.waitForFunction((s) => document.getElementById('status').textContent === s, status);
     assert.deepEqual(await page.locator('#reports li .text').allTextContents(), want, q);
   }
