@@ -129,20 +129,23 @@ void GuardedServer::widenBacklog(int backlog) {
 }
 
 bool GuardedServer::enter(const std::string& address) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    int& n = open_[address];
-    if (limits_.perClient > 0 && n >= limits_.perClient) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    auto hasRoom = [&] { return limits_.perClient <= 0 || open_[address] < limits_.perClient; };
+    if (!slotFreed_.wait_for(lock, limits_.slotWait, hasRoom)) {
         ++refused_;
         return false;
     }
-    ++n;
+    ++open_[address];
     return true;
 }
 
 void GuardedServer::leave(const std::string& address) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto it = open_.find(address);
-    if (it != open_.end() && --it->second <= 0) open_.erase(it);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = open_.find(address);
+        if (it != open_.end() && --it->second <= 0) open_.erase(it);
+    }
+    slotFreed_.notify_all();
 }
 
 bool GuardedServer::process_and_close_socket(socket_t sock) {

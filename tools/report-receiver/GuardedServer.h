@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -17,7 +18,11 @@ struct ConnectionLimits {
     std::chrono::milliseconds writeTimeout{10000};    // for any single write
     std::chrono::milliseconds keepAliveIdle{2000};    // between requests on one connection
     int perClient = 8;                                // open connections of one address (0: any)
-    int workers = 48;                                 // connections served at once in all
+    // How long a connection past the limit waits for one of its address's to close before it
+    // is refused: a client that closes one connection and opens the next is not refused
+    // because the server had not yet seen the first one end.
+    std::chrono::milliseconds slotWait{200};
+    int workers = 48; // connections served at once in all
     int keepAliveRequests = 20;
 };
 
@@ -37,6 +42,7 @@ class GuardedServer : public httplib::Server {
 
     ConnectionLimits limits_;
     mutable std::mutex mutex_;
+    std::condition_variable slotFreed_;
     std::map<std::string, int> open_;
     long refused_ = 0;
 };

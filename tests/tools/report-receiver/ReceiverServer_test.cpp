@@ -227,7 +227,11 @@ TEST(ReceiverServer, AReportIsAnsweredWhileFiftySlowClientsHoldConnections) {
     ASSERT_EQ(rx.stored(), 1u);
     EXPECT_EQ(rx.store->list()->at(0).text, "still heard");
     // One address holds at most its share of connections; the others were turned away.
-    EXPECT_GE(rx.server->refused(), 50 - receiver::ConnectionLimits{}.perClient);
+    // (each waits its short grace for a slot first)
+    const long extra = 50 - receiver::ConnectionLimits{}.perClient;
+    for (int i = 0; i < 100 && rx.server->refused() < extra; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(rx.server->refused(), extra);
     for (int fd : slow)
         ::close(fd);
 }
@@ -271,6 +275,38 @@ TEST(ReceiverServer, ASlowRequestIsCutOffAtItsDeadlineAndTheExtraConnectionRefus
         "Content-Length: 15\r\nConnection: close\r\n\r\nentry.1000000=y");
     EXPECT_EQ(readToClose(again).substr(0, 15), "HTTP/1.1 200 OK");
     ::close(again);
+}
+
+TEST(ReceiverServer, AConnectionPastTheLimitWaitsBrieflyForOneToClose) {
+    receiver::ReceiverOptions o;
+    o.limits.perClient = 1;
+    o.limits.slotWait = std::chrono::milliseconds(400);
+    Running rx(o);
+    const std::string post = "POST /report HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                             "Content-Length: 15\r\nConnection: close\r\n\r\nentry.1000000=y";
+    struct Case {
+        int closeAfterMs; // when the first connection goes; -1: it stays
+        std::string answer;
+    };
+    const Case cases[] = {{50, "HTTP/1.1 200"}, {-1, "HTTP/1.1 503"}};
+    for (auto& c : cases) {
+        int first = connectFrom("127.0.0.4", rx.port);
+        sendAll(first, "POST /report HTTP/1.1\r\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        int second = connectFrom("127.0.0.4", rx.port);
+        std::thread closer;
+        if (c.closeAfterMs >= 0)
+            closer = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(c.closeAfterMs));
+                ::shutdown(first, SHUT_RDWR);
+            });
+        sendAll(second, post);
+        EXPECT_EQ(readToClose(second).substr(0, 12), c.answer) << c.closeAfterMs;
+        if (closer.joinable()) closer.join();
+        ::close(first);
+        ::close(second);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 }
 
 TEST_P(ReceiverOnBoth, ConcurrentPostsLoseNothing) {
