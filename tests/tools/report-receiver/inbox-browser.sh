@@ -14,4 +14,4 @@ if [ ! -d "$root/node_modules/playwright-core" ]; then
   exit 77
 fi
 cd "$root"
-BM_RECEIVER="$1" node --test --test-reporter=spec --test-concurrency=1 "$here/inbox.test.mjs"
+BM_RECEIVER="$1" node --test --test-concurrency=1 "$here/inbox.test.mjs"
