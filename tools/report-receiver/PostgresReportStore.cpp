@@ -103,10 +103,10 @@ class PostgresStore final : public ReportStore {
         if (!c.get()) return Error{"cannot read the reports: " + c.error()};
         const char* values[] = {since.c_str()};
         // Compared byte by byte, as SQLite does, whatever the database's collation.
-        Result r(PQexecParams(
-            c.get(),
-            "SELECT id, received_at, text, done FROM reports WHERE received_at COLLATE \"C\" >= $1 ORDER BY id;",
-            1, nullptr, values, nullptr, nullptr, 0));
+        Result r(PQexecParams(c.get(),
+                              "SELECT id, received_at, text, done FROM reports WHERE received_at "
+                              "COLLATE \"C\" >= $1 ORDER BY id;",
+                              1, nullptr, values, nullptr, nullptr, 0));
         if (!r.is(PGRES_TUPLES_OK)) return Error{"cannot read the reports: " + messageOf(c.get())};
         std::vector<Report> out;
         for (int i = 0; i < PQntuples(r.res); ++i)

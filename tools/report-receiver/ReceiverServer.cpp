@@ -95,13 +95,15 @@ ReceiverServer::ReceiverServer(ReceiverOptions options, ReportStore& store)
     });
     addInboxRoutes(s, store_, options_.inbox);
     if (options_.staticFiles) {
-        s.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { serveFile(req, res); });
+        s.Get(".*",
+              [this](const httplib::Request& req, httplib::Response& res) { serveFile(req, res); });
     }
 }
 
 namespace {
 // Reads a file in pieces as the answer is written, so a large file never sits in memory.
-void streamFile(httplib::Response& res, const fs::path& file, std::uintmax_t size, const std::string& type) {
+void streamFile(httplib::Response& res, const fs::path& file, std::uintmax_t size,
+                const std::string& type) {
     auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
     res.set_content_provider(
         static_cast<std::size_t>(size), type,
@@ -127,7 +129,8 @@ void ReceiverServer::serveFile(const httplib::Request& req, httplib::Response& r
     // A precompressed copy written beside the file by the build; never compressed here.
     auto br = files.sibling(*file, ".br");
     auto gz = files.sibling(*file, ".gz");
-    Encoding enc = chooseEncoding(req.get_header_value("Accept-Encoding"), br.has_value(), gz.has_value());
+    Encoding enc =
+        chooseEncoding(req.get_header_value("Accept-Encoding"), br.has_value(), gz.has_value());
     fs::path body = enc == Encoding::Brotli ? *br : enc == Encoding::Gzip ? *gz : *file;
     std::error_code ec;
     std::uintmax_t size = fs::file_size(body, ec);
@@ -137,7 +140,8 @@ void ReceiverServer::serveFile(const httplib::Request& req, httplib::Response& r
         return;
     }
     std::string name = file->filename().string();
-    std::string tag = entityTag(size, static_cast<std::int64_t>(modified.time_since_epoch().count()), enc);
+    std::string tag =
+        entityTag(size, static_cast<std::int64_t>(modified.time_since_epoch().count()), enc);
     res.set_header("ETag", tag);
     res.set_header("Cache-Control", cacheControlFor(name));
     res.set_header("Vary", "Accept-Encoding");

@@ -9,7 +9,9 @@
 namespace bm::receiver {
 
 namespace {
-std::string lastError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+std::string lastError(sqlite3* db) {
+    return db ? sqlite3_errmsg(db) : "out of memory";
+}
 
 // The schema's steps; step n brings a database from version n to n + 1 (the first makes the
 // table on an empty database).
@@ -25,7 +27,9 @@ static_assert(sizeof kSqliteMigrations / sizeof *kSqliteMigrations == kSchemaVer
 
 // A prepared statement, finalized when it goes.
 struct Stmt {
-    Stmt(sqlite3* db, const char* sql) { ok = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK; }
+    Stmt(sqlite3* db, const char* sql) {
+        ok = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK;
+    }
     ~Stmt() { sqlite3_finalize(st); }
     void text(int i, const std::string& s) {
         sqlite3_bind_text(st, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
@@ -49,7 +53,7 @@ Report rowOf(const Stmt& s) {
 }
 
 class SqliteStore final : public ReportStore {
-public:
+  public:
     explicit SqliteStore(sqlite3* db) : db_(db) {}
     ~SqliteStore() override { sqlite3_close(db_); }
 
@@ -68,9 +72,11 @@ public:
         int version = versionLocked();
         if (version < 0) return fail("cannot read the schema version");
         if (version > kSchemaVersion)
-            return fail("the database is of a newer version (" + std::to_string(version) + ") than this receiver");
+            return fail("the database is of a newer version (" + std::to_string(version) +
+                        ") than this receiver");
         for (int v = version; v < kSchemaVersion; ++v) {
-            std::string step = std::string(kSqliteMigrations[v]) + "PRAGMA user_version=" + std::to_string(v + 1) + ";";
+            std::string step = std::string(kSqliteMigrations[v]) +
+                               "PRAGMA user_version=" + std::to_string(v + 1) + ";";
             if (sqlite3_exec(db_, step.c_str(), nullptr, nullptr, &err) != SQLITE_OK)
                 return fail("cannot upgrade the database to version " + std::to_string(v + 1));
         }
@@ -86,18 +92,22 @@ public:
         // The text is bound as given, byte for byte.
         s.text(1, receivedAt);
         s.text(2, text);
-        if (sqlite3_step(s.st) != SQLITE_DONE) return Error{"cannot store the report: " + lastError(db_)};
+        if (sqlite3_step(s.st) != SQLITE_DONE)
+            return Error{"cannot store the report: " + lastError(db_)};
         return {};
     }
 
     Expected<std::vector<Report>> listSince(const std::string& since) const override {
         std::lock_guard<std::mutex> lock(mutex_);
-        Stmt s(db_, "SELECT id, received_at, text, done FROM reports WHERE received_at >= ?1 ORDER BY id;");
+        Stmt s(
+            db_,
+            "SELECT id, received_at, text, done FROM reports WHERE received_at >= ?1 ORDER BY id;");
         if (!s.ok) return Error{"cannot read the reports: " + lastError(db_)};
         s.text(1, since);
         std::vector<Report> out;
         int rc;
-        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) out.push_back(rowOf(s));
+        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW)
+            out.push_back(rowOf(s));
         if (rc != SQLITE_DONE) return Error{"cannot read the reports: " + lastError(db_)};
         return out;
     }
@@ -107,17 +117,21 @@ public:
         ReportPage out;
         // instr, like PostgreSQL's strpos, is a plain substring match (no pattern characters).
         Stmt count(db_, "SELECT count(*) FROM reports WHERE ?1 = '' OR instr(text, ?1) > 0;");
-        Stmt rows(db_, "SELECT id, received_at, text, done FROM reports WHERE ?1 = '' OR instr(text, ?1) > 0"
-                       " ORDER BY id DESC LIMIT ?2 OFFSET ?3;");
+        Stmt rows(
+            db_,
+            "SELECT id, received_at, text, done FROM reports WHERE ?1 = '' OR instr(text, ?1) > 0"
+            " ORDER BY id DESC LIMIT ?2 OFFSET ?3;");
         if (!count.ok || !rows.ok) return Error{"cannot read the reports: " + lastError(db_)};
         count.text(1, q.search);
-        if (sqlite3_step(count.st) != SQLITE_ROW) return Error{"cannot read the reports: " + lastError(db_)};
+        if (sqlite3_step(count.st) != SQLITE_ROW)
+            return Error{"cannot read the reports: " + lastError(db_)};
         out.total = sqlite3_column_int64(count.st, 0);
         rows.text(1, q.search);
         sqlite3_bind_int(rows.st, 2, q.limit);
         sqlite3_bind_int64(rows.st, 3, q.offset);
         int rc;
-        while ((rc = sqlite3_step(rows.st)) == SQLITE_ROW) out.reports.push_back(rowOf(rows));
+        while ((rc = sqlite3_step(rows.st)) == SQLITE_ROW)
+            out.reports.push_back(rowOf(rows));
         if (rc != SQLITE_DONE) return Error{"cannot read the reports: " + lastError(db_)};
         return out;
     }
@@ -128,7 +142,8 @@ public:
         if (!s.ok) return Error{"cannot mark the report: " + lastError(db_)};
         sqlite3_bind_int(s.st, 1, done ? 1 : 0);
         sqlite3_bind_int64(s.st, 2, id);
-        if (sqlite3_step(s.st) != SQLITE_DONE) return Error{"cannot mark the report: " + lastError(db_)};
+        if (sqlite3_step(s.st) != SQLITE_DONE)
+            return Error{"cannot mark the report: " + lastError(db_)};
         return sqlite3_changes(db_) > 0;
     }
 
@@ -147,14 +162,15 @@ public:
         return s.ok && sqlite3_step(s.st) == SQLITE_ROW ? s.column(0) : std::string();
     }
 
-private:
+  private:
     // PRAGMA user_version; 0 with a reports table is a database from before versions (1).
     int versionLocked() const {
         Stmt v(db_, "PRAGMA user_version;");
         if (!v.ok || sqlite3_step(v.st) != SQLITE_ROW) return -1;
         int version = sqlite3_column_int(v.st, 0);
         if (version != 0) return version;
-        Stmt t(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'reports';");
+        Stmt t(db_,
+               "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'reports';");
         if (!t.ok || sqlite3_step(t.st) != SQLITE_ROW) return -1;
         return sqlite3_column_int(t.st, 0) > 0 ? 1 : 0;
     }
@@ -174,7 +190,8 @@ Expected<std::unique_ptr<ReportStore>> ReportStore::open(const std::string& wher
 
 Expected<std::unique_ptr<ReportStore>> openSqliteStore(const std::string& path) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+    int rc = sqlite3_open_v2(path.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = lastError(db);
@@ -184,12 +201,14 @@ Expected<std::unique_ptr<ReportStore>> openSqliteStore(const std::string& path) 
     auto store = std::make_unique<SqliteStore>(db);
     sqlite3_busy_timeout(db, 5000);
     char* err = nullptr;
-    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, &err) != SQLITE_OK) {
+    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
+                     &err) != SQLITE_OK) {
         std::string msg = err ? err : lastError(db);
         sqlite3_free(err);
         return Error{path + ": cannot set up the database: " + msg};
     }
-    if (store->journalMode() != "wal") return Error{path + ": the database cannot run with a write-ahead log"};
+    if (store->journalMode() != "wal")
+        return Error{path + ": the database cannot run with a write-ahead log"};
     if (auto st = store->migrate(path); !st) return st.error();
     return std::unique_ptr<ReportStore>(std::move(store));
 }
@@ -212,8 +231,8 @@ std::string utcNow() {
     std::tm tm{};
     gmtime_r(&secs, &tm);
     char buf[80];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03ldZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03ldZ", tm.tm_year + 1900,
+                  tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
     return buf;
 }
 

@@ -19,7 +19,8 @@ std::optional<StaticFiles> StaticFiles::open(const std::string& root) {
 
 std::optional<fs::path> StaticFiles::resolve(const std::string& requestPath) const {
     if (requestPath.empty() || requestPath[0] != '/') return std::nullopt;
-    if (requestPath.find('\0') != std::string::npos || requestPath.find('\\') != std::string::npos) return std::nullopt;
+    if (requestPath.find('\0') != std::string::npos || requestPath.find('\\') != std::string::npos)
+        return std::nullopt;
     std::string rel = requestPath.substr(1);
     if (rel.empty() || rel.back() == '/') rel += "index.html";
     fs::path rp(rel);
@@ -50,15 +51,18 @@ std::optional<fs::path> StaticFiles::sibling(const fs::path& file, std::string_v
 
 namespace {
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -94,9 +98,12 @@ Encoding chooseEncoding(std::string_view accept, bool haveBrotli, bool haveGzip)
         accept = comma == std::string_view::npos ? std::string_view{} : accept.substr(comma + 1);
         std::string_view name = trim(item.substr(0, item.find(';')));
         double w = weightOf(item);
-        if (equalsNoCase(name, "br")) br = w;
-        else if (equalsNoCase(name, "gzip") || equalsNoCase(name, "x-gzip")) gz = w;
-        else if (name == "*") any = w;
+        if (equalsNoCase(name, "br"))
+            br = w;
+        else if (equalsNoCase(name, "gzip") || equalsNoCase(name, "x-gzip"))
+            gz = w;
+        else if (name == "*")
+            any = w;
     }
     if (br < 0) br = any;
     if (gz < 0) gz = any;
@@ -107,9 +114,12 @@ Encoding chooseEncoding(std::string_view accept, bool haveBrotli, bool haveGzip)
 
 const char* encodingName(Encoding e) {
     switch (e) {
-    case Encoding::Brotli: return "br";
-    case Encoding::Gzip: return "gzip";
-    default: return "";
+    case Encoding::Brotli:
+        return "br";
+    case Encoding::Gzip:
+        return "gzip";
+    default:
+        return "";
     }
 }
 
@@ -131,8 +141,9 @@ const char* cacheControlFor(std::string_view name) {
 
 std::string entityTag(std::uintmax_t size, std::int64_t modifiedNs, Encoding e) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "\"%jx-%llx%s%s\"", size, static_cast<unsigned long long>(modifiedNs),
-                  e == Encoding::Identity ? "" : "-", encodingName(e));
+    std::snprintf(buf, sizeof buf, "\"%jx-%llx%s%s\"", size,
+                  static_cast<unsigned long long>(modifiedNs), e == Encoding::Identity ? "" : "-",
+                  encodingName(e));
     return buf;
 }
 
@@ -151,7 +162,8 @@ bool noneMatchHits(std::string_view header, std::string_view tag) {
 
 std::string contentTypeFor(const fs::path& file) {
     std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     static const std::pair<const char*, const char*> types[] = {
         {".html", "text/html; charset=utf-8"},
         {".htm", "text/html; charset=utf-8"},

@@ -11,7 +11,7 @@
 namespace bm::receiver {
 
 class StaticFiles {
-public:
+  public:
     // root must be an existing folder; empty when it is not.
     static std::optional<StaticFiles> open(const std::string& root);
     // The file for a decoded request path ("/", "/index.html", "/assets/app.wasm"), or none.
@@ -22,13 +22,12 @@ public:
     std::optional<std::filesystem::path> sibling(const std::filesystem::path& file,
                                                  std::string_view suffix) const;
 
-private:
+  private:
     std::filesystem::path root_; // canonical
 };
 
 // "text/html; charset=utf-8", "application/wasm", ...; application/octet-stream when unknown.
 std::string contentTypeFor(const std::filesystem::path& file);
-
 
 // The content codings a client takes, from its Accept-Encoding header.
 enum class Encoding { Identity, Gzip, Brotli };

@@ -282,8 +282,9 @@ TEST(ReceiverServer, AConnectionPastTheLimitWaitsBrieflyForOneToClose) {
     o.limits.perClient = 1;
     o.limits.slotWait = std::chrono::milliseconds(400);
     Running rx(o);
-    const std::string post = "POST /report HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                             "Content-Length: 15\r\nConnection: close\r\n\r\nentry.1000000=y";
+    const std::string post =
+        "POST /report HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: 15\r\nConnection: close\r\n\r\nentry.1000000=y";
     struct Case {
         int closeAfterMs; // when the first connection goes; -1: it stays
         std::string answer;
@@ -409,7 +410,8 @@ TEST(ReceiverServer, AnswersWithThePrecompressedCopyTheClientTakes) {
         auto res = rx.client().Get(c.path.c_str(), h);
         ASSERT_TRUE(res) << c.path;
         EXPECT_EQ(res->status, 200) << c.path << " " << c.accept;
-        EXPECT_EQ(res->get_header_value("Content-Encoding"), c.encoding) << c.path << " " << c.accept;
+        EXPECT_EQ(res->get_header_value("Content-Encoding"), c.encoding)
+            << c.path << " " << c.accept;
         EXPECT_EQ(res->body, c.body) << c.path << " " << c.accept;
         EXPECT_EQ(res->get_header_value("Cache-Control"), c.cache) << c.path;
         EXPECT_EQ(res->get_header_value("Vary"), "Accept-Encoding") << c.path;
@@ -420,7 +422,8 @@ TEST(ReceiverServer, AnswersWithThePrecompressedCopyTheClientTakes) {
     }
     // Each coding of the file is its own body, with its own tag.
     std::set<std::string> distinct;
-    for (auto& t : tags) distinct.insert(t.substr(0, t.rfind('"') + 1));
+    for (auto& t : tags)
+        distinct.insert(t.substr(0, t.rfind('"') + 1));
     EXPECT_EQ(distinct.size(), 3u);
 }
 
@@ -434,21 +437,17 @@ TEST(ReceiverServer, AnswersNotModifiedToATagItStillHas) {
     auto first = rx.client().Get("/data.json");
     auto firstGz = rx.client().Get("/data.json", {{"Accept-Encoding", "gzip"}});
     ASSERT_TRUE(first && firstGz);
-    const std::string tag = first->get_header_value("ETag"), gzTag = firstGz->get_header_value("ETag");
+    const std::string tag = first->get_header_value("ETag"),
+                      gzTag = firstGz->get_header_value("ETag");
     ASSERT_NE(tag, gzTag);
     struct Case {
         std::string ifNoneMatch, accept;
         int status;
     };
     const Case cases[] = {
-        {tag, "", 304},
-        {"W/" + tag, "", 304},
-        {"\"other\", " + tag, "", 304},
-        {"*", "", 304},
-        {"\"other\"", "", 200},
-        {gzTag, "", 200},
-        {gzTag, "gzip", 304},
-        {tag, "gzip", 200},
+        {tag, "", 304},       {"W/" + tag, "", 304},  {"\"other\", " + tag, "", 304},
+        {"*", "", 304},       {"\"other\"", "", 200}, {gzTag, "", 200},
+        {gzTag, "gzip", 304}, {tag, "gzip", 200},
     };
     for (auto& c : cases) {
         httplib::Headers h{{"If-None-Match", c.ifNoneMatch}};
@@ -520,10 +519,10 @@ TEST(ReceiverServer, ListsStoredReportsFromTheCommandLine) {
     while (std::fgets(buf, sizeof buf, p))
         out += buf;
     EXPECT_EQ(::pclose(p), 0);
-    EXPECT_EQ(
-        out,
-        "{\"id\":1,\"time\":\"2026-12-22T10:00:00.000Z\",\"text\":\"[Fernwhistle]a \\\"b\\\"\",\"done\":false}\n");
+    EXPECT_EQ(out, "{\"id\":1,\"time\":\"2026-12-22T10:00:00.000Z\",\"text\":\"[Fernwhistle]a "
+                   "\\\"b\\\"\",\"done\":false}\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, ReceiverOnBoth, testing::Values(Backend::Sqlite, Backend::Postgres),
+INSTANTIATE_TEST_SUITE_P(Stores, ReceiverOnBoth,
+                         testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const auto& info) { return test::backendName(info.param); });

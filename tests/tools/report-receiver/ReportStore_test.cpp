@@ -1,5 +1,5 @@
-#include "tools/report-receiver/ReportStore.h"
 #include "tests/tools/report-receiver/ReceiverTestSupport.h"
+#include "tools/report-receiver/ReportStore.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -57,7 +57,8 @@ std::string rawExec(Backend b, const std::string& where, const std::string& sql)
     sqlite3_open(where.c_str(), &db);
     char* err = nullptr;
     std::string out;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) out = err ? err : "failed";
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK)
+        out = err ? err : "failed";
     sqlite3_free(err);
     sqlite3_close(db);
     return out;
@@ -74,7 +75,8 @@ TEST_P(ReportStoreOnBoth, PagesAreNewestFirstWithTheTotal) {
     test::FreshStore fresh(GetParam());
     BM_NEED_STORE(fresh);
     auto& s = *fresh.store;
-    for (int i = 1; i <= 25; ++i) ASSERT_TRUE(s.add("report " + std::to_string(i), timeOf(i)).ok());
+    for (int i = 1; i <= 25; ++i)
+        ASSERT_TRUE(s.add("report " + std::to_string(i), timeOf(i)).ok());
     struct Case {
         long long offset;
         int limit;
@@ -92,7 +94,8 @@ TEST_P(ReportStoreOnBoth, PagesAreNewestFirstWithTheTotal) {
         ASSERT_TRUE(page.ok()) << page.error().message;
         EXPECT_EQ(page->total, 25);
         std::vector<std::string> texts;
-        for (auto& r : page->reports) texts.push_back(r.text);
+        for (auto& r : page->reports)
+            texts.push_back(r.text);
         EXPECT_EQ(texts, c.texts) << c.offset;
     }
     auto first = s.page({"", 0, 1});
@@ -104,29 +107,36 @@ TEST_P(ReportStoreOnBoth, SearchIsThePlainSubstringOnBothStores) {
     test::FreshStore fresh(GetParam());
     BM_NEED_STORE(fresh);
     auto& s = *fresh.store;
-    const std::vector<std::string> texts = {"[Fernwhistle]落ちました", "[Fernwhistle]Crash at the gate", "[Fernwhistle]crash again",
-                                            "100% stuck",              "a_b",                             "ab",
+    const std::vector<std::string> texts = {"[Fernwhistle]落ちました",
+                                            "[Fernwhistle]Crash at the gate",
+                                            "[Fernwhistle]crash again",
+                                            "100% stuck",
+                                            "a_b",
+                                            "ab",
                                             "it's 'quoted'"};
-    for (auto& t : texts) ASSERT_TRUE(s.add(t, receiver::utcNow()).ok());
+    for (auto& t : texts)
+        ASSERT_TRUE(s.add(t, receiver::utcNow()).ok());
     struct Case {
         std::string search;
         std::vector<std::string> found; // newest first
     };
     const Case cases[] = {
         {"落ち", {"[Fernwhistle]落ちました"}},
-        {"Crash", {"[Fernwhistle]Crash at the gate"}},   // case matters
+        {"Crash", {"[Fernwhistle]Crash at the gate"}}, // case matters
         {"crash", {"[Fernwhistle]crash again"}},
-        {"%", {"100% stuck"}},                           // no pattern characters
+        {"%", {"100% stuck"}}, // no pattern characters
         {"_", {"a_b"}},
         {"'quoted'", {"it's 'quoted'"}},
-        {"Fernwhistle", {"[Fernwhistle]crash again", "[Fernwhistle]Crash at the gate", "[Fernwhistle]落ちました"}},
+        {"Fernwhistle",
+         {"[Fernwhistle]crash again", "[Fernwhistle]Crash at the gate", "[Fernwhistle]落ちました"}},
         {"nothing like it", {}},
     };
     for (auto& c : cases) {
         auto page = s.page({c.search, 0, 50});
         ASSERT_TRUE(page.ok()) << page.error().message;
         std::vector<std::string> found;
-        for (auto& r : page->reports) found.push_back(r.text);
+        for (auto& r : page->reports)
+            found.push_back(r.text);
         EXPECT_EQ(found, c.found) << c.search;
         EXPECT_EQ(page->total, static_cast<long long>(c.found.size())) << c.search;
     }
@@ -157,7 +167,8 @@ TEST_P(ReportStoreOnBoth, MarksAreKeptInTheDatabase) {
 TEST_P(ReportStoreOnBoth, ListsSinceATimeOldestFirst) {
     test::FreshStore fresh(GetParam());
     BM_NEED_STORE(fresh);
-    for (int i : {5, 1, 9, 3}) ASSERT_TRUE(fresh.store->add("day " + std::to_string(i + 1), timeOf(i)).ok());
+    for (int i : {5, 1, 9, 3})
+        ASSERT_TRUE(fresh.store->add("day " + std::to_string(i + 1), timeOf(i)).ok());
     struct Case {
         std::string since;
         std::vector<std::string> texts;
@@ -173,7 +184,8 @@ TEST_P(ReportStoreOnBoth, ListsSinceATimeOldestFirst) {
         auto got = fresh.store->listSince(c.since);
         ASSERT_TRUE(got.ok());
         std::vector<std::string> texts;
-        for (auto& r : *got) texts.push_back(r.text);
+        for (auto& r : *got)
+            texts.push_back(r.text);
         EXPECT_EQ(texts, c.texts) << c.since;
     }
 }
@@ -195,10 +207,13 @@ TEST_P(ReportStoreOnBoth, ADatabaseWithoutAVersionIsVersionOneAndIsUpgraded) {
     test::FreshStore fresh(GetParam(), false);
     BM_NEED_STORE(fresh);
     // The table as the first receivers made it, with a report in it and no version kept.
-    const std::string id = GetParam() == Backend::Sqlite ? "INTEGER PRIMARY KEY AUTOINCREMENT" : "BIGSERIAL PRIMARY KEY";
+    const std::string id = GetParam() == Backend::Sqlite ? "INTEGER PRIMARY KEY AUTOINCREMENT"
+                                                         : "BIGSERIAL PRIMARY KEY";
     ASSERT_EQ(rawExec(GetParam(), fresh.where,
-                      "CREATE TABLE reports (id " + id + ", received_at TEXT NOT NULL, text TEXT NOT NULL);"
-                      "INSERT INTO reports (received_at, text) VALUES ('2026-12-01T00:00:00.000Z', 'from before');"),
+                      "CREATE TABLE reports (id " + id +
+                          ", received_at TEXT NOT NULL, text TEXT NOT NULL);"
+                          "INSERT INTO reports (received_at, text) VALUES "
+                          "('2026-12-01T00:00:00.000Z', 'from before');"),
               "");
     auto s = receiver::ReportStore::open(fresh.where);
     ASSERT_TRUE(s.ok()) << s.error().message;
@@ -217,7 +232,8 @@ TEST_P(ReportStoreOnBoth, ADatabaseOfANewerVersionIsRefused) {
     BM_NEED_STORE(fresh);
     fresh.store.reset();
     ASSERT_EQ(rawExec(GetParam(), fresh.where,
-                      GetParam() == Backend::Sqlite ? "PRAGMA user_version=99;" : "UPDATE schema_version SET version = 99;"),
+                      GetParam() == Backend::Sqlite ? "PRAGMA user_version=99;"
+                                                    : "UPDATE schema_version SET version = 99;"),
               "");
     auto s = receiver::ReportStore::open(fresh.where);
     ASSERT_FALSE(s.ok());
@@ -233,16 +249,20 @@ TEST_P(ReportStoreOnBoth, ConcurrentAddsAreEachStoredOnce) {
     for (int t = 0; t < kThreads; ++t)
         ts.emplace_back([&, t] {
             for (int i = 0; i < kEach; ++i)
-                if (fresh.store->add(std::to_string(t) + "-" + std::to_string(i), timeOf(i)).ok()) ++ok;
+                if (fresh.store->add(std::to_string(t) + "-" + std::to_string(i), timeOf(i)).ok())
+                    ++ok;
         });
-    for (auto& t : ts) t.join();
+    for (auto& t : ts)
+        t.join();
     EXPECT_EQ(ok.load(), kThreads * kEach);
     auto list = fresh.store->list();
     std::set<std::string> texts;
-    for (auto& r : *list) texts.insert(r.text);
+    for (auto& r : *list)
+        texts.insert(r.text);
     EXPECT_EQ(list->size(), static_cast<std::size_t>(kThreads * kEach));
     EXPECT_EQ(texts.size(), static_cast<std::size_t>(kThreads * kEach));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, ReportStoreOnBoth, testing::Values(Backend::Sqlite, Backend::Postgres),
+INSTANTIATE_TEST_SUITE_P(Stores, ReportStoreOnBoth,
+                         testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const auto& info) { return test::backendName(info.param); });

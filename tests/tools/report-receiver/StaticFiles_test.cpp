@@ -32,11 +32,16 @@ TEST(StaticFiles, ResolvesFilesInsideTheFolderOnly) {
         const char* path;
         const char* file; // relative to www, or null for none
     };
-    const Case cases[] = {{"/", "index.html"},         {"/index.html", "index.html"},
-                          {"/assets/app.wasm", "assets/app.wasm"}, {"/assets/", nullptr},
-                          {"/../secret.txt", nullptr}, {"/assets/../../secret.txt", nullptr},
-                          {"/link.txt", nullptr},      {"/missing.js", nullptr},
-                          {"relative", nullptr},       {"/a\\..\\secret.txt", nullptr}};
+    const Case cases[] = {{"/", "index.html"},
+                          {"/index.html", "index.html"},
+                          {"/assets/app.wasm", "assets/app.wasm"},
+                          {"/assets/", nullptr},
+                          {"/../secret.txt", nullptr},
+                          {"/assets/../../secret.txt", nullptr},
+                          {"/link.txt", nullptr},
+                          {"/missing.js", nullptr},
+                          {"relative", nullptr},
+                          {"/a\\..\\secret.txt", nullptr}};
     for (auto& c : cases) {
         auto r = files->resolve(c.path);
         if (c.file) {
@@ -54,11 +59,13 @@ TEST(StaticFiles, ContentTypesByExtension) {
         const char* file;
         const char* type;
     };
-    const Case cases[] = {{"a.html", "text/html; charset=utf-8"}, {"a.JS", "text/javascript; charset=utf-8"},
-                          {"a.wasm", "application/wasm"},        {"a.css", "text/css; charset=utf-8"},
-                          {"a.json", "application/json"},        {"a.png", "image/png"},
-                          {"a.bin", "application/octet-stream"}, {"noext", "application/octet-stream"}};
-    for (auto& c : cases) EXPECT_EQ(contentTypeFor(c.file), c.type) << c.file;
+    const Case cases[] = {
+        {"a.html", "text/html; charset=utf-8"}, {"a.JS", "text/javascript; charset=utf-8"},
+        {"a.wasm", "application/wasm"},         {"a.css", "text/css; charset=utf-8"},
+        {"a.json", "application/json"},         {"a.png", "image/png"},
+        {"a.bin", "application/octet-stream"},  {"noext", "application/octet-stream"}};
+    for (auto& c : cases)
+        EXPECT_EQ(contentTypeFor(c.file), c.type) << c.file;
 }
 
 TEST(StaticFiles, HashedNamesAreCachedForGood) {
@@ -70,20 +77,21 @@ TEST(StaticFiles, HashedNamesAreCachedForGood) {
         {"app.3f9a2c1b7d.js", true},
         {"content-title.0123456789abcdef.json", true},
         {"brackenmoor.deadbeef.wasm", true},
-        {"app.3f9a2c1.js", false},           // seven digits: too short to be a hash
-        {"app.3F9A2C1B7D.js", false},        // upper case is not the build's form
-        {"app.3f9a2c1b7g.js", false},        // not hexadecimal
+        {"app.3f9a2c1.js", false},    // seven digits: too short to be a hash
+        {"app.3F9A2C1B7D.js", false}, // upper case is not the build's form
+        {"app.3f9a2c1b7g.js", false}, // not hexadecimal
         {"app.js", false},
         {"index.html", false},
-        {"3f9a2c1b7d.js", false},            // a hash with no name before it
-        {"app.3f9a2c1b7d", false},           // no extension after it
+        {"3f9a2c1b7d.js", false},  // a hash with no name before it
+        {"app.3f9a2c1b7d", false}, // no extension after it
         {"app.3f9a2c1b7d.", false},
         {"sw.js", false},
         {"manifest.webmanifest", false},
     };
     for (auto& c : cases) {
         EXPECT_EQ(isHashedName(c.name), c.hashed) << c.name;
-        EXPECT_STREQ(cacheControlFor(c.name), c.hashed ? "public, max-age=31536000, immutable" : "no-cache")
+        EXPECT_STREQ(cacheControlFor(c.name),
+                     c.hashed ? "public, max-age=31536000, immutable" : "no-cache")
             << c.name;
     }
 }
@@ -114,7 +122,8 @@ TEST(StaticFiles, ChoosesTheCodingTheClientTakesAndTheFolderHas) {
         {"", true, true, Encoding::Identity},
         {"identity", true, true, Encoding::Identity},
     };
-    for (auto& c : cases) EXPECT_EQ(chooseEncoding(c.accept, c.br, c.gz), c.want) << c.accept << c.br << c.gz;
+    for (auto& c : cases)
+        EXPECT_EQ(chooseEncoding(c.accept, c.br, c.gz), c.want) << c.accept << c.br << c.gz;
 }
 
 TEST(StaticFiles, EntityTagsAreStrongAndMatchedByValue) {
@@ -127,8 +136,14 @@ TEST(StaticFiles, EntityTagsAreStrongAndMatchedByValue) {
         const char* header;
         bool hit;
     };
-    const Case cases[] = {{"\"4d2-162e\"", true},     {"W/\"4d2-162e\"", true},  {" \"x\" , \"4d2-162e\" ", true},
-                          {"*", true},                {"\"4d2-162e-br\"", false}, {"\"4d2-162\"", false},
-                          {"", false},                {"4d2-162e", false}};
-    for (auto& c : cases) EXPECT_EQ(noneMatchHits(c.header, tag), c.hit) << c.header;
+    const Case cases[] = {{"\"4d2-162e\"", true},
+                          {"W/\"4d2-162e\"", true},
+                          {" \"x\" , \"4d2-162e\" ", true},
+                          {"*", true},
+                          {"\"4d2-162e-br\"", false},
+                          {"\"4d2-162\"", false},
+                          {"", false},
+                          {"4d2-162e", false}};
+    for (auto& c : cases)
+        EXPECT_EQ(noneMatchHits(c.header, tag), c.hit) << c.header;
 }
