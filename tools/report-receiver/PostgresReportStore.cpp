@@ -6,8 +6,12 @@
 #include <libpq-fe.h>
 
 #include <condition_variable>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
+#include <random>
 #include <vector>
 
 namespace bm::receiver {
@@ -21,6 +25,8 @@ const char* const kPostgresMigrations[] = {
     " text TEXT NOT NULL);",
     "ALTER TABLE reports ADD COLUMN done BOOLEAN NOT NULL DEFAULT FALSE;"
     "CREATE INDEX reports_received_at ON reports (received_at);",
+    "ALTER TABLE reports ADD COLUMN request_key TEXT;"
+    "CREATE UNIQUE INDEX reports_request_key ON reports (request_key);",
 };
 static_assert(sizeof kPostgresMigrations / sizeof *kPostgresMigrations == kSchemaVersion);
 
@@ -89,66 +95,55 @@ class PostgresStore final : public ReportStore {
     Status add(const std::string& text, const std::string& receivedAt) override {
         if (!isCleanText(text))
             return Error{"cannot store the report: PostgreSQL text must be UTF-8 without NUL"};
-        Lease c(*this);
-        if (!c.get()) return Error{"cannot store the report: " + c.error()};
-        const char* values[] = {receivedAt.c_str(), text.c_str()};
-        Result r(PQexecParams(c.get(), "INSERT INTO reports (received_at, text) VALUES ($1, $2);",
-                              2, nullptr, values, nullptr, nullptr, 0));
-        if (!r.is(PGRES_COMMAND_OK)) return Error{"cannot store the report: " + messageOf(c.get())};
+        // The key makes the insert safe to send again: if the first try was committed before
+        // its connection broke, the second stores nothing more.
+        std::string key = requestKey();
+        std::string error;
+        auto r = query("INSERT INTO reports (received_at, text, request_key) VALUES ($1, $2, $3)"
+                       " ON CONFLICT (request_key) DO NOTHING;",
+                       {receivedAt.c_str(), text.c_str(), key.c_str()}, PGRES_COMMAND_OK, error);
+        if (!r) return Error{"cannot store the report: " + error};
         return {};
     }
 
     Expected<std::vector<Report>> listSince(const std::string& since) const override {
-        Lease c(*this);
-        if (!c.get()) return Error{"cannot read the reports: " + c.error()};
-        const char* values[] = {since.c_str()};
+        std::string error;
         // Compared byte by byte, as SQLite does, whatever the database's collation.
-        Result r(PQexecParams(c.get(),
-                              "SELECT id, received_at, text, done FROM reports WHERE received_at "
-                              "COLLATE \"C\" >= $1 ORDER BY id;",
-                              1, nullptr, values, nullptr, nullptr, 0));
-        if (!r.is(PGRES_TUPLES_OK)) return Error{"cannot read the reports: " + messageOf(c.get())};
+        auto r = query("SELECT id, received_at, text, done FROM reports WHERE received_at "
+                       "COLLATE \"C\" >= $1 ORDER BY id;",
+                       {since.c_str()}, PGRES_TUPLES_OK, error);
+        if (!r) return Error{"cannot read the reports: " + error};
         std::vector<Report> out;
-        for (int i = 0; i < PQntuples(r.res); ++i)
-            out.push_back(rowOf(r, i));
+        for (int i = 0; i < PQntuples(r->res); ++i)
+            out.push_back(rowOf(*r, i));
         return out;
     }
 
     Expected<ReportPage> page(const ReportQuery& q) const override {
-        Lease c(*this);
-        if (!c.get()) return Error{"cannot read the reports: " + c.error()};
-        std::string limit = std::to_string(q.limit), offset = std::to_string(q.offset);
-        const char* values[] = {q.search.c_str(), limit.c_str(), offset.c_str()};
+        std::string limit = std::to_string(q.limit), offset = std::to_string(q.offset), error;
         // strpos, like SQLite's instr, is a plain substring match (no pattern characters).
-        Result count(PQexecParams(
-            c.get(), "SELECT count(*) FROM reports WHERE $1 = '' OR strpos(text, $1) > 0;", 1,
-            nullptr, values, nullptr, nullptr, 0));
-        if (!count.is(PGRES_TUPLES_OK))
-            return Error{"cannot read the reports: " + messageOf(c.get())};
-        Result rows(PQexecParams(
-            c.get(),
-            "SELECT id, received_at, text, done FROM reports WHERE $1 = '' OR strpos(text, $1) > 0"
-            " ORDER BY id DESC LIMIT $2::bigint OFFSET $3::bigint;",
-            3, nullptr, values, nullptr, nullptr, 0));
-        if (!rows.is(PGRES_TUPLES_OK))
-            return Error{"cannot read the reports: " + messageOf(c.get())};
+        auto count = query("SELECT count(*) FROM reports WHERE $1 = '' OR strpos(text, $1) > 0;",
+                           {q.search.c_str()}, PGRES_TUPLES_OK, error);
+        if (!count) return Error{"cannot read the reports: " + error};
+        auto rows =
+            query("SELECT id, received_at, text, done FROM reports"
+                  " WHERE $1 = '' OR strpos(text, $1) > 0"
+                  " ORDER BY id DESC LIMIT $2::bigint OFFSET $3::bigint;",
+                  {q.search.c_str(), limit.c_str(), offset.c_str()}, PGRES_TUPLES_OK, error);
+        if (!rows) return Error{"cannot read the reports: " + error};
         ReportPage out;
-        out.total = std::strtoll(PQgetvalue(count.res, 0, 0), nullptr, 10);
-        for (int i = 0; i < PQntuples(rows.res); ++i)
-            out.reports.push_back(rowOf(rows, i));
+        out.total = std::strtoll(PQgetvalue(count->res, 0, 0), nullptr, 10);
+        for (int i = 0; i < PQntuples(rows->res); ++i)
+            out.reports.push_back(rowOf(*rows, i));
         return out;
     }
 
     Expected<bool> setDone(long long id, bool done) override {
-        Lease c(*this);
-        if (!c.get()) return Error{"cannot mark the report: " + c.error()};
-        std::string ids = std::to_string(id);
-        const char* values[] = {done ? "true" : "false", ids.c_str()};
-        Result r(PQexecParams(c.get(),
-                              "UPDATE reports SET done = $1::boolean WHERE id = $2::bigint;", 2,
-                              nullptr, values, nullptr, nullptr, 0));
-        if (!r.is(PGRES_COMMAND_OK)) return Error{"cannot mark the report: " + messageOf(c.get())};
-        return std::string(PQcmdTuples(r.res)) != "0";
+        std::string ids = std::to_string(id), error;
+        auto r = query("UPDATE reports SET done = $1::boolean WHERE id = $2::bigint;",
+                       {done ? "true" : "false", ids.c_str()}, PGRES_COMMAND_OK, error);
+        if (!r) return Error{"cannot mark the report: " + error};
+        return std::string(PQcmdTuples(r->res)) != "0";
     }
 
     Expected<int> schemaVersion() const override {
@@ -163,6 +158,34 @@ class PostgresStore final : public ReportStore {
 
   private:
     static constexpr std::size_t kMax = 16;
+
+    // Runs a statement on a pooled connection, and once more on a new one when that one
+    // turns out broken (the server restarted since it was last used): every statement here
+    // is safe to send twice.
+    std::unique_ptr<Result> query(const char* sql, std::vector<const char*> values,
+                                  ExecStatusType want, std::string& error) const {
+        for (int attempt = 0;; ++attempt) {
+            Lease c(*this);
+            if (!c.get()) {
+                error = c.error();
+                return nullptr;
+            }
+            auto r =
+                std::make_unique<Result>(PQexecParams(c.get(), sql, static_cast<int>(values.size()),
+                                                      nullptr, values.data(), nullptr, nullptr, 0));
+            if (r->is(want)) return r;
+            error = messageOf(c.get());
+            if (attempt > 0 || PQstatus(c.get()) != CONNECTION_BAD) return nullptr;
+        }
+    }
+
+    // 128 random bits in hexadecimal, from the system's random source.
+    static std::string requestKey() {
+        static thread_local std::random_device random;
+        char buf[33];
+        std::snprintf(buf, sizeof buf, "%08x%08x%08x%08x", random(), random(), random(), random());
+        return buf;
+    }
 
     // schema_version's row; none with a reports table is a database from before versions (1).
     static int versionOf(PGconn* c) {
@@ -218,14 +241,18 @@ class PostgresStore final : public ReportStore {
             ++open_;
         }
         lock.unlock();
-        if (c && PQstatus(c) != CONNECTION_OK) PQreset(c);
-        if (!c) {
+        // A new or remade connection is set up once; a pooled one is used as it is.
+        bool fresh = !c;
+        if (fresh) {
             c = PQconnectdb(address_.c_str());
             // Notices ("already exists, skipping") are not for the receiver's output.
             PQsetNoticeProcessor(
                 c, [](void*, const char*) {}, nullptr);
+        } else if (PQstatus(c) != CONNECTION_OK) {
+            PQreset(c);
+            fresh = true;
         }
-        if (PQstatus(c) != CONNECTION_OK || PQsetClientEncoding(c, "UTF8") != 0) {
+        if (PQstatus(c) != CONNECTION_OK || (fresh && PQsetClientEncoding(c, "UTF8") != 0)) {
             error = messageOf(c);
             PQfinish(c);
             lock.lock();

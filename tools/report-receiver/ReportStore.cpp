@@ -22,6 +22,8 @@ const char* const kSqliteMigrations[] = {
     " text TEXT NOT NULL);",
     "ALTER TABLE reports ADD COLUMN done INTEGER NOT NULL DEFAULT 0;"
     "CREATE INDEX reports_received_at ON reports (received_at);",
+    "ALTER TABLE reports ADD COLUMN request_key TEXT;"
+    "CREATE UNIQUE INDEX reports_request_key ON reports (request_key);",
 };
 static_assert(sizeof kSqliteMigrations / sizeof *kSqliteMigrations == kSchemaVersion);
 

@@ -30,9 +30,10 @@ struct ReportPage {
     long long total = 0; // reports matching the search, on all pages
 };
 
-// The schema's version after every migration has run. A database made before versions were
-// kept (the reports table alone) is version 1.
-constexpr int kSchemaVersion = 2;
+// The schema's version after every migration has run: 1 the reports, 2 their read/done mark,
+// 3 a key per stored request (so that a retried insert is not stored twice). A database made
+// before versions were kept (the reports table alone) is version 1.
+constexpr int kSchemaVersion = 3;
 
 class ReportStore {
   public:

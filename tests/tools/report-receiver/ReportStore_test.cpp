@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -261,6 +262,38 @@ TEST_P(ReportStoreOnBoth, ConcurrentAddsAreEachStoredOnce) {
         texts.insert(r.text);
     EXPECT_EQ(list->size(), static_cast<std::size_t>(kThreads * kEach));
     EXPECT_EQ(texts.size(), static_cast<std::size_t>(kThreads * kEach));
+}
+
+// The PostgreSQL server restarted (every connection of the pool cut): the next operations
+// connect again, and a report is stored once.
+TEST(PostgresReportStore, ConnectionsCutUnderItAreMadeAgain) {
+    test::FreshStore fresh(Backend::Postgres);
+    BM_NEED_STORE(fresh);
+    auto& s = *fresh.store;
+    ASSERT_TRUE(s.add("before", timeOf(1)).ok());
+    ASSERT_TRUE(s.page({}).ok());
+    const std::string cut = "SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                            " WHERE datname = current_database() AND pid <> pg_backend_pid();";
+    struct Step {
+        const char* what;
+        std::function<bool()> run;
+    };
+    const Step steps[] = {
+        {"add", [&] { return s.add("after", timeOf(2)).ok(); }},
+        {"page", [&] { return s.page({}).ok(); }},
+        {"setDone", [&] { return s.setDone(s.list()->at(0).id, true).ok(); }},
+        {"listSince", [&] { return s.listSince("").ok(); }},
+    };
+    for (auto& step : steps) {
+        ASSERT_EQ(test::PostgresServer::get().exec(fresh.where, cut), "");
+        EXPECT_TRUE(step.run()) << step.what;
+    }
+    auto list = s.list();
+    ASSERT_TRUE(list.ok());
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ(list->at(0).text, "before");
+    EXPECT_TRUE(list->at(0).done);
+    EXPECT_EQ(list->at(1).text, "after");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ReportStoreOnBoth,
