@@ -34,9 +34,8 @@ double sample(Wave w, double phase, std::uint32_t& noise) {
 }
 } // namespace
 
-Expected<std::map<std::string, AudioClip>> synthesizeClips(const json& recipes,
-                                                           const std::string& where) {
-    std::map<std::string, AudioClip> out;
+Expected<std::map<std::string, ClipRecipe>> readClipRecipes(const json& recipes, const std::string& where) {
+    std::map<std::string, ClipRecipe> out;
     if (!recipes.is_object()) return Error{where + ": expected an object"};
     int rate = 22050;
     if (recipes.contains("sampleRate")) {
@@ -49,6 +48,9 @@ Expected<std::map<std::string, AudioClip>> synthesizeClips(const json& recipes,
     for (auto& [name, r] : recipes["clips"].items()) {
         std::string at = where + ": clip '" + name + "'";
         if (!r.is_object()) return Error{at + ": expected an object"};
+        ClipRecipe recipe;
+        recipe.name = name;
+        recipe.sampleRate = rate;
         Wave wave = Wave::Square;
         if (r.contains("wave")) {
             auto s = asString(r["wave"]);
@@ -56,19 +58,14 @@ Expected<std::map<std::string, AudioClip>> synthesizeClips(const json& recipes,
             if (!w) return Error{at + ": wave: expected sine, square, triangle, saw or noise"};
             wave = *w;
         }
-        double volume = 0.4;
+        recipe.wave = static_cast<int>(wave);
         if (r.contains("volume")) {
             auto v = asNumber(r["volume"]);
             if (!v || *v < 0 || *v > 1) return Error{at + ": volume: expected a number from 0 to 1"};
-            volume = *v;
+            recipe.volume = *v;
         }
         if (!r.contains("notes") || !r["notes"].is_array() || r["notes"].empty())
             return Error{at + ": notes: expected a non-empty list"};
-        AudioClip clip;
-        clip.name = name;
-        clip.sampleRate = rate;
-        double phase = 0;
-        std::uint32_t noise = 22222u + static_cast<std::uint32_t>(name.size());
         for (std::size_t i = 0; i < r["notes"].size(); ++i) {
             const json& n = r["notes"][i];
             std::string nat = at + ": notes[" + std::to_string(i) + "]";
@@ -82,21 +79,43 @@ Expected<std::map<std::string, AudioClip>> synthesizeClips(const json& recipes,
             }
             double f0 = v[0], f1 = n.size() == 3 ? v[1] : v[0], secs = v.back();
             if (secs <= 0 || secs > 10) return Error{nat + ": length must be above 0 and at most 10 s"};
-            auto count = static_cast<std::size_t>(secs * rate);
-            std::size_t fade = std::min<std::size_t>(count / 4, static_cast<std::size_t>(rate / 200));
-            for (std::size_t k = 0; k < count; ++k) {
-                double t = static_cast<double>(k) / static_cast<double>(count);
-                double f = f0 + (f1 - f0) * t;
-                double env = 1.0;
-                if (fade > 0 && k < fade) env = static_cast<double>(k) / static_cast<double>(fade);
-                if (fade > 0 && count - k <= fade) env = static_cast<double>(count - k) / static_cast<double>(fade);
-                double s = f > 0 ? sample(wave, phase, noise) : 0.0;
-                clip.samples.push_back(static_cast<float>(s * env * volume));
-                phase += f / rate;
-            }
+            recipe.notes.push_back({f0, f1, secs});
         }
-        out.emplace(name, std::move(clip));
+        out.emplace(name, std::move(recipe));
     }
+    return out;
+}
+
+AudioClip renderClip(const ClipRecipe& recipe) {
+    AudioClip clip;
+    clip.name = recipe.name;
+    const int rate = recipe.sampleRate;
+    clip.sampleRate = rate;
+    const auto wave = static_cast<Wave>(recipe.wave);
+    double phase = 0;
+    std::uint32_t noise = 22222u + static_cast<std::uint32_t>(recipe.name.size());
+    for (const ClipRecipe::Note& note : recipe.notes) {
+        auto count = static_cast<std::size_t>(note.seconds * rate);
+        std::size_t fade = std::min<std::size_t>(count / 4, static_cast<std::size_t>(rate / 200));
+        for (std::size_t k = 0; k < count; ++k) {
+            double t = static_cast<double>(k) / static_cast<double>(count);
+            double f = note.from + (note.to - note.from) * t;
+            double env = 1.0;
+            if (fade > 0 && k < fade) env = static_cast<double>(k) / static_cast<double>(fade);
+            if (fade > 0 && count - k <= fade) env = static_cast<double>(count - k) / static_cast<double>(fade);
+            double s = f > 0 ? sample(wave, phase, noise) : 0.0;
+            clip.samples.push_back(static_cast<float>(s * env * recipe.volume));
+            phase += f / rate;
+        }
+    }
+    return clip;
+}
+
+Expected<std::map<std::string, AudioClip>> synthesizeClips(const json& recipes, const std::string& where) {
+    auto read = readClipRecipes(recipes, where);
+    if (!read) return read.error();
+    std::map<std::string, AudioClip> out;
+    for (auto& [name, recipe] : *read) out.emplace(name, renderClip(recipe));
     return out;
 }
 

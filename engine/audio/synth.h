@@ -17,8 +17,23 @@ struct AudioClip {
     double seconds() const { return static_cast<double>(samples.size()) / sampleRate; }
 };
 
+// A clip's recipe as read and checked; its samples are made when it is first played.
+struct ClipRecipe {
+    std::string name;
+    int sampleRate = 22050;
+    int wave = 0;
+    double volume = 0.4;
+    struct Note {
+        double from, to, seconds;
+    };
+    std::vector<Note> notes;
+};
+
 // Reads {"sampleRate": n, "clips": {"name": {"wave": "square", "volume": 0.5,
 // "notes": [[freq, seconds], [freqFrom, freqTo, seconds], [0, seconds] (a rest)]}}}.
+Expected<std::map<std::string, ClipRecipe>> readClipRecipes(const json& recipes, const std::string& where);
+AudioClip renderClip(const ClipRecipe& recipe);
+// Both at once, for every clip.
 Expected<std::map<std::string, AudioClip>> synthesizeClips(const json& recipes,
                                                            const std::string& where);
 

@@ -13,9 +13,6 @@ namespace {
 struct Layer {
     bool overlay = false;
     int order = 0;
-    std::size_t seq = 0;
-    std::vector<DrawItem> items;
-    std::vector<HitTarget> hits;
 };
 
 // Where a picture's units land on the screen: screen = origin + unit * scale.
@@ -97,6 +94,19 @@ void expandPicture(const Picture& pic, const Frame& f, const Color& tint, double
 struct Builder {
     std::vector<Layer> layers;
     const PictureLibrary* pictures = nullptr;
+    std::vector<DrawItem>* items = nullptr;
+    std::vector<HitTarget>* hits = nullptr;
+    std::vector<std::uint32_t>* itemLayer = nullptr;
+    std::vector<std::uint32_t>* hitLayer = nullptr;
+
+    void push(DrawItem&& d, std::size_t layer) {
+        items->push_back(std::move(d));
+        itemLayer->push_back(static_cast<std::uint32_t>(layer));
+    }
+    void hit(const HitTarget& h, std::size_t layer) {
+        hits->push_back(h);
+        hitLayer->push_back(static_cast<std::uint32_t>(layer));
+    }
 
     void visit(SceneObject& o, double px, double py, double opacity, std::size_t layer) {
         if (!o.shown()) return;
@@ -104,11 +114,7 @@ struct Builder {
         double y = py + o.rect().y;
         if (o.opacity) opacity *= *o.opacity;
         if (o.canvas) {
-            Layer l;
-            l.overlay = o.canvas->mode == CanvasMode::Overlay;
-            l.order = o.canvas->order;
-            l.seq = layers.size();
-            layers.push_back(std::move(l));
+            layers.push_back(Layer{o.canvas->mode == CanvasMode::Overlay, o.canvas->order});
             layer = layers.size() - 1;
         }
         const RectComp& r = o.rect();
@@ -117,14 +123,15 @@ struct Builder {
         bool onScreen = r.w > 0 && r.h > 0 && left < kScreenW && top < kScreenH &&
                         left + r.w > 0 && top + r.h > 0;
         if (onScreen) {
-            Layer& L = layers[layer];
             const Picture* pic = o.image && pictures ? pictures->find(o.image->picture) : nullptr;
             if (pic) {
                 double alpha = o.image->color.a * opacity;
-                if (alpha > 0)
+                if (alpha > 0) {
                     expandPicture(*pic, Frame{left, top, r.w / pic->w, r.h / pic->h}, o.image->color, alpha, &o,
-                                  L.items, 0);
-                if (o.image->taps) L.hits.push_back(HitTarget{left, top, r.w, r.h, &o});
+                                  *items, 0);
+                    itemLayer->resize(items->size(), static_cast<std::uint32_t>(layer));
+                }
+                if (o.image->taps) hit(HitTarget{left, top, r.w, r.h, &o}, layer);
             } else if (o.image) {
                 DrawItem d;
                 d.kind = DrawItem::Kind::Image;
@@ -133,8 +140,8 @@ struct Builder {
                 d.opacity = opacity;
                 d.picture = o.image->picture;
                 d.object = &o;
-                if (d.color.a > 0 && opacity > 0) L.items.push_back(std::move(d));
-                if (o.image->taps) L.hits.push_back(HitTarget{left, top, r.w, r.h, &o});
+                if (d.color.a > 0 && opacity > 0) push(std::move(d), layer);
+                if (o.image->taps) hit(HitTarget{left, top, r.w, r.h, &o}, layer);
             }
             if (o.text && !o.text->text.empty()) {
                 DrawItem d;
@@ -147,7 +154,7 @@ struct Builder {
                 d.size = o.text->size;
                 d.align = o.text->align;
                 d.object = &o;
-                if (opacity > 0) L.items.push_back(std::move(d));
+                if (opacity > 0) push(std::move(d), layer);
             }
             if (o.input) {
                 DrawItem d;
@@ -158,7 +165,7 @@ struct Builder {
                 d.size = r.h * 0.5;
                 d.align = "left";
                 d.object = &o;
-                L.items.push_back(std::move(d));
+                push(std::move(d), layer);
             }
         }
         for (auto& c : o.children()) visit(*c, x, y, opacity, layer);
@@ -166,21 +173,50 @@ struct Builder {
 };
 } // namespace
 
+// Moves the entries into layer order (stable within a layer): at most one move each, none
+// when the walk already produced them in that order.
+template <class T>
+void intoLayerOrder(std::vector<T>& v, const std::vector<std::uint32_t>& layerOf, const std::vector<std::uint32_t>& rank,
+                    std::vector<T>& spare) {
+    bool ordered = true;
+    for (std::size_t i = 1; i < v.size() && ordered; ++i) ordered = rank[layerOf[i - 1]] <= rank[layerOf[i]];
+    if (ordered) return;
+    std::vector<std::size_t> start(rank.size() + 1, 0);
+    for (std::uint32_t l : layerOf) ++start[rank[l] + 1];
+    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    spare.clear();
+    spare.resize(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) spare[start[rank[layerOf[i]]]++] = std::move(v[i]);
+    v.swap(spare);
+}
+
 void buildDrawList(SceneObject& root, DrawList& out, const PictureLibrary* pictures) {
-    Builder b;
-    b.pictures = pictures;
-    b.layers.push_back(Layer{});
-    b.visit(root, 0, 0, 1.0, 0);
-    std::stable_sort(b.layers.begin(), b.layers.end(), [](const Layer& a, const Layer& c) {
-        if (a.overlay != c.overlay) return !a.overlay;
-        return a.order < c.order;
-    });
+    DrawList::Scratch& sc = out.scratch;
     out.items.clear();
     out.hits.clear();
-    for (auto& l : b.layers) {
-        for (auto& i : l.items) out.items.push_back(std::move(i));
-        for (auto& h : l.hits) out.hits.push_back(h);
-    }
+    sc.itemLayer.clear();
+    sc.hitLayer.clear();
+    Builder b;
+    b.pictures = pictures;
+    b.items = &out.items;
+    b.hits = &out.hits;
+    b.itemLayer = &sc.itemLayer;
+    b.hitLayer = &sc.hitLayer;
+    b.layers.push_back(Layer{});
+    b.visit(root, 0, 0, 1.0, 0);
+    // Camera canvases first, then those over everything, each by its order, ties in tree order.
+    std::vector<std::uint32_t> byDrawOrder(b.layers.size());
+    for (std::uint32_t i = 0; i < byDrawOrder.size(); ++i) byDrawOrder[i] = i;
+    std::stable_sort(byDrawOrder.begin(), byDrawOrder.end(), [&](std::uint32_t a, std::uint32_t c) {
+        const Layer& x = b.layers[a];
+        const Layer& y = b.layers[c];
+        if (x.overlay != y.overlay) return !x.overlay;
+        return x.order < y.order;
+    });
+    std::vector<std::uint32_t> rank(b.layers.size());
+    for (std::uint32_t r = 0; r < byDrawOrder.size(); ++r) rank[byDrawOrder[r]] = r;
+    intoLayerOrder(out.items, sc.itemLayer, rank, sc.items);
+    intoLayerOrder(out.hits, sc.hitLayer, rank, sc.hits);
 }
 
 SceneObject* hitTest(const DrawList& list, double x, double y) {

@@ -50,6 +50,12 @@ struct DrawList {
     std::vector<DrawItem> items;
     std::vector<HitTarget> hits; // objects that take taps, back to front
     std::uint64_t version = 0;   // the scene version it was built from
+    // The builder's own buffers, kept so that a rebuild reuses their memory.
+    struct Scratch {
+        std::vector<DrawItem> items;
+        std::vector<HitTarget> hits;
+        std::vector<std::uint32_t> itemLayer, hitLayer;
+    } scratch;
 };
 
 // Builds the list from the visible tree: canvases in camera mode first, then those drawn

@@ -141,14 +141,19 @@ Status PictureLibrary::addFile(const json& doc, const std::string& file) {
             if (!s) return s.error();
             pic.shapes.push_back(std::move(*s));
         }
-        pictures_[name] = std::move(pic);
+        Picture& stored = pictures_[name] = std::move(pic);
+        byName_[name] = &stored;
         files_[name] = file;
+        unresolved_.push_back(name);
     }
     return {};
 }
 
 Status PictureLibrary::resolve() {
-    for (auto& [name, pic] : pictures_) {
+    std::vector<std::string> names = std::move(unresolved_);
+    unresolved_.clear();
+    for (const std::string& name : names) {
+        Picture& pic = pictures_[name];
         for (std::size_t i = 0; i < pic.shapes.size(); ++i) {
             PictureShape& s = pic.shapes[i];
             if (s.kind != PictureShape::Kind::Use) continue;
@@ -159,7 +164,8 @@ Status PictureLibrary::resolve() {
             s.use = &it->second;
         }
     }
-    // A picture that reaches itself through uses would never finish drawing.
+    // A picture that reaches itself through uses would never finish drawing. Pictures resolved
+    // earlier cannot reach the new ones, so only the new ones are walked.
     std::map<const Picture*, int> state; // 1 = on the path, 2 = done
     std::function<bool(const Picture*)> acyclic = [&](const Picture* p) {
         int& st = state[p];
@@ -171,14 +177,14 @@ Status PictureLibrary::resolve() {
         state[p] = 2;
         return true;
     };
-    for (auto& [name, pic] : pictures_)
-        if (!acyclic(&pic)) return Error{files_[name] + ": " + name + ": use: the picture uses itself"};
+    for (const std::string& name : names)
+        if (!acyclic(&pictures_[name])) return Error{files_[name] + ": " + name + ": use: the picture uses itself"};
     return {};
 }
 
 const Picture* PictureLibrary::find(const std::string& name) const {
-    auto it = pictures_.find(name);
-    return it == pictures_.end() ? nullptr : &it->second;
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 const std::string& PictureLibrary::fileOf(const std::string& name) const {

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace bm {
@@ -43,7 +44,8 @@ public:
     // Adds the pictures of one file ({"pictures": {name: picture}}); errors name the file,
     // the picture and the member.
     Status addFile(const json& doc, const std::string& file);
-    // Links every `use` to its picture; an unknown name or a cycle is an error.
+    // Links every `use` of the pictures added since the last call to its picture; an unknown
+    // name or a cycle is an error. Pictures added later may use those already resolved.
     Status resolve();
     const Picture* find(const std::string& name) const;
     bool has(const std::string& name) const { return find(name) != nullptr; }
@@ -52,7 +54,9 @@ public:
 
 private:
     std::map<std::string, Picture> pictures_;
+    std::unordered_map<std::string, const Picture*> byName_; // the draw list's lookup, by hash
     std::map<std::string, std::string> files_;
+    std::vector<std::string> unresolved_; // added since the last resolve
 };
 
 } // namespace bm

@@ -43,11 +43,13 @@ Engine::~Engine() {
 Status Engine::loadScene(const std::string& name) {
     auto nodes = content_.sceneNodes(name);
     if (!nodes) return nodes.error();
+    // The scene's pictures are read before it is built, so its first frame draws them all.
+    if (auto st = content_.preparePictures(name); !st) return st;
     auto fresh = std::make_unique<Scene>(*this, name);
     if (scene_) fresh->continueVersionsAfter(scene_->version());
     {
         SceneBuilder b(*this, *fresh, content_, registry_);
-        if (auto st = b.buildChildren(*nodes, fresh->root(), content_.sceneFile(name)); !st) return st;
+        if (auto st = b.buildChildren(**nodes, fresh->root(), content_.sceneFile(name)); !st) return st;
         if (auto st = b.buildDeferred(); !st) return st;
         if (auto st = b.resolve(); !st) return st;
     }
@@ -150,6 +152,7 @@ void Engine::frame(double dt) {
     services_.ads->pump(dt);
     services_.http->pump();
     settle();
+    if (scene_) scene_->freeDestroyed();
 }
 
 Engine::TapResult Engine::tap(double x, double y) {
@@ -184,6 +187,8 @@ Engine::TapResult Engine::tap(double x, double y) {
         r.button = o;
     }
     settle();
+    // r.button may be among them: callers only compare it.
+    if (scene_) scene_->freeDestroyed();
     return r;
 }
 
@@ -221,6 +226,13 @@ Expected<SceneObject*> Engine::instantiate(const std::string& templateName, Scen
     auto tree = buildTemplate(templateName);
     if (!tree) return tree.error();
     return scene_->adopt(std::move(*tree), parent ? *parent : scene_->root());
+}
+
+void Engine::setAppForeground(bool foreground) {
+    services_.ads->setForeground(foreground);
+    if (foreground == appForeground_) return;
+    appForeground_ = foreground;
+    if (onAppState) onAppState(foreground);
 }
 
 void Engine::destroy(SceneObject* o) {

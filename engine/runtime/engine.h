@@ -123,13 +123,10 @@ public:
     std::function<void(const std::string&)> onSceneLoaded;
 
     // The app went to the background (false) or came back to the foreground (true), as the
-    // front end reports it; onAppState hears each change once.
+    // front end reports it: the advertising service hears it (it shows the app-open ad on a
+    // return), and onAppState hears each change once. Every front end reports through here.
     bool appForeground() const { return appForeground_; }
-    void setAppForeground(bool foreground) {
-        if (foreground == appForeground_) return;
-        appForeground_ = foreground;
-        if (onAppState) onAppState(foreground);
-    }
+    void setAppForeground(bool foreground);
     std::function<void(bool foreground)> onAppState;
 
     void noteStartsDue() { startsDue_ = true; }

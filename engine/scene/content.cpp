@@ -64,19 +64,29 @@ Expected<std::unique_ptr<Content>> Content::load(const ContentSource& source) {
         if (!file) return Error{"manifest.json: sounds: expected a file name"};
         auto r = readJson(source, *file);
         if (!r) return r.error();
-        auto clips = synthesizeClips(*r, *file);
-        if (!clips) return clips.error();
-        c->clips_ = std::move(*clips);
+        auto recipes = readClipRecipes(*r, *file);
+        if (!recipes) return recipes.error();
+        c->recipes_ = std::move(*recipes);
     }
     // A picture name may be defined once across all the files.
     auto pictureFiles = fileList(*m, "pictures", true);
     if (!pictureFiles) return pictureFiles.error();
-    for (const std::string& file : *pictureFiles) {
-        auto p = readJson(source, file);
-        if (!p) return p.error();
-        if (auto st = c->pictures_.addFile(*p, file); !st) return st.error();
+    c->startPictures_ = *pictureFiles;
+    if (m->contains("scenePictures")) {
+        const json& sp = (*m)["scenePictures"];
+        if (!sp.is_object()) return Error{"manifest.json: scenePictures: expected an object"};
+        for (auto& [scene, files] : sp.items()) {
+            std::string where = "manifest.json: scenePictures." + scene;
+            if (!c->scenes_.count(scene)) return Error{where + ": no scene of that name in \"scenes\""};
+            if (!files.is_array()) return Error{where + ": expected a list of files"};
+            for (const json& f : files) {
+                auto file = asString(f);
+                if (!file) return Error{where + ": expected file names"};
+                c->scenePictures_[scene].push_back(*file);
+            }
+        }
     }
-    if (auto st = c->pictures_.resolve(); !st) return st.error();
+    if (auto st = c->readPictureFiles(c->startPictures_); !st) return st.error();
     c->settingsFile_ = "settings.json";
     if (m->contains("settings")) {
         auto file = asString((*m)["settings"]);
@@ -87,6 +97,46 @@ Expected<std::unique_ptr<Content>> Content::load(const ContentSource& source) {
     if (!st) return st.error();
     c->settingsText_ = *st;
     return c;
+}
+
+Status Content::readPictureFiles(const std::vector<std::string>& files) const {
+    std::vector<std::pair<std::string, json>> fresh;
+    for (const std::string& file : files) {
+        if (auto it = pictureFileState_.find(file); it != pictureFileState_.end()) {
+            if (!it->second.empty()) return Error{it->second};
+            continue;
+        }
+        if (std::any_of(fresh.begin(), fresh.end(), [&](auto& f) { return f.first == file; })) continue;
+        auto p = readJson(source_, file);
+        // A file not there yet (the page is still fetching it) may be read on a later call.
+        if (!p) return p.error();
+        fresh.emplace_back(file, std::move(*p));
+    }
+    // The files of one call may use each other's pictures: all are added, then linked.
+    Status st;
+    for (auto& [file, doc] : fresh)
+        if (st) st = pictures_.addFile(doc, file);
+    if (st) st = pictures_.resolve();
+    for (auto& [file, doc] : fresh) pictureFileState_[file] = st ? std::string() : st.error().message;
+    return st;
+}
+
+std::vector<std::string> Content::pictureFilesOf(const std::string& sceneName) const {
+    std::vector<std::string> files = startPictures_;
+    if (auto it = scenePictures_.find(sceneName); it != scenePictures_.end())
+        for (const std::string& f : it->second)
+            if (std::find(files.begin(), files.end(), f) == files.end()) files.push_back(f);
+    return files;
+}
+
+Status Content::preparePictures(const std::string& sceneName) const {
+    return readPictureFiles(pictureFilesOf(sceneName));
+}
+
+Status Content::prepareAllPictures() const {
+    for (const auto& [scene, files] : scenePictures_)
+        if (auto st = readPictureFiles(pictureFilesOf(scene)); !st) return st;
+    return {};
 }
 
 std::string Content::sceneFile(const std::string& name) const {
@@ -110,7 +160,7 @@ Status Content::expandIncludes(json& nodes, const std::string& file, const std::
                 return Error{where + *inc + " includes itself"};
             auto sub = readJson(source_, *inc);
             if (!sub) return Error{where + sub.error().message};
-            json list = sub->is_object() && sub->contains("objects") ? (*sub)["objects"] : *sub;
+            json list = sub->is_object() && sub->contains("objects") ? std::move((*sub)["objects"]) : std::move(*sub);
             if (!list.is_array()) return Error{*inc + ": expected a list of objects"};
             for (auto& s : list)
                 if (s.is_object()) s["$file"] = *inc;
@@ -119,7 +169,7 @@ Status Content::expandIncludes(json& nodes, const std::string& file, const std::
             if (auto st = expandIncludes(list, *inc, inner); !st) return st;
             if (!n.contains("children")) n["children"] = json::array();
             if (!n["children"].is_array()) return Error{here + ": children: expected a list"};
-            for (auto& s : list) n["children"].push_back(s);
+            for (auto& s : list) n["children"].push_back(std::move(s));
             n.erase("include");
         }
         if (n.contains("children") && n["children"].is_array()) {
@@ -129,16 +179,17 @@ Status Content::expandIncludes(json& nodes, const std::string& file, const std::
     return {};
 }
 
-Expected<json> Content::sceneNodes(const std::string& sceneName) const {
+Expected<const json*> Content::sceneNodes(const std::string& sceneName) const {
+    if (auto c = sceneCache_.find(sceneName); c != sceneCache_.end()) return &c->second;
     auto it = scenes_.find(sceneName);
     if (it == scenes_.end()) return Error{"no scene named '" + sceneName + "' in manifest.json"};
     auto s = readJson(source_, it->second);
     if (!s) return s.error();
     if (!s->is_object() || !s->contains("objects") || !(*s)["objects"].is_array())
         return Error{it->second + ": expected an object with a list 'objects'"};
-    json nodes = (*s)["objects"];
+    json nodes = std::move((*s)["objects"]);
     if (auto st = expandIncludes(nodes, it->second, {}); !st) return st.error();
-    return nodes;
+    return &(sceneCache_[sceneName] = std::move(nodes));
 }
 
 const Content::Template* Content::findTemplate(const std::string& name) const {
@@ -147,9 +198,12 @@ const Content::Template* Content::findTemplate(const std::string& name) const {
 }
 
 Expected<json> Content::asset(const std::string& name) const {
+    if (auto c = assetCache_.find(name); c != assetCache_.end()) return c->second;
     auto it = assets_.find(name);
     if (it == assets_.end()) return Error{"no asset named '" + name + "' in manifest.json"};
-    return readJson(source_, it->second);
+    auto doc = readJson(source_, it->second);
+    if (!doc) return doc;
+    return assetCache_[name] = std::move(*doc);
 }
 
 std::string Content::assetFile(const std::string& name) const {
@@ -158,8 +212,16 @@ std::string Content::assetFile(const std::string& name) const {
 }
 
 const AudioClip* Content::clip(const std::string& name) const {
-    auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : &it->second;
+    if (auto it = clips_.find(name); it != clips_.end()) return &it->second;
+    auto r = recipes_.find(name);
+    if (r == recipes_.end()) return nullptr;
+    return &clips_.emplace(name, renderClip(r->second)).first->second;
+}
+
+const std::map<std::string, AudioClip>& Content::clips() const {
+    for (auto& [name, recipe] : recipes_)
+        if (!clips_.count(name)) clips_.emplace(name, renderClip(recipe));
+    return clips_;
 }
 
 } // namespace bm

@@ -22,9 +22,8 @@ public:
     static Expected<std::unique_ptr<Content>> load(const ContentSource& source);
 
     // A scene's node list with every include expanded; each node from an included file
-    // carries a "$file" member naming it.
-    Expected<json> sceneNodes(const std::string& sceneName) const;
-    bool hasScene(const std::string& name) const { return scenes_.count(name) != 0; }
+    // carries a "$file" member naming it. Read and expanded once, then kept for the process.
+    Expected<const json*> sceneNodes(const std::string& sceneName) const;
     std::string sceneFile(const std::string& name) const;
 
     struct Template {
@@ -36,11 +35,23 @@ public:
 
     Expected<json> asset(const std::string& name) const;
     std::string assetFile(const std::string& name) const; // "" for an unknown asset
+    // A clip's samples are made the first time it is asked for, then kept.
     const AudioClip* clip(const std::string& name) const;
-    const std::map<std::string, AudioClip>& clips() const { return clips_; }
+    bool hasClip(const std::string& name) const { return recipes_.count(name) != 0; }
+    // Every clip, made now.
+    const std::map<std::string, AudioClip>& clips() const;
     const std::string& settingsText() const { return settingsText_; }
     const std::string& settingsFile() const { return settingsFile_; }
+    // The pictures read so far: the manifest's "pictures" at start, and the "scenePictures"
+    // files of each scene once it has been prepared.
     const PictureLibrary& pictures() const { return pictures_; }
+    // Reads the picture files the scene lists that are not read yet (the library keeps them
+    // for the process); a file that fails gives the same error on every later call.
+    Status preparePictures(const std::string& sceneName) const;
+    // Every picture file of the manifest, for checks that look at all of them.
+    Status prepareAllPictures() const;
+    // The picture files read at start and those of the scene, in reading order.
+    std::vector<std::string> pictureFilesOf(const std::string& sceneName) const;
     const ContentSource& source() const { return source_; }
 
 private:
@@ -51,10 +62,19 @@ private:
     std::map<std::string, std::string> scenes_; // name -> file
     std::map<std::string, std::string> assets_; // name -> file
     std::map<std::string, Template> templates_;
-    std::map<std::string, AudioClip> clips_;
-    PictureLibrary pictures_;
+    std::map<std::string, ClipRecipe> recipes_;
+    mutable std::map<std::string, AudioClip> clips_;
+    Status readPictureFiles(const std::vector<std::string>& files) const;
+    std::vector<std::string> startPictures_;
+    std::map<std::string, std::vector<std::string>> scenePictures_; // scene -> files
+    // Pictures are read on first need, which does not change what the content is.
+    mutable PictureLibrary pictures_;
+    mutable std::map<std::string, std::string> pictureFileState_; // file -> "" read, or its error
     std::string settingsText_;
     std::string settingsFile_;
+    // Scenes and assets as read the first time (reading them again would give the same).
+    mutable std::map<std::string, json> sceneCache_;
+    mutable std::map<std::string, json> assetCache_;
 };
 
 } // namespace bm

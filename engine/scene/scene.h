@@ -49,13 +49,15 @@ public:
 
     // Adds a new object tree (made by the builder) under parent and runs its creation steps.
     SceneObject* adopt(std::unique_ptr<SceneObject> tree, SceneObject& parent);
-    // Takes the object out of the tree at once; it is freed at the end of the step.
+    // Takes the object out of the tree at once; it is freed at the end of the step (the tap or
+    // frame that destroyed it), so the step's own code may still look at it.
     void destroy(SceneObject& o);
     void freeDestroyed();
+    // Objects taken out of the tree and not yet freed (their subtrees count as one each).
+    std::size_t destroyedHeld() const { return graveyard_.size(); }
 
     // Runs start steps of behaviours that are visible and have not started, in scene order.
     void runPendingStarts();
-    bool hasPendingStarts() const { return pendingStarts_ > 0; }
 
     std::vector<SceneObject*> animated;  // objects with an animator
     std::vector<SceneObject*> sounds;    // objects with a sound source

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 namespace bm {
@@ -17,7 +18,11 @@ struct SceneBuilder::Pending {
     SceneObject* object = nullptr;
     Behaviour* behaviour = nullptr;
     const FieldInfo* field = nullptr;
+    // The value in the content's nodes (which outlive the build), or a copy of it where the
+    // node is a template's merged copy or the value is made here.
+    const json* ref = nullptr;
     json value;
+    const json& v() const { return ref ? *ref : value; }
     std::string file;
     std::string where; // member name for messages
     Binding* binding = nullptr;
@@ -57,12 +62,28 @@ void findNamed(SceneObject& tree, const NameIndex* index, const std::string& nam
     collectNamed(tree, name, out);
 }
 
-Status onlyMembers(const json& v, std::initializer_list<const char*> allowed, const std::string& where) {
+// The members a node may have, in the order fillNode reads them.
+enum NodeMemberIndex {
+    k_shown, k_rect, k_image, k_text, k_input, k_opacity, k_canvas, k_sound, k_roles, k_button, k_animator,
+    k_children, k_name, k_file, k_template, k_note, k_clue, k_parent, kNodeMemberCount
+};
+constexpr std::string_view kNodeMembers[kNodeMemberCount] = {
+    "shown", "rect", "image", "text", "input", "opacity", "canvas", "sound", "roles", "button", "animator",
+    "children", "name", "$file", "template", "note", "clue", "parent"};
+int nodeMember(std::string_view key) {
+    for (int i = 0; i < kNodeMemberCount; ++i)
+        if (kNodeMembers[i] == key) return i;
+    return -1;
+}
+
+// `where` makes the error's location, only when there is an error.
+template <class Where>
+Status onlyMembers(const json& v, std::initializer_list<const char*> allowed, const Where& where) {
     for (auto& [k, x] : v.items()) {
         bool ok = false;
         for (auto* a : allowed)
             if (k == a) ok = true;
-        if (!ok) return Error{where + ": unknown member '" + k + "'"};
+        if (!ok) return Error{where() + ": unknown member '" + k + "'"};
     }
     return {};
 }
@@ -175,7 +196,12 @@ Status SceneBuilder::buildChildren(const json& nodes, SceneObject& parent, const
         if (n.contains("parent") && !buildingDeferred_) {
             auto ref = asString(n["parent"]);
             if (!ref) return Error{at(f, parent, "children[" + std::to_string(i) + "].parent") + ": expected an object reference"};
-            deferred_.push_back(Deferred{n, f, *ref});
+            Deferred d{&n, json(), f, *ref};
+            if (inMergedTemplate_) {
+                d.copy = n;
+                d.node = nullptr;
+            }
+            deferred_.push_back(std::move(d));
             continue;
         }
         auto o = buildNode(n, parent, f);
@@ -185,15 +211,22 @@ Status SceneBuilder::buildChildren(const json& nodes, SceneObject& parent, const
 }
 
 Status SceneBuilder::buildDeferred() {
+    // Parents are found through one index of the tree's names, kept up to date as nodes go in.
+    NameIndex names;
+    indexNames(scene_.root(), names);
     for (std::size_t i = 0; i < deferred_.size(); ++i) {
-        Deferred d = deferred_[i];
-        auto p = resolveRef(scene_, &scene_.root(), scene_.root(), d.parent);
-        std::string name = asString(d.node.value("name", json("?"))).value_or("?");
-        if (!p) return Error{d.file + ": " + name + ": parent: " + p.error().message};
+        const Deferred& d = deferred_[i];
+        const json& node = d.node ? *d.node : d.copy;
+        auto p = resolveIndexed(scene_, &scene_.root(), scene_.root(), d.parent, &names, &names);
+        if (!p) {
+            std::string name = asString(node.value("name", json("?"))).value_or("?");
+            return Error{d.file + ": " + name + ": parent: " + p.error().message};
+        }
         buildingDeferred_ = true;
-        auto o = buildNode(d.node, **p, d.file);
+        auto o = buildNode(node, **p, d.file);
         buildingDeferred_ = false;
         if (!o) return o.error();
+        indexNames(**o, names);
     }
     deferred_.clear();
     return {};
@@ -217,7 +250,13 @@ Expected<SceneObject*> SceneBuilder::buildNode(const json& node, SceneObject& pa
         for (auto& [k, v] : node.items())
             if (k != "template") merged[k] = v;
         src = &merged;
+        ++inMergedTemplate_;
     }
+    struct MergeGuard {
+        int& d;
+        bool on;
+        ~MergeGuard() { if (on) --d; }
+    } mergeGuard{inMergedTemplate_, src == &merged};
     const json& n = *src;
     std::string name;
     if (n.contains("name")) {
@@ -237,15 +276,20 @@ Expected<SceneObject*> SceneBuilder::buildNode(const json& node, SceneObject& pa
 }
 
 Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& file) {
-    if (auto st = onlyMembers(n, {"name", "shown", "rect", "image", "text", "input", "opacity", "canvas", "button", "sound", "animator", "roles", "children", "$file", "template", "note", "clue", "parent"}, at(file, o, "")); !st)
-        return st;
-    if (n.contains("shown")) {
-        auto b = asBool(n["shown"]);
-        if (!b) return Error{at(file, o, "shown") + ": expected a boolean, got " + jsonTypeName(n["shown"])};
+    // One pass over the node's members: each known one found once, an unknown one an error.
+    const json* m[kNodeMemberCount] = {};
+    for (auto it = n.begin(); it != n.end(); ++it) {
+        int k = nodeMember(it.key());
+        if (k < 0) return Error{at(file, o, "") + ": unknown member '" + it.key() + "'"};
+        m[k] = &it.value();
+    }
+    if (m[k_shown]) {
+        auto b = asBool((*m[k_shown]));
+        if (!b) return Error{at(file, o, "shown") + ": expected a boolean, got " + jsonTypeName((*m[k_shown]))};
         o.shown_ = *b;
     }
-    if (n.contains("rect")) {
-        const json& r = n["rect"];
+    if (m[k_rect]) {
+        const json& r = (*m[k_rect]);
         if (!r.is_array() || r.size() != 4) return Error{at(file, o, "rect") + ": expected [x, y, width, height]"};
         double v[4];
         for (int i = 0; i < 4; ++i) {
@@ -256,10 +300,10 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         if (v[2] < 0 || v[3] < 0) return Error{at(file, o, "rect") + ": width and height must not be negative"};
         o.rect_ = RectComp{v[0], v[1], v[2], v[3]};
     }
-    if (n.contains("image")) {
-        const json& im = n["image"];
+    if (m[k_image]) {
+        const json& im = (*m[k_image]);
         if (!im.is_object()) return Error{at(file, o, "image") + ": expected an object"};
-        if (auto st = onlyMembers(im, {"picture", "color", "taps"}, at(file, o, "image")); !st) return st;
+        if (auto st = onlyMembers(im, {"picture", "color", "taps"}, [&] { return at(file, o, "image"); }); !st) return st;
         ImageComp c;
         if (im.contains("picture")) {
             auto s = asString(im["picture"]);
@@ -276,17 +320,17 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
             if (!b) return Error{at(file, o, "image.taps") + ": expected a boolean"};
             c.taps = *b;
         } else {
-            c.taps = n.contains("button");
+            c.taps = m[k_button];
         }
         o.image = c;
     }
-    if (n.contains("text")) {
-        const json& t = n["text"];
+    if (m[k_text]) {
+        const json& t = (*m[k_text]);
         TextComp c;
         if (t.is_string()) {
             c.text = t.get<std::string>();
         } else if (t.is_object()) {
-            if (auto st = onlyMembers(t, {"text", "size", "color", "align"}, at(file, o, "text")); !st) return st;
+            if (auto st = onlyMembers(t, {"text", "size", "color", "align"}, [&] { return at(file, o, "text"); }); !st) return st;
             if (t.contains("text")) {
                 auto s = asString(t["text"]);
                 if (!s) return Error{at(file, o, "text.text") + ": expected a string"};
@@ -313,24 +357,24 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         }
         o.text = c;
     }
-    if (n.contains("input")) {
-        const json& t = n["input"];
+    if (m[k_input]) {
+        const json& t = (*m[k_input]);
         if (!t.is_object()) return Error{at(file, o, "input") + ": expected an object"};
-        if (auto st = onlyMembers(t, {"text", "placeholder"}, at(file, o, "input")); !st) return st;
+        if (auto st = onlyMembers(t, {"text", "placeholder"}, [&] { return at(file, o, "input"); }); !st) return st;
         InputComp c;
         c.text = asString(t.value("text", json(""))).value_or("");
         c.placeholder = asString(t.value("placeholder", json(""))).value_or("");
         o.input = c;
     }
-    if (n.contains("opacity")) {
-        auto d = asNumber(n["opacity"]);
+    if (m[k_opacity]) {
+        auto d = asNumber((*m[k_opacity]));
         if (!d || *d < 0 || *d > 1) return Error{at(file, o, "opacity") + ": expected a number from 0 to 1"};
         o.opacity = *d;
     }
-    if (n.contains("canvas")) {
-        const json& c = n["canvas"];
+    if (m[k_canvas]) {
+        const json& c = (*m[k_canvas]);
         if (!c.is_object()) return Error{at(file, o, "canvas") + ": expected an object"};
-        if (auto st = onlyMembers(c, {"mode", "order"}, at(file, o, "canvas")); !st) return st;
+        if (auto st = onlyMembers(c, {"mode", "order"}, [&] { return at(file, o, "canvas"); }); !st) return st;
         CanvasComp cc;
         if (c.contains("mode")) {
             auto s = asString(c["mode"]);
@@ -344,10 +388,10 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         }
         o.canvas = cc;
     }
-    if (n.contains("sound")) {
-        const json& s = n["sound"];
+    if (m[k_sound]) {
+        const json& s = (*m[k_sound]);
         if (!s.is_object()) return Error{at(file, o, "sound") + ": expected an object"};
-        if (auto st = onlyMembers(s, {"channel", "clip", "volume", "loop", "playOnShow"}, at(file, o, "sound")); !st) return st;
+        if (auto st = onlyMembers(s, {"channel", "clip", "volume", "loop", "playOnShow"}, [&] { return at(file, o, "sound"); }); !st) return st;
         SoundComp sc;
         auto ch = asString(s.value("channel", json()));
         if (!ch || ch->empty()) return Error{at(file, o, "sound.channel") + ": expected a channel name"};
@@ -355,7 +399,7 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         if (s.contains("clip")) {
             auto c = asString(s["clip"]);
             if (!c) return Error{at(file, o, "sound.clip") + ": expected a clip name"};
-            if (!c->empty() && !content_.clip(*c)) return Error{at(file, o, "sound.clip") + ": no sound clip named '" + *c + "'"};
+            if (!c->empty() && !content_.hasClip(*c)) return Error{at(file, o, "sound.clip") + ": no sound clip named '" + *c + "'"};
             sc.clip = *c;
         }
         if (s.contains("volume")) {
@@ -375,8 +419,8 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         }
         o.sound = sc;
     }
-    if (n.contains("roles")) {
-        const json& roles = n["roles"];
+    if (m[k_roles]) {
+        const json& roles = (*m[k_roles]);
         if (!roles.is_object()) return Error{at(file, o, "roles") + ": expected an object of role classes"};
         for (auto& [cls, fields] : roles.items()) {
             const ClassInfo* info = registry_.find(cls);
@@ -394,7 +438,8 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
                 p->object = &o;
                 p->behaviour = b.get();
                 p->field = f;
-                p->value = value;
+                if (inMergedTemplate_) p->value = value;
+                else p->ref = &value;
                 p->file = file;
                 p->where = cls + "." + fname;
                 pending_.push_back(std::move(p));
@@ -402,12 +447,12 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
             o.behaviours_.push_back(std::move(b));
         }
     }
-    if (n.contains("button")) {
-        const json& b = n["button"];
+    if (m[k_button]) {
+        const json& b = (*m[k_button]);
         const json* list = &b;
         ButtonComp bc;
         if (b.is_object()) {
-            if (auto st = onlyMembers(b, {"bindings", "interactable"}, at(file, o, "button")); !st) return st;
+            if (auto st = onlyMembers(b, {"bindings", "interactable"}, [&] { return at(file, o, "button"); }); !st) return st;
             if (b.contains("interactable")) {
                 auto v = asBool(b["interactable"]);
                 if (!v) return Error{at(file, o, "button.interactable") + ": expected a boolean"};
@@ -424,17 +469,18 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
             auto p = std::make_unique<Pending>();
             p->kind = Pending::Kind::Binding;
             p->object = &o;
-            p->value = (*list)[i];
+            if (inMergedTemplate_) p->value = (*list)[i];
+            else p->ref = &(*list)[i];
             p->file = file;
             p->where = "button[" + std::to_string(i) + "]";
             p->binding = &o.button->bindings[i];
             pending_.push_back(std::move(p));
         }
     }
-    if (n.contains("animator")) {
-        const json& a = n["animator"];
+    if (m[k_animator]) {
+        const json& a = (*m[k_animator]);
         if (!a.is_object()) return Error{at(file, o, "animator") + ": expected an object"};
-        if (auto st = onlyMembers(a, {"default", "states"}, at(file, o, "animator")); !st) return st;
+        if (auto st = onlyMembers(a, {"default", "states"}, [&] { return at(file, o, "animator"); }); !st) return st;
         auto anim = std::make_unique<Animator>();
         if (a.contains("default")) anim->defaultState = asString(a["default"]).value_or("");
         if (!a.contains("states") || !a["states"].is_array()) return Error{at(file, o, "animator.states") + ": expected a list"};
@@ -444,7 +490,7 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
             const json& s = states[i];
             std::string w = "animator.states[" + std::to_string(i) + "]";
             if (!s.is_object()) return Error{at(file, o, w) + ": expected an object"};
-            if (auto st = onlyMembers(s, {"name", "length", "loop", "tracks", "events"}, at(file, o, w)); !st) return st;
+            if (auto st = onlyMembers(s, {"name", "length", "loop", "tracks", "events"}, [&] { return at(file, o, w); }); !st) return st;
             AnimState& st = anim->states[i];
             auto nm = asString(s.value("name", json()));
             if (!nm) return Error{at(file, o, w + ".name") + ": expected a state name"};
@@ -526,8 +572,8 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         }
         o.animator = std::move(anim);
     }
-    if (n.contains("children")) {
-        if (auto st = buildChildren(n["children"], o, file); !st) return st;
+    if (m[k_children]) {
+        if (auto st = buildChildren((*m[k_children]), o, file); !st) return st;
     }
     return {};
 }
@@ -556,7 +602,7 @@ Status SceneBuilder::resolve() {
         bool hasTemplate(const std::string& name) const override {
             return b->content_.findTemplate(name) != nullptr;
         }
-        bool hasClip(const std::string& name) const override { return b->content_.clip(name) != nullptr; }
+        bool hasClip(const std::string& name) const override { return b->content_.hasClip(name); }
         NameIndex scopeNames, rootNames;
     } ctx;
     ctx.b = this;
@@ -564,47 +610,47 @@ Status SceneBuilder::resolve() {
     if (scope_ != &scene_.root()) indexNames(scene_.root(), ctx.rootNames);
     for (auto& p : pending_) {
         ctx.base = p->object;
-        std::string where = at(p->file, *p->object, p->where);
+        auto where = [&] { return at(p->file, *p->object, p->where); };
         switch (p->kind) {
         case Pending::Kind::Field: {
-            auto st = p->field->set(*p->behaviour, p->value, ctx);
-            if (!st) return Error{where + ": " + st.error().message};
+            auto st = p->field->set(*p->behaviour, p->v(), ctx);
+            if (!st) return Error{where() + ": " + st.error().message};
             break;
         }
         case Pending::Kind::Track: {
-            auto ref = asString(p->value);
-            if (!ref) return Error{where + ": expected an object reference"};
+            auto ref = asString(p->v());
+            if (!ref) return Error{where() + ": expected an object reference"};
             auto o = resolveIndexed(scene_, scope_, *p->object, *ref, &ctx.scopeNames, &ctx.rootNames);
-            if (!o) return Error{where + ": " + o.error().message};
+            if (!o) return Error{where() + ": " + o.error().message};
             p->track->target = *o;
             break;
         }
         case Pending::Kind::Binding:
         case Pending::Kind::Event: {
-            const json& v = p->value;
-            if (!v.is_object()) return Error{where + ": expected an object {\"op\": ...}"};
+            const json& v = p->v();
+            if (!v.is_object()) return Error{where() + ": expected an object {\"op\": ...}"};
             if (auto st = onlyMembers(v, {"target", "class", "op", "arg"}, where); !st) return st;
             SceneObject* target = p->object;
             if (v.contains("target")) {
                 auto ref = asString(v["target"]);
-                if (!ref) return Error{where + ".target: expected an object reference"};
+                if (!ref) return Error{where() + ".target: expected an object reference"};
                 auto o = resolveIndexed(scene_, scope_, *p->object, *ref, &ctx.scopeNames, &ctx.rootNames);
-                if (!o) return Error{where + ".target: " + o.error().message};
+                if (!o) return Error{where() + ".target: " + o.error().message};
                 target = *o;
             }
             auto opName = asString(v.value("op", json()));
-            if (!opName) return Error{where + ".op: expected an operation name"};
+            if (!opName) return Error{where() + ".op: expected an operation name"};
             Binding& bd = *p->binding;
             bd.target = target;
             bd.opName = *opName;
             if (v.contains("class")) {
                 auto cls = asString(v["class"]);
-                if (!cls) return Error{where + ".class: expected a class name"};
+                if (!cls) return Error{where() + ".class: expected a class name"};
                 Behaviour* b = target->behaviour(*cls);
-                if (!b) return Error{where + ".class: " + target->path() + " has no " + *cls};
+                if (!b) return Error{where() + ".class: " + target->path() + " has no " + *cls};
                 bd.behaviour = b;
                 bd.op = b->classInfo().findOp(*opName);
-                if (!bd.op) return Error{where + ".op: " + *cls + " has no operation '" + *opName + "'"};
+                if (!bd.op) return Error{where() + ".op: " + *cls + " has no operation '" + *opName + "'"};
             } else {
                 for (auto& b : target->behaviours()) {
                     if (const OpInfo* op = b->classInfo().findOp(*opName)) {
@@ -614,11 +660,11 @@ Status SceneBuilder::resolve() {
                     }
                 }
                 if (!bd.op && *opName != "SetActive")
-                    return Error{where + ".op: no role class of " + (target->path().empty() ? "/" + target->name() : target->path()) + " has an operation '" + *opName + "'"};
+                    return Error{where() + ".op: no role class of " + (target->path().empty() ? "/" + target->name() : target->path()) + " has an operation '" + *opName + "'"};
             }
             const json* arg = v.contains("arg") ? &v["arg"] : nullptr;
             auto a = readArg(bd.op, arg, *opName);
-            if (!a) return Error{where + ": " + a.error().message};
+            if (!a) return Error{where() + ": " + a.error().message};
             bd.arg = *a;
             break;
         }

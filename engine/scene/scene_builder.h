@@ -41,13 +41,17 @@ private:
     const Content& content_;
     const Registry& registry_;
     std::vector<std::unique_ptr<Pending>> pending_;
+    // A node placed under another object once the tree is built. It points into the content's
+    // nodes, which outlive the build; a node inside a template's merged copy is kept as a copy.
     struct Deferred {
-        json node;
+        const json* node = nullptr;
+        json copy;
         std::string file;
         std::string parent;
     };
     std::vector<Deferred> deferred_;
     bool buildingDeferred_ = false;
+    int inMergedTemplate_ = 0;
     SceneObject* scope_ = nullptr;
     int depth_ = 0;
 };

@@ -2,6 +2,7 @@
 #include "engine/runtime/engine.h"
 #include "game/classes.h"
 #include "platform/native/BuildDefaults.h"
+#include "platform/native/CommandLine.h"
 #include "platform/desktop/FontFinder.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SdlRenderer.h"
@@ -61,38 +62,13 @@ void saveScreenshot(SDL_Renderer* r, const char* path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string dataDir = defaultDataDir(), contentDir = BM_CONTENT_DIR;
-    std::optional<std::string> settingsFile;
-    bool fullscreen = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= argc) return std::nullopt;
-            return std::string(argv[++i]);
-        };
-        if (a == "--help" || a == "-h") {
-            usage(std::cout);
-            return 0;
-        } else if (a == "--version") {
-            std::cout << "brackenmoor " << BM_VERSION << "\n";
-            return 0;
-        } else if (a == "--fullscreen") {
-            fullscreen = true;
-        } else if (a == "--data" || a == "--settings" || a == "--content") {
-            auto v = value();
-            if (!v) {
-                std::cerr << "brackenmoor: " << a << " needs a value\n";
-                return 2;
-            }
-            if (a == "--data") dataDir = *v;
-            else if (a == "--settings") settingsFile = *v;
-            else contentDir = *v;
-        } else {
-            std::cerr << "brackenmoor: unknown option " << a << "\n";
-            usage(std::cerr);
-            return 2;
-        }
-    }
+    auto args = bm::native::parseCommandLine(argc, argv,
+                                             {{"--data"}, {"--settings"}, {"--content"}, {"--fullscreen", false}});
+    if (auto done = bm::native::answerCommonOptions(args, "brackenmoor", BM_VERSION, usage)) return *done;
+    std::string dataDir = args->value("--data").value_or(defaultDataDir());
+    std::string contentDir = args->value("--content").value_or(BM_CONTENT_DIR);
+    std::optional<std::string> settingsFile = args->value("--settings");
+    bool fullscreen = args->has("--fullscreen");
 
     auto game = bm::native::openNativeGame(contentDir, dataDir, settingsFile);
     if (!game) {
@@ -176,8 +152,8 @@ int main(int argc, char** argv) {
                 case SDL_WINDOWEVENT:
                     if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED) redraw = true;
                     // A minimised window is the app in the background; restored, in the foreground.
-                    if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.ads().setForeground(false);
-                    if (ev.window.event == SDL_WINDOWEVENT_RESTORED) engine.ads().setForeground(true);
+                    if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.setAppForeground(false);
+                    if (ev.window.event == SDL_WINDOWEVENT_RESTORED) engine.setAppForeground(true);
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {

@@ -4,6 +4,7 @@
 // renderer.
 #include "engine/render/colour_vision.h"
 #include "platform/native/BuildDefaults.h"
+#include "platform/native/CommandLine.h"
 #include "platform/desktop/FontFinder.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/desktop/SdlRenderer.h"
@@ -92,27 +93,12 @@ void usage(std::ostream& out) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string contentDir = BM_CONTENT_DIR, dataDir;
-    std::optional<std::string> settingsFile;
-    double scale = 1;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--help" || a == "-h") {
-            usage(std::cout);
-            return 0;
-        }
-        if ((a == "--content" || a == "--data" || a == "--settings" || a == "--scale") && i + 1 < argc) {
-            std::string v = argv[++i];
-            if (a == "--content") contentDir = v;
-            else if (a == "--data") dataDir = v;
-            else if (a == "--settings") settingsFile = v;
-            else scale = std::atof(v.c_str());
-            continue;
-        }
-        std::cerr << "brackenmoor-shot: unknown option or missing value: " << a << "\n";
-        usage(std::cerr);
-        return 2;
-    }
+    auto args = bm::native::parseCommandLine(argc, argv, {{"--content"}, {"--data"}, {"--settings"}, {"--scale"}});
+    if (auto done = bm::native::answerCommonOptions(args, "brackenmoor-shot", BM_VERSION, usage)) return *done;
+    std::string contentDir = args->value("--content").value_or(BM_CONTENT_DIR);
+    std::string dataDir = args->value("--data").value_or("");
+    std::optional<std::string> settingsFile = args->value("--settings");
+    double scale = std::atof(args->value("--scale").value_or("1").c_str());
     if (!(scale > 0.1 && scale <= 4)) {
         std::cerr << "brackenmoor-shot: --scale must lie between 0.1 and 4\n";
         return 2;

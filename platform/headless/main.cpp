@@ -1,6 +1,7 @@
 // brackenmoor-driver: the game headless on a virtual clock, driven one command a line on
 // standard input, answering each with one line of JSON on standard output.
 #include "platform/native/BuildDefaults.h"
+#include "platform/native/CommandLine.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/protocol/LineReader.h"
 #include "platform/native/NativeGame.h"
@@ -19,41 +20,11 @@ void usage(std::ostream& out) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string dataDir, contentDir = BM_CONTENT_DIR;
-    std::optional<std::string> settingsFile;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* name) -> std::optional<std::string> {
-            if (i + 1 >= argc) {
-                std::cerr << "brackenmoor-driver: " << name << " needs a value\n";
-                return std::nullopt;
-            }
-            return std::string(argv[++i]);
-        };
-        if (a == "--data") {
-            auto v = value("--data");
-            if (!v) return 2;
-            dataDir = *v;
-        } else if (a == "--content") {
-            auto v = value("--content");
-            if (!v) return 2;
-            contentDir = *v;
-        } else if (a == "--settings") {
-            auto v = value("--settings");
-            if (!v) return 2;
-            settingsFile = *v;
-        } else if (a == "--help" || a == "-h") {
-            usage(std::cout);
-            return 0;
-        } else if (a == "--version") {
-            std::cout << "brackenmoor-driver " << BM_VERSION << "\n";
-            return 0;
-        } else {
-            std::cerr << "brackenmoor-driver: unknown option " << a << "\n";
-            usage(std::cerr);
-            return 2;
-        }
-    }
+    auto args = bm::native::parseCommandLine(argc, argv, {{"--data"}, {"--content"}, {"--settings"}});
+    if (auto done = bm::native::answerCommonOptions(args, "brackenmoor-driver", BM_VERSION, usage)) return *done;
+    std::string dataDir = args->value("--data").value_or("");
+    std::string contentDir = args->value("--content").value_or(BM_CONTENT_DIR);
+    std::optional<std::string> settingsFile = args->value("--settings");
     if (dataDir.empty()) {
         std::cerr << "brackenmoor-driver: --data DIR is required\n";
         usage(std::cerr);

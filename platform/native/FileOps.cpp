@@ -61,6 +61,13 @@ bool FileOps::exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+bool FileOps::isDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool FileOps::makeDirectory(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0; }
+
 namespace {
 class SystemFileOps : public FileOps {
 public:

@@ -20,6 +20,10 @@ public:
     virtual FileRead readRegular(const std::string& path, std::size_t limit);
     // Whether the path names anything at all (a file, a link, a pipe ...).
     virtual bool exists(const std::string& path);
+    // Whether the path is a directory (following links, as the system's own checks do).
+    virtual bool isDirectory(const std::string& path);
+    // Makes one directory; false (errno set) when it cannot, or when it is there already.
+    virtual bool makeDirectory(const std::string& path);
     // Each returns false (or -1) on failure, as the system call would.
     virtual int openForWrite(const std::string& path) = 0;
     virtual bool writeAll(int fd, const char* data, std::size_t size) = 0;

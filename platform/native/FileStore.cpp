@@ -14,18 +14,27 @@
 namespace bm::native {
 
 namespace {
-bool makeDirs(const std::string& dir) {
+// Makes the directory and those above it that are missing; each new one is flushed into the
+// one above, so that a power cut after the first save cannot lose the directory with it.
+bool makeDirs(FileOps& ops, const std::string& dir) {
     std::string cur;
     std::stringstream ss(dir);
     std::string part;
     if (!dir.empty() && dir[0] == '/') cur = "/";
     while (std::getline(ss, part, '/')) {
         if (part.empty()) continue;
-        cur += part + "/";
-        if (::mkdir(cur.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        // The directory above, without its trailing slash ("/" and "." as they are).
+        std::string above = cur.empty() ? "." : cur.size() > 1 ? cur.substr(0, cur.size() - 1) : cur;
+        cur += part;
+        if (!ops.isDirectory(cur)) {
+            if (!ops.makeDirectory(cur) && errno != EEXIST) return false;
+            int e = errno;
+            ops.flushDirectory(above); // at best effort: the directory is there to use either way
+            errno = e;
+        }
+        cur += "/";
     }
-    struct stat st {};
-    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ops.isDirectory(dir);
 }
 } // namespace
 
@@ -58,7 +67,7 @@ const char* kWriteFailed = "進行状況を保存できませんでした。\n�
 Expected<std::unique_ptr<FileStore>> FileStore::open(const std::string& dir, FileOps& ops) {
     std::unique_ptr<FileStore> s(new FileStore(dir, ops));
     std::string file = dir + "/" + kFileName;
-    if (!makeDirs(dir)) {
+    if (!makeDirs(ops, dir)) {
         // Nowhere to write: play on without saving rather than refuse to start.
         s->saving_ = false;
         s->why_ = Why::Unreadable;
@@ -86,6 +95,8 @@ Expected<std::unique_ptr<FileStore>> FileStore::open(const std::string& dir, Fil
         auto data = decodeStore(r.text);
         if (data) {
             s->data_ = std::move(*data);
+            // The file holds what an unchanged store would write.
+            if (encodeStore(s->data_) == r.text) s->onDisk_ = r.text;
             break;
         }
         [[fallthrough]];
@@ -162,7 +173,9 @@ bool FileStore::keepAside(const std::string& key, const std::string& value) {
         if (r.kind == FileRead::Kind::Read && r.text == value) return true;
     }
     std::string name = keptName(base);
-    std::string tmp = name + ".tmp";
+    // Written through the store's own temporary file, which the next start removes when a
+    // crash or a power cut leaves it.
+    std::string tmp = dir_ + "/" + kTempName;
     int fd = ops_.openForWrite(tmp);
     if (fd < 0) return false;
     bool ok = ops_.writeAll(fd, value.data(), value.size()) && ops_.flush(fd);
@@ -189,6 +202,7 @@ std::string FileStore::savingNotice() const {
 
 bool FileStore::fail(const char* step) {
     writeError_ = std::string(step) + " " + dir_ + ": " + (errno ? std::strerror(errno) : "failed");
+    onDisk_.reset(); // the file may hold the old text, the new one, or none
     ++failedFlushes_;
     if (!failing_) ++noticeVersion_;
     failing_ = true;
@@ -206,6 +220,8 @@ bool FileStore::flush() {
         return false;
     }
     std::string text = encodeStore(data_);
+    // Nothing changed since the last write that succeeded: the file already holds it.
+    if (onDisk_ && *onDisk_ == text && !failing_) return true;
     std::string tmp = dir_ + "/" + kTempName;
     std::string dst = dir_ + "/" + kFileName;
     errno = 0;
@@ -225,6 +241,7 @@ bool FileStore::flush() {
     if (!ops_.close(fd)) return abandon("close", false);
     if (!ops_.rename(tmp, dst)) return abandon("rename", false);
     if (!ops_.flushDirectory(dir_)) return fail("sync of the directory");
+    onDisk_ = std::move(text);
     writeError_.clear();
     if (failing_) ++noticeVersion_;
     failing_ = false;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace bm::native {
@@ -64,6 +65,7 @@ private:
     std::string writeError_;
     int failedFlushes_ = 0;
     std::uint64_t noticeVersion_ = 0;
+    std::optional<std::string> onDisk_; // the file's text when known to match a write of ours
 };
 
 // Serialises the store's contents: a JSON object of strings, keys sorted.

@@ -74,7 +74,7 @@ Expected<json> adsCommand(Engine& engine, const std::string& args) {
 
 Expected<json> appCommand(Engine& engine, const std::string& args) {
     if (args != "background" && args != "foreground") return Error{"app: expected background or foreground"};
-    engine.ads().setForeground(args == "foreground");
+    engine.setAppForeground(args == "foreground");
     deliver(engine);
     return json::object();
 }

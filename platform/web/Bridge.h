@@ -18,6 +18,8 @@ void bm_js_draw_shape(int kind, double x, double y, double w, double h, double f
 void bm_js_draw_end();
 // Store: the whole contents as a JSON object of strings, committed durably by the page.
 void bm_js_store_commit(const char* contents);
+// A stored value that could not be read, to keep outside the store's keys before any later commit.
+void bm_js_store_keep_aside(const char* key, const char* value);
 // Audio: clips are handed over once, then played by name on named channels.
 void bm_js_audio_clip(const char* name, const float* samples, int count, int sampleRate);
 void bm_js_audio_play(const char* channel, const char* clip, int loop, double volume);
@@ -30,6 +32,10 @@ void bm_js_log(const char* text);
 void bm_js_open_url(const char* url);
 double bm_js_wall_clock();
 void bm_js_scene_loaded(const char* name);
+// The canvas's accessible name changed: what the screen now shows, in words.
+void bm_js_screen_name(const char* text);
+// A requested scene waits for its files, still downloading: the page shows its loading bar.
+void bm_js_scene_waiting(const char* name);
 // HTTP: headers is a JSON list of [name, value]; the page answers through bm_http_done.
 void bm_js_http_send(int id, const char* method, const char* url, const char* headers, const char* body);
 }

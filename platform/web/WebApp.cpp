@@ -1,19 +1,30 @@
 #include "platform/web/WebApp.h"
 
 #include "game/classes.h"
+#include "game/navigation/GameinMessage.h"
+#include "game/navigation/Panel.h"
+#include "game/navigation/aPanelChanger.h"
+#include "game/story/SceneNames.h"
+#include "game/story/TalkBox.h"
 #include "platform/protocol/Addressing.h"
 #include "platform/web/Bridge.h"
 #include "platform/web/WebCanvas.h"
 
 namespace bm::web {
 
-bool WebApp::start(const std::string& firstScene) {
+bool WebApp::loadContent() {
+    if (loaded_) return true;
     auto c = Content::load(source_);
     if (!c) {
         log_.line("content: " + c.error().message);
         return false;
     }
     loaded_ = std::move(*c);
+    return true;
+}
+
+bool WebApp::start(const std::string& firstScene) {
+    if (!loadContent()) return false;
     auto settings = Settings::load(loaded_->settingsText(), loaded_->settingsFile(), std::nullopt, "");
     if (!settings) {
         log_.line("settings: " + settings.error().message);
@@ -46,6 +57,9 @@ bool WebApp::start(const std::string& firstScene) {
     events_.now = [this] { return engine_->sceneTime(); };
     engine_->onSceneRequest = [this](const SceneRequest& r) {
         awaitedScene_ = r.name;
+        // Its files not in yet: the load fails until they are, and the page shows its bar.
+        if (!source_.complete() && !loaded_->sceneNodes(r.name))
+            bm_js_scene_waiting(r.name.c_str());
         json e = json::object();
         e["type"] = "scene";
         e["name"] = r.name;
@@ -76,12 +90,22 @@ void WebApp::contentArrived() {
     sendIfChanged();
 }
 
+void WebApp::takeOver() {
+    if (!engine_) return;
+    engine_->requestScene(game::scenes::SampleScene, false);
+    contentArrived();
+}
+
 void WebApp::sendIfChanged() {
     if (!engine_) return;
     const DrawList& dl = engine_->drawList();
     if (dl.version != seen_) {
         seen_ = dl.version;
         sendDrawList(dl);
+        if (std::string name = screenName(); name != named_) {
+            named_ = name;
+            bm_js_screen_name(named_.c_str());
+        }
     }
 }
 
@@ -155,6 +179,49 @@ std::string WebApp::objectRect(const std::string& object) {
     auto o = protocol::resolveObject(*engine_, object);
     if (!o) return "null";
     return drawnRect(engine_->drawList(), *o).dump();
+}
+
+} // namespace bm::web
+
+namespace bm::web {
+
+std::string viewPlace(const std::string& panel) {
+    auto starts = [&](const char* p) { return panel.rfind(p, 0) == 0; };
+    if (starts("next7") || starts("next72") || starts("next73")) return "店の外";
+    if (starts("next")) return "2つ目の客席";
+    if (starts("last")) return "厨房";
+    if (panel == "Panel6" || panel == "Panel7" || panel == "Panel71") return "店の前の通り";
+    if (panel == "PanelDEMO") return "出口のガラスの向こう";
+    if (starts("Panel")) return "1つ目の客席";
+    return "";
+}
+
+std::string WebApp::screenName() const {
+    const Scene* s = engine_ ? engine_->scene() : nullptr;
+    if (!s) return "";
+    // A line of dialogue being typed is named whole, as it will stand.
+    for (Behaviour* b : s->behaviours()) {
+        auto* talk = dynamic_cast<game::TalkBox*>(b);
+        if (!talk || !talk->novelText || !talk->novelText->visible()) continue;
+        if (talk->i >= 0 && static_cast<std::size_t>(talk->i) < talk->sentences.size()) {
+            // Its line breaks are the box's layout, not pauses: read as one line.
+            std::string line = talk->sentences[static_cast<std::size_t>(talk->i)];
+            std::erase(line, '\n');
+            return line;
+        }
+    }
+    if (auto* m = engine_->instance<game::GameinMessage>();
+        m && m->messagePanel && m->messagePanel->visible() && m->Text1 && m->Text1->text &&
+        !m->Text1->text->text.empty())
+        return m->Text1->text->text;
+    if (auto* nav = engine_->instance<game::aPanelChanger>()) {
+        std::string panel = game::panelEnum().nameOf(static_cast<int>(nav->currentPanel));
+        std::string place = viewPlace(panel);
+        return place.empty() ? panel : place + " (" + panel + ")";
+    }
+    if (s->name() == game::scenes::Title) return "タイトル画面";
+    if (s->name() == game::scenes::End) return "エンディング";
+    return s->name();
 }
 
 } // namespace bm::web

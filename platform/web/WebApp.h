@@ -17,6 +17,9 @@
 
 namespace bm::web {
 
+// Where a view of the rooms is, in the player's words (the plan of the rooms): "" if unknown.
+std::string viewPlace(const std::string& panel);
+
 class WebApp {
 public:
     WebContent& content() { return source_; }
@@ -25,7 +28,11 @@ public:
     Engine* engine() { return engine_.get(); }
     WebHttp& http() { return http_; }
 
-    // Loads the content and the first scene; false (with the reason logged) on error.
+    // Reads and checks the content that is in (the page calls it apart from start, so that
+    // neither is one long task); false (with the reason logged) on error.
+    bool loadContent();
+    // Loads the content if not yet done, then the first scene; false (with the reason logged) on
+    // error.
     bool start(const std::string& firstScene);
     // Runs one frame of dt seconds and sends the draw list if it changed. Answers how long the
     // page may sleep: -2 to keep drawing every frame, else seconds until the next step (-1: none).
@@ -38,10 +45,18 @@ public:
     // Sends the last draw list again (the canvas was resized).
     void redraw();
     std::string sceneName() const;
+    // What the screen shows, in words for the canvas's accessible name: the dialogue line or
+    // message being shown, else the view (its place in the rooms and its name), else the scene.
+    std::string screenName() const;
     // Where an object named as the driver names it is drawn, as JSON (null when it is not).
     std::string objectRect(const std::string& object);
     // Retries a scene load that failed because its files were still downloading.
     void contentArrived();
+    // The tab that held the game closed: the store (loaded anew by the page) is this page's to
+    // write, and the main scene is loaded from the stored record as a continue would.
+    void takeOver();
+    // A requested scene is waiting for its files.
+    bool awaitingScene() const { return awaitedScene_.has_value(); }
 
 private:
     double sleepHint() const;
@@ -65,6 +80,7 @@ private:
     std::unique_ptr<protocol::DriverSession> session_;
     std::optional<std::string> awaitedScene_;
     std::uint64_t seen_ = ~std::uint64_t{0};
+    std::string named_;
     bool driverUsed_ = false;
 };
 

@@ -24,11 +24,26 @@ void bm_content_add(const char* path, const char* text, int last) {
     }
 }
 
+// One content file of a pack; the pack's end tells the game more content is in (last: all).
+void bm_content_file(const char* path, const char* text) {
+    if (path && text) app().content().add(path, text);
+}
+// Answers whether a scene was waiting for it (the page then runs its frames again).
+int bm_content_pack_end(int last) {
+    if (last) app().content().setComplete();
+    bool waiting = app().awaitingScene();
+    app().contentArrived();
+    return waiting ? 1 : 0;
+}
+
 // One entry of the saved store, before the game starts.
 void bm_store_put(const char* key, const char* value) { app().store().load(key, value); }
 // Another tab holds the game: this one never writes.
 void bm_store_readonly() { app().store().setReadOnly(); }
 void bm_store_commit_failed() { app().store().commitFailed(); }
+// The tab that held the game closed: the page puts the stored entries anew, then takes over.
+void bm_store_clear() { app().store().takeOver(); }
+void bm_take_over() { app().takeOver(); }
 
 void bm_set_device(const char* model, const char* os, const char* version, const char* language, int android,
                    int iphone) {
@@ -41,6 +56,7 @@ void bm_set_device(const char* model, const char* os, const char* version, const
     d.isIPhone = iphone != 0;
 }
 
+int bm_load_content() { return app().loadContent() ? 1 : 0; }
 int bm_start(const char* firstScene) { return app().start(firstScene) ? 1 : 0; }
 double bm_frame(double dt) { return app().frame(dt); }
 int bm_tap(double x, double y) { return app().tap(x, y) ? 1 : 0; }

@@ -12,6 +12,7 @@ mergeInto(LibraryManager.library, {
   },
   bm_js_draw_end: function () { Module['shell'].drawEnd(); },
   bm_js_store_commit: function (contents) { Module['shell'].storeCommit(UTF8ToString(contents)); },
+  bm_js_store_keep_aside: function (key, value) { Module['shell'].storeKeepAside(UTF8ToString(key), UTF8ToString(value)); },
   bm_js_audio_clip: function (name, samples, count, rate) {
     Module['shell'].audioClip(UTF8ToString(name), HEAPF32.slice(samples >> 2, (samples >> 2) + count), rate);
   },
@@ -28,6 +29,8 @@ mergeInto(LibraryManager.library, {
   bm_js_open_url: function (url) { Module['shell'].openUrl(UTF8ToString(url)); },
   bm_js_wall_clock: function () { return Date.now() / 1000; },
   bm_js_scene_loaded: function (name) { Module['shell'].sceneLoaded(UTF8ToString(name)); },
+  bm_js_screen_name: function (text) { Module['shell'].screenName(UTF8ToString(text)); },
+  bm_js_scene_waiting: function (name) { Module['shell'].sceneWaiting(UTF8ToString(name)); },
   bm_js_http_send: function (id, method, url, headers, body) {
     Module['shell'].httpSend(id, UTF8ToString(method), UTF8ToString(url), JSON.parse(UTF8ToString(headers)), UTF8ToString(body));
   },

@@ -248,13 +248,13 @@ TEST(BadSceneFile, DamagedAndEditedSceneFilesGiveAClearError) {
          }()},
     };
     forEachDamage(*text, longRuns() ? 1 : 97, [&](const std::string& what, const std::string& t) { cases.emplace_back(what, t); });
-    // Scene files are read when their scene loads, so one game serves every case.
-    OverlayContent source(test::contentDir());
-    MemoryStore store;
-    GameOnStore g(store, source);
-    ASSERT_TRUE(g.ready());
+    // A scene file is read once per process, the first time its scene loads: a game per case.
     int refused = 0, loaded = 0;
     for (auto& [what, t] : cases) {
+        OverlayContent source(test::contentDir());
+        MemoryStore store;
+        GameOnStore g(store, source);
+        ASSERT_TRUE(g.ready()) << what;
         source.replaced[file] = t;
         json r = g.cmd("scene Title");
         ASSERT_TRUE(r.is_object()) << what;

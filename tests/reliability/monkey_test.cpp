@@ -3,6 +3,7 @@
 // whole record equal to the one in memory, the bar holds at most eight items, and a continue
 // at any moment rebuilds the same flags and bar from the record.
 #include "game/progress/SaveData.h"
+#include "tests/reliability/ProgressChecks.h"
 #include "tests/reliability/long_runs.h"
 #include "tests/support/TestGame.h"
 
@@ -16,42 +17,6 @@ using namespace bm::game;
 using namespace bm::reliability;
 
 namespace {
-
-SaveData recordOf(const json& flags) {
-    SaveData d;
-    for (std::size_t i = 0; i < d.getItems.size(); ++i) d.getItems[i] = flags["getItems"][i].get<bool>();
-    for (std::size_t i = 0; i < d.useItem.size(); ++i) d.useItem[i] = flags["useItem"][i].get<bool>();
-    for (std::size_t i = 0; i < d.gimmick.size(); ++i) d.gimmick[i] = flags["gimmick"][i].get<bool>();
-    return d;
-}
-
-template <std::size_t N> bool onlyRose(const std::array<bool, N>& before, const std::array<bool, N>& after) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (before[i] && !after[i]) return false;
-    return true;
-}
-
-std::multiset<std::string> barItems(const json& slots) {
-    std::multiset<std::string> out;
-    for (auto& s : slots["slots"])
-        if (!s["item"].is_null()) out.insert(s["item"].get<std::string>());
-    return out;
-}
-
-// The item kinds the pick-ups of the main scene put back: got and not used.
-std::multiset<std::string> barFromRecord(test::TestGame& g, const SaveData& d) {
-    std::multiset<std::string> out;
-    std::set<std::string> seen;
-    for (int k = 0;; ++k) {
-        json r = g.cmd("get Pickupobj#" + std::to_string(k) + " type");
-        if (!r.value("ok", false)) break;
-        std::string name = r["value"].get<std::string>();
-        auto i = itemTypeEnum().find(name);
-        if (!i || !seen.insert(name).second) continue;
-        if (d.getItems[static_cast<std::size_t>(*i)] && !d.useItem[static_cast<std::size_t>(*i)]) out.insert(name);
-    }
-    return out;
-}
 
 struct MonkeyStats {
     long frames = 0;

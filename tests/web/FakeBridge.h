@@ -15,8 +15,11 @@ struct PageCalls {
     };
     std::vector<Item> items; // the texts and inputs of the last draw list
     std::vector<std::string> commits;
+    std::vector<std::string> keptAside; // "key=value"
     std::vector<std::string> logs;
     std::vector<std::string> scenesLoaded;
+    std::vector<std::string> scenesWaiting;
+    std::vector<std::string> screenNames;
     std::vector<std::string> clipsHanded;
     std::vector<std::string> plays; // "channel clip"
     std::vector<std::string> urls;

@@ -1,5 +1,8 @@
 #include "platform/web/WebApp.h"
 
+#include "engine/scene/behaviour.h"
+#include "game/story/TalkBox.h"
+
 #include "tests/support/TestGame.h"
 #include "tests/web/FakeBridge.h"
 
@@ -160,4 +163,137 @@ TEST_F(WebAppTest, TheDriverAnswersAsTheHeadlessOne) {
     EXPECT_EQ(answer(app, "nonsense")["ok"], false);
     EXPECT_EQ(answer(app, "store set k v")["ok"], true);
     EXPECT_EQ(answer(app, "store get k")["value"], "v");
+}
+
+TEST_F(WebAppTest, ASceneWaitingForItsFilesHasThePageShowItsLoadingBar) {
+    add(app, packs.first);
+    ASSERT_TRUE(app.start("Title"));
+    answer(app, "call hazimekaratuzukikara OnStartButton2");
+    EXPECT_EQ(test::pageCalls().scenesWaiting, (std::vector<std::string>{"SampleScene"}));
+    EXPECT_TRUE(app.awaitingScene());
+    add(app, packs.rest);
+    app.content().setComplete();
+    app.contentArrived();
+    EXPECT_FALSE(app.awaitingScene());
+    EXPECT_EQ(app.sceneName(), "SampleScene");
+}
+
+TEST_F(WebAppTest, ASceneWhoseFilesAreInDoesNotWait) {
+    add(app, packs.first);
+    add(app, packs.rest);
+    ASSERT_TRUE(app.start("Title"));
+    answer(app, "call hazimekaratuzukikara OnStartButton2");
+    EXPECT_EQ(app.sceneName(), "SampleScene");
+    EXPECT_TRUE(test::pageCalls().scenesWaiting.empty());
+}
+
+TEST_F(WebAppTest, TheSecondTabTakesOverFromTheStoredRecordAsAContinue) {
+    add(app, packs.first);
+    add(app, packs.rest);
+    app.content().setComplete();
+    app.store().setReadOnly();
+    ASSERT_TRUE(app.start("Title"));
+    // Played here without saving: a fresh start, dropped at the take-over.
+    answer(app, "call hazimekaratuzukikara OnStartButton2");
+    ASSERT_EQ(app.sceneName(), "SampleScene");
+    EXPECT_TRUE(test::pageCalls().commits.empty());
+    // What the first tab had stored: the kitchen door's item and flag.
+    json other = json::parse(R"({"getItems":[],"useItem":[],"gimmick":[]})");
+    for (int k = 0; k < 160; ++k) other["gimmick"].push_back(k == 7);
+    app.store().takeOver();
+    app.store().load("SaveData", other.dump());
+    app.takeOver();
+    EXPECT_EQ(app.sceneName(), "SampleScene");
+    EXPECT_EQ(test::pageCalls().scenesLoaded.back(), "SampleScene");
+    EXPECT_EQ(test::pageCalls().scenesLoaded.size(), 3u) << "the main scene loaded again";
+    EXPECT_TRUE(app.store().writable());
+    json flags = answer(app, "flags");
+    ASSERT_TRUE(flags["gimmick"].is_array());
+    EXPECT_EQ(flags["gimmick"][7], true);
+    EXPECT_EQ(flags["gimmick"][0], false);
+    EXPECT_EQ(answer(app, "call savemanage SetGimmickFlag stagesave1")["ok"], true);
+    ASSERT_FALSE(test::pageCalls().commits.empty()) << "this tab now saves";
+    EXPECT_NE(test::pageCalls().commits.back().find("SaveData"), std::string::npos);
+}
+
+TEST_F(WebAppTest, TheCanvasIsNamedByWhatTheScreenShows) {
+    add(app, packs.first);
+    add(app, packs.rest);
+    app.content().setComplete();
+    ASSERT_TRUE(app.start("Title"));
+    ASSERT_FALSE(test::pageCalls().screenNames.empty());
+    EXPECT_EQ(test::pageCalls().screenNames.back(), "タイトル画面");
+    answer(app, "call hazimekaratuzukikara OnStartButton2");
+    answer(app, "press op_manager Skip_oppeninig");
+    answer(app, "advance 3");
+    answer(app, "goto Panel0");
+    app.frame(1.0 / 60);
+    EXPECT_EQ(app.screenName(), "1つ目の客席 (Panel0)");
+    EXPECT_EQ(test::pageCalls().screenNames.back(), app.screenName());
+    answer(app, "goto last0");
+    app.frame(1.0 / 60);
+    EXPECT_EQ(test::pageCalls().screenNames.back(), "厨房 (last0)");
+}
+
+TEST(WebViewPlace, EachRoomOfThePlanHasItsName) {
+    const std::pair<const char*, const char*> table[] = {
+        {"Panel0", "1つ目の客席"}, {"Panel011", "1つ目の客席"}, {"Panel6", "店の前の通り"},
+        {"Panel71", "店の前の通り"}, {"PanelDEMO", "出口のガラスの向こう"}, {"last3", "厨房"},
+        {"next0", "2つ目の客席"}, {"next3", "2つ目の客席"}, {"next7goal", "店の外"},
+        {"next73goal", "店の外"}, {"", ""}, {"Elsewhere", ""},
+    };
+    for (auto& [panel, place] : table) EXPECT_EQ(web::viewPlace(panel), place) << panel;
+}
+
+TEST_F(WebAppTest, NoClockOfTheWaitingSceneRunsBeforeItsFilesAreIn) {
+    add(app, packs.first);
+    ASSERT_TRUE(app.start("Title"));
+    answer(app, "call hazimekaratuzukikara OnStartButton2");
+    // Ten seconds of frames while the main scene's pack is still downloading.
+    for (int i = 0; i < 600; ++i) app.frame(1.0 / 60);
+    EXPECT_EQ(app.sceneName(), "Title");
+    add(app, packs.rest);
+    app.content().setComplete();
+    app.contentArrived();
+    ASSERT_EQ(app.sceneName(), "SampleScene");
+    EXPECT_LT(app.engine()->sceneTime(), 0.001) << "its clock starts at its load";
+}
+
+TEST_F(WebAppTest, TheContentIsReadApartFromTheFirstSceneAndOnlyOnce) {
+    add(app, packs.first);
+    EXPECT_TRUE(app.loadContent());
+    EXPECT_EQ(app.sceneName(), "");
+    EXPECT_TRUE(app.loadContent());
+    ASSERT_TRUE(app.start("Title"));
+    EXPECT_EQ(app.sceneName(), "Title");
+}
+
+TEST_F(WebAppTest, UnreadableContentIsReportedByTheReadWithTheFileNamed) {
+    add(app, packs.first);
+    app.content().add("manifest.json", "{ nope");
+    EXPECT_FALSE(app.loadContent());
+    ASSERT_FALSE(test::pageCalls().logs.empty());
+    EXPECT_NE(test::pageCalls().logs.back().find("manifest.json"), std::string::npos);
+}
+
+TEST_F(WebAppTest, TheCanvasIsNamedByTheDialogueLineWhileOneIsShown) {
+    add(app, packs.first);
+    add(app, packs.rest);
+    app.content().setComplete();
+    ASSERT_TRUE(app.start("Title"));
+    answer(app, "call hazimekaratuzukikara OnStartButton2");
+    ASSERT_EQ(app.sceneName(), "SampleScene");
+    // The first dialogue box of the scene, brought on screen with its line.
+    game::TalkBox* talk = nullptr;
+    for (Behaviour* b : app.engine()->scene()->behaviours())
+        if (auto* t = dynamic_cast<game::TalkBox*>(b); t && !t->sentences.empty() && t->novelText && !talk)
+            talk = t;
+    ASSERT_NE(talk, nullptr);
+    for (SceneObject* o = talk->novelText; o; o = o->parent()) o->setShown(true);
+    app.frame(1.0 / 60);
+    std::string line = talk->sentences[0];
+    std::erase(line, '\n');
+    EXPECT_EQ(app.screenName(), line);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(test::pageCalls().screenNames.back(), line);
 }

@@ -48,3 +48,32 @@ TEST(WebStore, BrokenTextIsStillSentAsValidJson) {
     EXPECT_TRUE(s.flush());
     EXPECT_TRUE(parseJson(test::pageCalls().commits.at(0), "commit").ok());
 }
+
+TEST(WebStore, AValueThatDoesNotReadIsHandedAsideOnceAndTheNoticeShownOnce) {
+    test::pageCalls().clear();
+    web::WebStore s;
+    s.load("SaveData", "{\"gimmick\":[trve]}");
+    EXPECT_EQ(s.savingNotice(), "");
+    std::uint64_t v0 = s.savingNoticeVersion();
+    EXPECT_TRUE(s.keepAside("SaveData", "{\"gimmick\":[trve]}"));
+    EXPECT_TRUE(s.keepAside("SaveData", "{\"gimmick\":[trve]}")); // read again by the next scene
+    EXPECT_EQ(test::pageCalls().keptAside,
+              (std::vector<std::string>{"SaveData={\"gimmick\":[trve]}"}));
+    EXPECT_NE(s.savingNotice().find("保存データ"), std::string::npos);
+    EXPECT_TRUE(s.savingNoticeOnce());
+    std::uint64_t v1 = s.savingNoticeVersion();
+    EXPECT_NE(v1, v0);
+    EXPECT_TRUE(s.keepAside("SaveData", "other damage"));
+    EXPECT_EQ(test::pageCalls().keptAside.size(), 2u);
+    EXPECT_EQ(s.savingNoticeVersion(), v1) << "told once";
+    EXPECT_TRUE(test::pageCalls().commits.empty()) << "keeping aside is not a commit of the store";
+}
+
+TEST(WebStore, ALockedOutPageKeepsNothingAside) {
+    test::pageCalls().clear();
+    web::WebStore s;
+    s.setReadOnly();
+    EXPECT_FALSE(s.keepAside("SaveData", "broken"));
+    EXPECT_TRUE(test::pageCalls().keptAside.empty());
+    EXPECT_EQ(s.savingNotice(), "");
+}

@@ -7,8 +7,9 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   missing, launch, PHONE, startServer, watch, driver, waitForTitle, waitForScene, tapObject, settle,
-  pixel, savedInIndexedDb, artifact, continueGame,
+  pixel, savedInIndexedDb, artifact, continueGame, keptInIndexedDb,
 } from './phone.mjs';
+import { uncompressed, fetchedTwice, runLighthouse } from '../../tools/web/lighthouse.mjs';
 
 const why = await missing();
 
@@ -79,6 +80,7 @@ describe('the game on a phone', { skip: why || false }, () => {
     const audio = await page.evaluate(() => window.brackenmoor.audio());
     assert.equal(audio.state, 'running');
     assert.ok(audio.clips > 0, 'the start tap\'s sound reached WebAudio');
+    assert.ok(audio.startedOnUnlock > 0, 'the start tap\'s own sound played once the unlock was done');
   });
 
   test('going to the background writes the store once more', async () => {
@@ -197,7 +199,7 @@ describe('the game on a phone', { skip: why || false }, () => {
 
   test('the device facts name the language in English', async () => {
     const names = await page.evaluate(async () => {
-      const m = await import('./device.js');
+      const m = await import('./' + window.brackenmoor.modules['device.js']);
       return [m.languageName('ja-JP'), m.languageName('en-GB'), m.languageName('fr'), m.deviceFacts('1.0').language];
     });
     assert.deepEqual(names.slice(0, 3), ['Japanese', 'English', 'French']);
@@ -316,6 +318,211 @@ describe('the store without IndexedDB', { skip: why || false }, () => {
       await page.reload();
       await waitForTitle(page);
       assert.equal((await driver(page, 'store get SaveData')).value, saved);
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+});
+
+// The files the offline cache keeps, as the bundle's service worker lists them.
+function cachedFiles(dir) {
+  return JSON.parse(/const FILES = (\[.*?\]);/.exec(fs.readFileSync(path.join(dir, 'sw.js'), 'utf8'))[1]);
+}
+
+describe('a first visit on a fresh profile', { skip: why || false }, () => {
+  test('fetches every file once, compressed, and leaves the whole game cached', async () => {
+    const served = [];
+    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE, { onRequest: (r) => served.push(r) });
+    const browser = await launch();
+    try {
+      const page = await (await browser.newContext(PHONE)).newPage();
+      await page.goto(url);
+      await waitForTitle(page);
+      const files = cachedFiles(process.env.BM_WEB_BUNDLE);
+      await page.waitForFunction(async (n) => {
+        const b = window.brackenmoor;
+        const bundle = JSON.parse(document.getElementById('bundle').textContent);
+        if (b.stats.packs < bundle.packs.length) return false;
+        const keys = await caches.keys();
+        return keys.length === 1 && (await (await caches.open(keys[0])).keys()).length === n;
+      }, files.length, { timeout: 30000, polling: 200 });
+      await page.waitForTimeout(300);
+      const paths = served.map((r) => r.path);
+      for (const f of files) assert.ok(paths.includes(f === './' ? '/index.html' : '/' + f), `${f} was fetched`);
+      assert.deepEqual(fetchedTwice(served), [], 'no file crossed the network twice');
+      assert.deepEqual(uncompressed(served), [], 'every text and wasm file came compressed');
+      assert.ok(served.some((r) => r.encoding === 'br'), 'chromium takes Brotli');
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+});
+
+describe('a second tab once the first has closed', { skip: why || false }, () => {
+  test('takes over: waits for the game, then goes on from the stored record and saves', async () => {
+    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
+    const browser = await launch();
+    try {
+      const context = await browser.newContext(PHONE);
+      const first = await context.newPage();
+      await first.goto(url);
+      await waitForTitle(first);
+      await tapObject(first, '#Taptostart_text');
+      await waitForScene(first, 'SampleScene');
+      assert.equal((await driver(first, 'call savemanage SetGimmickFlag stagesave1')).ok, true);
+      await first.waitForFunction(() => window.brackenmoor.stats.commits > 0);
+      const stored = await driver(first, 'flags');
+
+      const second = await context.newPage();
+      await second.goto(url);
+      await waitForTitle(second);
+      const text = await second.evaluate(() => document.getElementById('notice').textContent);
+      assert.match(text, /別のタブ/);
+      assert.match(text, /閉じると/, 'the notice says this tab will take over');
+      // Played here without saving, then dropped at the take-over.
+      assert.equal((await driver(second, 'call savemanage CreateNewData')).ok, true);
+      assert.equal(await second.evaluate(() => window.brackenmoor.stats.tookOver), 0);
+
+      await first.close();
+      await second.waitForFunction(() => window.brackenmoor.stats.tookOver === 1, null, { timeout: 20000 });
+      await waitForScene(second, 'SampleScene');
+      assert.equal(await second.evaluate(() => document.getElementById('notice').hidden), true);
+      assert.deepEqual(await driver(second, 'flags'), stored, 'the stored record, as a continue reads it');
+      const commits = await second.evaluate(() => window.brackenmoor.stats.commits);
+      assert.equal((await driver(second, 'call savemanage SetGimmickFlag stagesave2')).ok, true);
+      await second.waitForFunction((c) => window.brackenmoor.stats.commits > c, commits);
+      assert.equal(JSON.parse(await savedInIndexedDb(second, 'SaveData')).gimmick.length, stored.gimmick.length);
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+});
+
+describe('the page for every reader', { skip: why || false }, () => {
+  test('zooms, names what its canvas shows, and says what it is', async () => {
+    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
+    const browser = await launch();
+    try {
+      const page = await (await browser.newContext(PHONE)).newPage();
+      await page.goto(url);
+      await waitForTitle(page);
+      const facts = await page.evaluate(() => {
+        const c = document.getElementById('screen');
+        const meta = (n) => document.querySelector(`meta[name="${n}"]`)?.getAttribute('content') || '';
+        return { viewport: meta('viewport'), description: meta('description'), role: c.getAttribute('role'),
+          label: c.getAttribute('aria-label'), touch: getComputedStyle(c).touchAction,
+          noscript: document.querySelector('noscript')?.textContent || '' };
+      });
+      assert.doesNotMatch(facts.viewport, /user-scalable\s*=\s*no|maximum-scale/);
+      assert.ok(facts.description.length > 20, 'a meta description');
+      assert.equal(facts.role, 'img');
+      assert.match(facts.label, /タイトル画面/);
+      assert.equal(facts.touch, 'manipulation');
+      assert.match(facts.noscript, /JavaScript/);
+      await tapObject(page, '#Taptostart_text');
+      await waitForScene(page, 'SampleScene');
+      await page.waitForFunction(() => !/タイトル画面/.test(document.getElementById('screen').getAttribute('aria-label')));
+      assert.ok((await page.evaluate(() => document.getElementById('screen').getAttribute('aria-label'))).length > 12);
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+});
+
+// The audit's own figures that do not depend on the machine's speed; its performance score and
+// timings are measured by tools/web/web_measure.mjs, not asserted here.
+const noLighthouse = await import('lighthouse').then(() => false, () => 'lighthouse is not installed (npm install)');
+describe('Lighthouse in its default mobile mode', { skip: why || noLighthouse || false }, () => {
+  test('scores accessibility, best practices and SEO, with every file sent once and compressed', async () => {
+    const served = [];
+    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE, { onRequest: (r) => served.push(r) });
+    try {
+      const r = await runLighthouse(url);
+      console.log(`# lighthouse: ${JSON.stringify(r.scores)} ${JSON.stringify(r.timings)}`);
+      assert.ok(r.scores.accessibility >= 0.95, `accessibility ${r.scores.accessibility}: ${r.failing.accessibility}`);
+      assert.equal(r.scores.bestPractices, 1, `best practices: ${r.failing.bestPractices}`);
+      assert.ok(r.scores.seo >= 0.9, `SEO ${r.scores.seo}: ${r.failing.seo}`);
+      assert.equal(r.textCompression, 1, 'the audit finds no text to compress');
+      assert.deepEqual(uncompressed(served), [], 'every text and wasm response is compressed');
+      // The audit navigates twice (its back-forward cache check), and the browser then asks
+      // whether the worker changed: a 304 without the file, so only bodies are counted here.
+      assert.deepEqual(fetchedTwice(served, { bodies: true }), [], 'no file sent twice');
+      assert.ok(served.length >= 10, 'the audit loaded the game');
+    } finally {
+      server.close();
+    }
+  });
+});
+
+describe('a scene whose pack is still on its way', { skip: why || false }, () => {
+  test('waits with the loading bar, then starts once its pack is in', async () => {
+    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
+    const browser = await launch();
+    try {
+      // Without the offline cache, whose worker would fetch the pack past the page's gate.
+      const page = await (await browser.newContext({ ...PHONE, serviceWorkers: 'block' })).newPage();
+      let release;
+      const gate = new Promise((resolve) => { release = resolve; });
+      await page.route(/content-samplescene\.[0-9a-f]+\.pack$/, async (route) => { await gate; await route.continue(); });
+      await page.goto(url);
+      await waitForTitle(page);
+      await tapObject(page, '#Taptostart_text');
+      await page.waitForFunction(() => !document.getElementById('loading').hidden);
+      assert.equal(await page.evaluate(() => window.brackenmoor.scene), 'Title');
+      release();
+      await waitForScene(page, 'SampleScene');
+      assert.equal(await page.evaluate(() => document.getElementById('loading').hidden), true);
+      assert.equal((await driver(page, 'shown op_manager')).ok, true, 'the main scene began with its opening');
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+});
+
+describe('a stored record that does not read', { skip: why || false }, () => {
+  test('is kept aside before the first save replaces it, the last few of them', async () => {
+    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
+    const browser = await launch();
+    try {
+      const page = await (await browser.newContext(PHONE)).newPage();
+      await page.goto(url);
+      await waitForTitle(page);
+      assert.deepEqual(await keptInIndexedDb(page), []);
+      const damaged = (n) => `{"getItems":[],"useItem":[],"gimmick":[trve,${n}]}`;
+      // Damage as a disk or an old version could leave it, stored through the game's own store.
+      const store = async (text) => {
+        const c = await page.evaluate(() => window.brackenmoor.stats.commits);
+        assert.equal((await driver(page, `store set SaveData ${text}`)).ok, true);
+        await page.waitForFunction((n) => window.brackenmoor.stats.commits > n, c);
+        assert.equal(await savedInIndexedDb(page, 'SaveData'), text);
+      };
+      await store(damaged(1));
+      await page.reload();
+      await waitForTitle(page);
+      await page.waitForFunction(() => window.brackenmoor.stats.keptAside === 1);
+      // The player starts anew: the record is replaced, the damaged text stays kept.
+      assert.equal((await driver(page, 'call hazimekaratuzukikara OnStartButton2')).ok, true);
+      await waitForScene(page, 'SampleScene');
+      await page.waitForFunction(() => window.brackenmoor.stats.commits > 0);
+      assert.equal(JSON.parse(await savedInIndexedDb(page, 'SaveData')).gimmick.length, 160);
+      assert.deepEqual(await keptInIndexedDb(page), [{ key: 'SaveData', value: damaged(1) }]);
+      // Read again on the next start (the same text is not kept twice), then more damage.
+      for (let n = 2; n <= 7; ++n) {
+        await store(damaged(n));
+        await page.reload();
+        await waitForTitle(page);
+        await page.waitForFunction(() => window.brackenmoor.stats.keptAside === 1);
+      }
+      const kept = await keptInIndexedDb(page);
+      assert.deepEqual(kept.map((k) => k.value), [3, 4, 5, 6, 7].map(damaged), 'the last five, oldest first');
+      assert.equal(await page.evaluate(() => localStorage.getItem('brackenmoor.kept')), null, 'none left pending');
+      const keys = (await driver(page, 'store keys')).keys;
+      assert.ok(keys.includes('SaveData') && !keys.some((k) => /kept|bad/.test(k)), 'the store\'s own keys are as before');
     } finally {
       await browser.close();
       server.close();

@@ -28,9 +28,10 @@ export async function launch() {
 
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-export async function startServer(dir) {
+// The bundle served on a free port; onRequest sees each answer ({ path, encoding, status, bytes }).
+export async function startServer(dir, { onRequest = null } = {}) {
   if (!fs.existsSync(path.join(dir, 'index.html'))) throw new Error(`no bundle at ${dir}: the web build did not run`);
-  const server = await serve(dir, { port: 0, host: '127.0.0.1' });
+  const server = await serve(dir, { port: 0, host: '127.0.0.1', onRequest });
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
@@ -84,7 +85,7 @@ export async function pixel(page, x, y) {
 // What IndexedDB holds for a key, read the way a fresh page would.
 export async function savedInIndexedDb(page, key) {
   return page.evaluate((k) => new Promise((resolve, reject) => {
-    const r = indexedDB.open('brackenmoor', 1);
+    const r = indexedDB.open('brackenmoor');
     r.onsuccess = () => {
       const g = r.result.transaction('store', 'readonly').objectStore('store').get(k);
       g.onsuccess = () => { resolve(g.result === undefined ? null : g.result); r.result.close(); };
@@ -110,4 +111,19 @@ export async function continueGame(page) {
     if (ads.ok && ads.showing !== null && ads.showing !== undefined) b.driver('ads close');
     return false;
   }, null, { polling: 250, timeout: 20000 });
+}
+
+// The copies of unreadable values the page kept aside, oldest first, as a fresh page reads them.
+export async function keptInIndexedDb(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const r = indexedDB.open('brackenmoor');
+    r.onsuccess = () => {
+      const db = r.result;
+      if (!db.objectStoreNames.contains('kept')) { db.close(); resolve([]); return; }
+      const g = db.transaction('kept', 'readonly').objectStore('kept').getAll();
+      g.onsuccess = () => { resolve(g.result.map((e) => ({ key: e.key, value: e.value }))); db.close(); };
+      g.onerror = () => reject(g.error);
+    };
+    r.onerror = () => reject(r.error);
+  }));
 }

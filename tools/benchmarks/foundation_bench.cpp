@@ -5,20 +5,46 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace bm;
 using bench::BenchGame;
 
+// The floor beside the load: parsing the scene's nodes from their text once (what any load
+// from JSON must do at least), timed in the same run; the counters give it and the ratio.
+static double parseFloorMs(BenchGame& g) {
+    using clock = std::chrono::steady_clock;
+    auto nodes = g.engine->content().sceneNodes("SampleScene");
+    if (!nodes) BenchGame::fail(nodes.error().message);
+    const std::string text = (*nodes)->dump();
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        auto t0 = clock::now();
+        auto parsed = parseJson(text, "SampleScene");
+        benchmark::DoNotOptimize(parsed);
+        best = std::min(best, std::chrono::duration<double, std::milli>(clock::now() - t0).count());
+    }
+    return best;
+}
+
 static void SceneLoadWithStartSteps(benchmark::State& state) {
+    using clock = std::chrono::steady_clock;
     bool solved = state.range(0) != 0;
     BenchGame g;
     if (solved) g.storeRecord(bench::solvedRecord());
+    double loads = 0;
     for (auto _ : state) {
+        auto t0 = clock::now();
         auto st = g.engine->loadScene("SampleScene");
+        loads += std::chrono::duration<double, std::milli>(clock::now() - t0).count();
         if (!st) BenchGame::fail(st.error().message);
         benchmark::DoNotOptimize(st);
     }
+    double floor = parseFloorMs(g);
+    double each = loads / static_cast<double>(state.iterations());
+    state.counters["parse_floor_ms"] = floor;
+    state.counters["over_parse_floor"] = floor > 0 ? each / floor : 0;
     auto* save = g.engine->instance<game::savemanage>();
     // The restore path must really have read the record.
     if (!save || save->GetUseItemFlag(game::ItemType::kyuusu) != solved) BenchGame::fail("the record was not read");

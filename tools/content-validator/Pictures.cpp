@@ -14,4 +14,16 @@ void checkPictures(const std::function<bool(const std::string&)>& defined, const
     }
 }
 
+void checkScenePictures(const std::string& scene, const std::function<std::string(const std::string&)>& fileOf,
+                        const std::vector<std::string>& sceneFiles, const std::vector<PictureUse>& uses, Problems& out) {
+    std::set<std::string> files(sceneFiles.begin(), sceneFiles.end());
+    for (const PictureUse& u : uses) {
+        std::string file = u.name.empty() ? std::string() : fileOf(u.name);
+        if (file.empty() || files.count(file)) continue;
+        out.add(u.file, u.path, u.member,
+                "picture '" + u.name + "' is in " + file + ", which manifest.json does not list for " + scene +
+                    " (\"pictures\" or \"scenePictures\")");
+    }
+}
+
 } // namespace bm::validate

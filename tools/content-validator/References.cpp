@@ -60,7 +60,7 @@ struct PlainContext : LoadContext {
     Expected<json> asset(const std::string& name) override { return content->asset(name); }
     std::string assetFile(const std::string& name) const override { return content->assetFile(name); }
     bool hasTemplate(const std::string& name) const override { return content->findTemplate(name) != nullptr; }
-    bool hasClip(const std::string& name) const override { return content->clip(name) != nullptr; }
+    bool hasClip(const std::string& name) const override { return content->hasClip(name); }
 };
 
 class Checker {
@@ -96,7 +96,7 @@ private:
         if (d.contains("image") && d["image"].is_object() && d["image"].contains("picture"))
             if (auto p = asString(d["image"]["picture"])) pictures_.push_back({*p, n.file, n.path(), "image.picture"});
         if (d.contains("sound") && d["sound"].is_object() && d["sound"].contains("clip"))
-            if (auto c = asString(d["sound"]["clip"]); c && !c->empty() && !content_.clip(*c))
+            if (auto c = asString(d["sound"]["clip"]); c && !c->empty() && !content_.hasClip(*c))
                 problem(n, "sound.clip", "no sound clip named '" + *c + "'");
         if (d.contains("roles")) roles(n, d["roles"]);
         if (d.contains("button")) button(n, d["button"]);

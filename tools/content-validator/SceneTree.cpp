@@ -48,7 +48,7 @@ std::unique_ptr<SceneTree> SceneTree::ofScene(const Content& content, const std:
         out.add("", "", "", nodes.error().message); // the loader's message names the file
         return nullptr;
     }
-    t->source_ = std::move(*nodes);
+    t->source_ = **nodes;
     t->buildChildren(t->source_, t->root_, file, false);
     for (std::size_t i = 0; i < t->deferred_.size(); ++i) {
         Deferred d = t->deferred_[i];

@@ -42,9 +42,16 @@ Problems validateContent(const Options& options) {
         out.add("", "", "", content.error().message);
         return out;
     }
+    // Every picture file is checked, whichever scene reads it.
+    if (auto st = (*content)->prepareAllPictures(); !st) {
+        out.add("", "", "", st.error().message);
+        return out;
+    }
     const Registry& registry = game::classRegistry();
     std::vector<PictureUse> pictures;
     catalogPictures(**content, pictures);
+    const PictureLibrary& library = (*content)->pictures();
+    auto fileOf = [&](const std::string& name) { return library.fileOf(name); };
 
     std::vector<std::string> loadable;
     std::unique_ptr<SceneTree> main;
@@ -52,7 +59,10 @@ Problems validateContent(const Options& options) {
         int before = out.errors();
         auto tree = SceneTree::ofScene(**content, name, out);
         if (!tree) continue;
+        std::size_t firstUse = pictures.size();
         checkReferences(*tree, **content, registry, pictures, out);
+        std::vector<PictureUse> own(pictures.begin() + static_cast<std::ptrdiff_t>(firstUse), pictures.end());
+        checkScenePictures(name, fileOf, (*content)->pictureFilesOf(name), own, out);
         checkClassCounts(*tree, out);
         // The engine's own load runs where the static checks found nothing, so that one fault
         // is not listed twice.
@@ -77,7 +87,6 @@ Problems validateContent(const Options& options) {
     }
     // The picture files themselves (a name defined twice, a `use` of an unknown picture) are
     // checked by the content load above.
-    const PictureLibrary& library = (*content)->pictures();
     checkPictures([&](const std::string& name) { return library.has(name); }, pictures, options.allowUndefinedPictures, out);
 
     for (const LoadResult& r : loadWithEngine(**content, loadable)) {

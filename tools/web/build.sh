@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web bundle: installs Emscripten (and node) from Debian if missing, compiles the
 # game to WebAssembly for size, and packs the page into OUT (default build/web/bundle).
-#   tools/web/build.sh [OUT]        (BM_WEB_BUILD_DIR: where the code is compiled)
+#   tools/web/build.sh [OUT]        (BM_WEB_BUILD_DIR: where the code is compiled; BM_JOBS: how
+#                                    many compile jobs, all cores by default)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="${1:-$root/build/web/bundle}"
@@ -22,6 +23,8 @@ fi
 
 # Debian's Emscripten finds its node helpers here.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
-emcmake cmake -S "$root/platform/web" -B "$code" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
-cmake --build "$code" -j"$(nproc)"
+launcher=()
+command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+emcmake cmake -S "$root/platform/web" -B "$code" -DCMAKE_BUILD_TYPE=MinSizeRel "${launcher[@]}" >/dev/null
+cmake --build "$code" -j"${BM_JOBS:-$(nproc)}"
 node "$root/tools/web/pack.mjs" --code "$code" --out "$out"

@@ -3,7 +3,7 @@
 // taps, visibility and the page's services into calls of the game (see WebMain.cpp).
 import { Screen } from './screen.js';
 import { Sound } from './audio.js';
-import { openStore, acquireLock } from './store.js';
+import { openStore, acquireLock, waitForLock } from './store.js';
 import { deviceFacts } from './device.js';
 
 const BUNDLE = JSON.parse(document.getElementById('bundle').textContent);
@@ -12,7 +12,7 @@ const notice = document.getElementById('notice');
 const field = document.getElementById('field');
 const screen = new Screen(document.getElementById('screen'));
 const sound = new Sound();
-const stats = { frames: 0, draws: 0, commits: 0, failedCommits: 0, lastTapAt: 0, lastDrawAt: 0, titleDrawnAt: 0 };
+const stats = { frames: 0, draws: 0, commits: 0, failedCommits: 0, lastTapAt: 0, lastDrawAt: 0, titleDrawnAt: 0, firstPaintMs: 0, tookOver: 0, packs: 0, keptAside: 0 };
 let M = null;        // the game's module once it runs
 let storage = null;  // where the store commits
 let sceneName = '';
@@ -27,32 +27,39 @@ function showProgress() {
   loading.setAttribute('aria-valuenow', String(pct));
 }
 
-async function download(url, as) {
-  const res = await fetch(url);
-  if (!res.ok) throw new Error(url + ': HTTP ' + res.status);
-  const parts = [];
-  let size = 0;
-  if (res.body && res.body.getReader) {
-    const reader = res.body.getReader();
-    for (;;) {
+// A response whose body counts towards the loading bar as it arrives.
+function counted(res) {
+  if (!res.ok) throw new Error(res.url + ': HTTP ' + res.status);
+  if (!res.body || !res.body.getReader) return res;
+  const reader = res.body.getReader();
+  const body = new ReadableStream({
+    async pull(c) {
       const { done, value } = await reader.read();
-      if (done) break;
-      parts.push(value);
-      size += value.length;
+      if (done) { c.close(); return; }
       progress.loaded += value.length;
       showProgress();
+      c.enqueue(value);
+    },
+    cancel(why) { return reader.cancel(why); },
+  });
+  return new Response(body, { status: res.status, headers: res.headers });
+}
+
+async function download(url) {
+  return new Uint8Array(await counted(await fetch(url)).arrayBuffer());
+}
+
+// The game's code compiled while it downloads; where streaming compilation is missing (or the
+// server's type is wrong), from the whole download.
+async function compile(responsePromise, imports) {
+  const res = counted(await responsePromise);
+  if (WebAssembly.instantiateStreaming) {
+    const copy = res.clone();
+    try { return await WebAssembly.instantiateStreaming(res, imports); } catch (e) {
+      return WebAssembly.instantiate(await copy.arrayBuffer(), imports);
     }
-  } else {
-    const b = new Uint8Array(await res.arrayBuffer());
-    parts.push(b);
-    size = b.length;
-    progress.loaded += size;
-    showProgress();
   }
-  const all = new Uint8Array(size);
-  let at = 0;
-  for (const p of parts) { all.set(p, at); at += p.length; }
-  return as === 'text' ? new TextDecoder().decode(all) : all;
+  return WebAssembly.instantiate(await res.arrayBuffer(), imports);
 }
 
 function loadScript(url) {
@@ -76,12 +83,22 @@ function withStrings(strings, fn) {
   try { return fn(...ptrs); } finally { ptrs.forEach((p) => M._free(p)); }
 }
 
-function addContent(files, last) {
-  const names = Object.keys(files);
-  names.forEach((path, i) => withStrings([path, files[path]], (p, t) =>
-    M._bm_content_add(p, t, last && i === names.length - 1 ? 1 : 0)));
-  if (!names.length && last) M._bm_content_add(0, 0, 1);
-  wake();
+// A content pack (see tools/web/pack.mjs): a line naming each file and its length, then the
+// files' bytes, copied into the game without decoding them here.
+function addPack(bytes, last) {
+  const nl = bytes.indexOf(10);
+  const { files } = JSON.parse(new TextDecoder().decode(bytes.subarray(0, nl)));
+  let at = nl + 1;
+  for (const [name, len] of files) {
+    const p = M._malloc(len + 1);
+    M.HEAPU8.set(bytes.subarray(at, at + len), p);
+    M.HEAPU8[p + len] = 0;
+    at += len;
+    withStrings([name], (n) => M._bm_content_file(n, p));
+    M._free(p);
+  }
+  stats.packs++;
+  if (M._bm_content_pack_end(last ? 1 : 0)) wake();
 }
 
 // --- the main loop: frames only while the game is busy --------------------------------------
@@ -109,11 +126,18 @@ function tick(now) {
 }
 
 // --- the shell the game calls (bridge.js) ---------------------------------------------------
+let listStart = 0;
 const shell = {
-  drawBegin() { screen.begin(); },
+  drawBegin() { listStart = performance.now(); screen.begin(); },
   drawItem(...args) { screen.add(...args); },
   drawShape(...args) { screen.addShape(...args); },
-  drawEnd() { screen.end(); },
+  drawEnd() {
+    // The time the list took to cross from the game, and then to paint.
+    const crossed = performance.now();
+    screen.end();
+    stats.lastListMs = crossed - listStart;
+    stats.lastPaintMs = screen.paintMs;
+  },
   storeCommit(text) {
     if (!storage) return;
     let contents;
@@ -124,6 +148,11 @@ const shell = {
       if (M) M._bm_store_commit_failed();
     });
   },
+  storeKeepAside(key, value) {
+    if (!storage) return;
+    storage.keepAside(key, value).then(() => { stats.keptAside++; },
+      (e) => console.error('store: the unreadable record could not be kept aside: ' + (e && e.message)));
+  },
   audioClip(name, samples, rate) { sound.clip(name, samples, rate); },
   audioPlay(ch, clip, loop, vol) { sound.play(ch, clip, loop, vol); },
   audioOneShot(ch, clip, scale, vol) { sound.oneShot(ch, clip, scale, vol); },
@@ -133,17 +162,28 @@ const shell = {
   log(text) { console.log(text); },
   openUrl(url) { window.open(url, '_blank', 'noopener,noreferrer'); },
   httpSend,
+  // What the screen shows, for screen readers.
+  screenName(text) { canvas.setAttribute('aria-label', text ? 'Brackenmoor: ' + text : 'Brackenmoor'); },
+  // A scene's files are still on their way: the loading bar stays up until it is loaded.
+  sceneWaiting() {
+    showProgress();
+    loading.hidden = false;
+  },
   sceneLoaded(name) {
     sceneName = name;
+    loading.hidden = true;
     const waiting = sceneWaiters;
     sceneWaiters = [];
     waiting.forEach((w) => w(name));
   },
 };
-screen.onDraw = () => {
+let titleWasDrawn;
+const titleDrawn = new Promise((resolve) => { titleWasDrawn = resolve; });
+screen.onDraw = (ms) => {
   stats.draws++;
   stats.lastDrawAt = performance.now();
-  if (!stats.titleDrawnAt && sceneName === 'Title') stats.titleDrawnAt = stats.lastDrawAt;
+  if (!stats.firstPaintMs) stats.firstPaintMs = ms;
+  if (!stats.titleDrawnAt && sceneName === 'Title') { stats.titleDrawnAt = stats.lastDrawAt; titleWasDrawn(); }
 };
 
 // HTTP for the game (the bug report's form post) with fetch; the answer goes back to the game
@@ -164,7 +204,7 @@ function httpSend(id, method, url, headers, body) {
     }, (e) => answer(1, 0, '', (e && e.message) || 'Cannot connect to destination host'));
 }
 
-// --- input: taps only, no hover, no scrolling or zooming ------------------------------------
+// --- input: taps only, no hover ------------------------------------
 const downs = new Map();
 function onDown(e) {
   if (e.pointerType === 'mouse' && e.button !== 0) return;
@@ -207,8 +247,9 @@ const canvas = screen.canvas;
 canvas.addEventListener('pointerdown', onDown, { passive: false });
 canvas.addEventListener('pointerup', onUp, { passive: false });
 canvas.addEventListener('pointercancel', (e) => downs.delete(e.pointerId));
-for (const type of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'contextmenu'])
-  document.addEventListener(type, (e) => { if (e.target !== field) e.preventDefault(); }, { passive: false });
+// The page can be zoomed; on the canvas, touch-action keeps taps from zooming (no double-tap
+// zoom) and a long press brings up no menu.
+for (const type of ['dblclick', 'contextmenu']) canvas.addEventListener(type, (e) => e.preventDefault());
 
 // --- page life: resize, background and foreground -------------------------------------------
 function relayout() {
@@ -259,47 +300,113 @@ window.brackenmoor = {
     });
   },
   storage: () => (storage ? storage.kind : null),
-  audio: () => ({ state: sound.ctx ? sound.ctx.state : 'none', clips: sound.buffers.size }),
+  audio: () => ({ state: sound.ctx ? sound.ctx.state : 'none', clips: sound.buffers.size, started: sound.started,
+    startedOnUnlock: sound.startedOnUnlock }),
   version: BUNDLE.version,
+  modules: BUNDLE.modules,
 };
 
+// --- a second tab ----------------------------------------------------------------------------
+// Another tab holds the game: this one plays without saving until that tab closes, then takes
+// over, reading the stored record and going on from it as a continue would.
+const NOTICE_OTHER_TAB = 'このゲームは別のタブで開かれています。\nこのタブでは進行状況は保存されません。\n別のタブを閉じると、保存された続きから再開します。';
+function showNotice(text) {
+  notice.textContent = text;
+  notice.hidden = false;
+}
+function takeOverLater(backend) {
+  waitForLock(LOCK).then(async () => {
+    const entries = await backend.load();
+    storage = backend;
+    const recovered = storage.recover();
+    if (recovered) await recovered.catch((e) => console.error('store: ' + (e && e.message)));
+    M._bm_store_clear();
+    for (const [k, v] of entries) withStrings([k, v], (a, b) => M._bm_store_put(a, b));
+    M._bm_take_over();
+    notice.hidden = true;
+    stats.tookOver++;
+    wake();
+  }).catch((e) => console.error('store: ' + (e && e.message)));
+}
+
 // --- boot ------------------------------------------------------------------------------------
+const LOCK = 'brackenmoor-game';
+// A step of the start, measured on the page's timeline (performance.getEntriesByType('measure')).
+function timed(name, fn) {
+  const t0 = performance.now();
+  try { return fn(); } finally { performance.measure(name, { start: t0, end: performance.now() }); }
+}
+const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+const idle = () => new Promise((resolve) => (window.requestIdleCallback ? requestIdleCallback(() => resolve(), { timeout: 500 }) : setTimeout(resolve, 50)));
+
+// The offline cache, registered once the title is on screen. Its worker downloads what the page
+// has not fetched yet; the page waits until it is in charge (or could not be) before fetching
+// those files itself, through it, so that none crosses the network twice.
+function offlineCache() {
+  if (!('serviceWorker' in navigator)) return Promise.resolve();
+  return navigator.serviceWorker.register('sw.js').then((reg) => new Promise((resolve) => {
+    const w = reg && (reg.installing || reg.waiting);
+    if (navigator.serviceWorker.controller || !w) { resolve(); return; }
+    navigator.serviceWorker.addEventListener('controllerchange', () => resolve(), { once: true });
+    w.addEventListener('statechange', () => { if (w.state === 'redundant') resolve(); });
+  }), (e) => { console.warn('offline cache: ' + e.message); });
+}
+
+// The packs after the first, one by one in idle time once the title is on screen; a scene
+// whose files are not in yet waits for them (the game retries its load with the loading bar up).
+async function laterPacks() {
+  await offlineCache();
+  for (let i = 1; i < BUNDLE.packs.length; ++i) {
+    await idle();
+    const bytes = await download(BUNDLE.packs[i].url);
+    await nextTask();
+    addPack(bytes, i === BUNDLE.packs.length - 1);
+  }
+}
+
 async function boot() {
   screen.layout();
-  progress.total = BUNDLE.code.wasmBytes + BUNDLE.packs[0].bytes;
-  const wasm = download(BUNDLE.code.wasm, 'bytes');
-  const first = download(BUNDLE.packs[0].url, 'text');
+  progress.total = BUNDLE.code.wasmBytes + BUNDLE.packs.reduce((n, p) => n + p.bytes, 0);
+  const wasm = fetch(BUNDLE.code.wasm);
+  const first = download(BUNDLE.packs[0].url);
   const script = loadScript(BUNDLE.code.js);
-  const locked = acquireLock('brackenmoor-game');
+  const locked = acquireLock(LOCK);
   const store = openStore().then(async (s) => ({ backend: s, entries: await s.load() }));
 
-  const [wasmBinary, firstPack, , ownsLock, saved] = await Promise.all([wasm, first, script, locked, store]);
-  M = await window.BrackenmoorModule({ wasmBinary, shell });
+  await script;
+  let wasmFailed;
+  const failure = new Promise((resolve, reject) => { wasmFailed = reject; });
+  const instantiateWasm = (imports, done) => {
+    compile(wasm, imports).then((r) => done(r.instance, r.module), wasmFailed);
+    return {};
+  };
+  const module = window.BrackenmoorModule({ shell, instantiateWasm });
+  const [firstPack, ownsLock, saved] = await Promise.all([first, locked, store]);
+  M = await Promise.race([module, failure]);
+  await nextTask();
   storage = ownsLock ? saved.backend : null;
   const recovered = storage && storage.recover();
   if (recovered) recovered.then(() => { stats.commits++; }, (e) => console.error('store: ' + (e && e.message)));
   for (const [k, v] of saved.entries) withStrings([k, v], (a, b) => M._bm_store_put(a, b));
   if (!ownsLock) {
     M._bm_store_readonly();
-    notice.textContent = 'このゲームは別のタブで開かれています。\nこのタブでは進行状況は保存されません。';
-    notice.hidden = false;
+    showNotice(NOTICE_OTHER_TAB);
+    takeOverLater(saved.backend);
   }
   const dev = deviceFacts(BUNDLE.version);
   withStrings([dev.model, dev.os, dev.version, dev.language], (a, b, c, d) =>
     M._bm_set_device(a, b, c, d, dev.android ? 1 : 0, dev.iphone ? 1 : 0));
 
-  addContent(JSON.parse(firstPack), BUNDLE.packs.length === 1);
-  const started = withStrings([BUNDLE.firstScene], (p) => M._bm_start(p));
+  timed('bm:pack', () => addPack(firstPack, BUNDLE.packs.length === 1));
+  await nextTask();
+  if (!timed('bm:content', () => M._bm_load_content())) throw new Error('the content could not be read (see the console)');
+  await nextTask();
+  const started = timed('bm:start', () => withStrings([BUNDLE.firstScene], (p) => M._bm_start(p)));
   if (!started) throw new Error('the game could not start (see the console)');
   loading.hidden = true;
   wake();
-
-  // The rest of the content comes while the title is up.
-  for (let i = 1; i < BUNDLE.packs.length; ++i) {
-    progress.total += BUNDLE.packs[i].bytes;
-    addContent(JSON.parse(await download(BUNDLE.packs[i].url, 'text')), i === BUNDLE.packs.length - 1);
-  }
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch((e) => console.warn('offline cache: ' + e.message));
+  await titleDrawn;
+  laterPacks().catch((e) => console.warn('content: ' + e.message));
 }
 
 boot().catch((e) => {

@@ -1,18 +1,27 @@
 // The game's synthesised clips through WebAudio: one gain per channel, clips as buffers.
 // Browsers keep sound off until a tap: the first tap unlocks it, and it is suspended while the
-// page is hidden and resumed when it comes back.
+// page is hidden and resumed when it comes back. A one-shot asked for while the unlock is under
+// way (the tap's own sound) is started on the still suspended context, which plays it as soon
+// as the unlock is done; one from before any unlock would all sound at once later: dropped.
 export class Sound {
   constructor() {
     const AC = window.AudioContext || window.webkitAudioContext;
     this.ctx = AC ? new AC() : null;
     this.buffers = new Map();
     this.channels = new Map();
+    this.resuming = null;
+    this.started = 0;
+    this.startedOnUnlock = 0; // one-shots started while the unlock was under way
   }
 
   get running() { return !!this.ctx && this.ctx.state === 'running'; }
+  // Sound is on, or being turned on by the tap now handled.
+  get audible() { return this.running || !!this.resuming; }
 
   unlock() {
-    if (this.ctx && this.ctx.state !== 'running' && !document.hidden) this.ctx.resume().catch(() => {});
+    if (!this.ctx || this.ctx.state === 'running' || document.hidden || this.resuming) return;
+    const done = () => { this.resuming = null; };
+    this.resuming = this.ctx.resume().then(done, done);
   }
   suspend() { if (this.ctx && this.ctx.state === 'running') this.ctx.suspend().catch(() => {}); }
 
@@ -51,6 +60,7 @@ export class Sound {
     ch.sources.add(src);
     src.onended = () => ch.sources.delete(src);
     src.start();
+    this.started++;
   }
 
   // A looping clip starts even before the unlock (it is heard once sound is on); a one-shot
@@ -58,11 +68,13 @@ export class Sound {
   play(channel, clip, loop, volume) {
     if (!this.ctx) return;
     this.volume(channel, volume);
-    if (!loop && !this.running) return;
+    if (!loop && !this.audible) return;
+    if (!loop && !this.running) this.startedOnUnlock++;
     this.start(channel, clip, loop, 1);
   }
   oneShot(channel, clip, scale, volume) {
-    if (!this.running) return;
+    if (!this.ctx || !this.audible) return;
+    if (!this.running) this.startedOnUnlock++;
     this.volume(channel, volume);
     this.start(channel, clip, false, scale);
   }
@@ -73,5 +85,7 @@ export class Sound {
     ch.sources.clear();
   }
   volume(channel, v) { if (this.ctx) this.channel(channel).gain.gain.value = v; }
-  stopAll() { for (const name of this.channels.keys()) this.stop(name); }
+  stopAll() {
+    for (const name of this.channels.keys()) this.stop(name);
+  }
 }

@@ -74,6 +74,7 @@ export class Screen {
   }
 
   paint() {
+    const t0 = performance.now();
     const ctx = this.ctx, k = this.canvas.width / W;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
@@ -89,7 +90,8 @@ export class Screen {
     }
     ctx.globalAlpha = 1;
     this.draws++;
-    if (this.onDraw) this.onDraw(this.draws);
+    this.paintMs = performance.now() - t0;
+    if (this.onDraw) this.onDraw(this.paintMs);
   }
 
   image(d, hairline) {

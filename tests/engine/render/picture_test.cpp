@@ -92,3 +92,61 @@ TEST(Pictures, ANameDefinedInTwoFilesIsRefusedByTheContentLoader) {
     EXPECT_TRUE((*ok)->pictures().has("lamp"));
     EXPECT_EQ((*ok)->pictures().fileOf("shade"), "pictures/b.json");
 }
+
+// Scene picture files are read when the scene is prepared, may use the start files' pictures,
+// and a file that is not there yet can be read on a later call (the page is still fetching it).
+TEST(Pictures, SceneFilesAreReadWhenTheSceneIsPrepared) {
+    bm::test::MapContent files;
+    files.files["manifest.json"] = R"({"scenes": {"Title": "t.json", "Main": "m.json"},
+        "pictures": ["pictures/common.json"],
+        "scenePictures": {"Title": ["pictures/title.json"], "Main": ["pictures/room.json", "pictures/wall.json"]}})";
+    files.files["settings.json"] = "{}";
+    files.files["pictures/common.json"] = R"({"pictures": {"frame": {"size": [1, 1], "shapes": []}}})";
+    files.files["pictures/title.json"] = R"({"pictures": {"logo": {"size": [1, 1], "shapes": [{"use": "frame", "box": [0, 0, 1, 1]}]}}})";
+    // room.json uses a picture of wall.json, listed after it.
+    files.files["pictures/room.json"] = R"({"pictures": {"room": {"size": [1, 1], "shapes": [{"use": "brick", "box": [0, 0, 1, 1]}]}}})";
+    auto c = Content::load(files);
+    ASSERT_TRUE(c) << c.error().message;
+    const Content& content = **c;
+    EXPECT_TRUE(content.pictures().has("frame"));
+    EXPECT_FALSE(content.pictures().has("logo"));
+
+    ASSERT_TRUE(content.preparePictures("Title"));
+    EXPECT_TRUE(content.pictures().has("logo"));
+    EXPECT_FALSE(content.pictures().has("room"));
+
+    auto missing = content.preparePictures("Main");
+    ASSERT_FALSE(missing);
+    EXPECT_FALSE(content.pictures().has("room")) << "nothing of a scene is added until all its files are in";
+    files.files["pictures/wall.json"] = R"({"pictures": {"brick": {"size": [1, 1], "shapes": []}}})";
+    auto st = content.preparePictures("Main");
+    ASSERT_TRUE(st) << st.error().message;
+    ASSERT_NE(content.pictures().find("room"), nullptr);
+    EXPECT_EQ(content.pictures().find("room")->shapes[0].use, content.pictures().find("brick"));
+    EXPECT_EQ(content.pictureFilesOf("Main"),
+              (std::vector<std::string>{"pictures/common.json", "pictures/room.json", "pictures/wall.json"}));
+}
+
+TEST(Pictures, ABrokenSceneFileGivesTheSameErrorEachTime) {
+    bm::test::MapContent files;
+    files.files["manifest.json"] = R"({"scenes": {"Main": "m.json"}, "scenePictures": {"Main": ["pictures/room.json"]}})";
+    files.files["settings.json"] = "{}";
+    files.files["pictures/room.json"] = R"({"pictures": {"room": {"size": [1, 1], "shapes": [{"use": "none", "box": [0, 0, 1, 1]}]}}})";
+    auto c = Content::load(files);
+    ASSERT_TRUE(c) << c.error().message;
+    const std::string want = "pictures/room.json: room: shapes[0]: use: no picture named 'none'";
+    for (int i = 0; i < 2; ++i) {
+        auto st = (*c)->preparePictures("Main");
+        ASSERT_FALSE(st);
+        EXPECT_EQ(st.error().message, want);
+    }
+}
+
+TEST(Pictures, ScenePicturesOfAnUnknownSceneAreRefused) {
+    bm::test::MapContent files;
+    files.files["manifest.json"] = R"({"scenes": {"Main": "m.json"}, "scenePictures": {"Mian": []}})";
+    files.files["settings.json"] = "{}";
+    auto c = Content::load(files);
+    ASSERT_FALSE(c);
+    EXPECT_EQ(c.error().message, "manifest.json: scenePictures.Mian: no scene of that name in \"scenes\"");
+}

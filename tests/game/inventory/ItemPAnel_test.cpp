@@ -94,3 +94,19 @@ TEST(ItemPAnel, EveryKindHasAZoomViewWithReachableTextAndCloseButtons) {
         EXPECT_FALSE(panelShown(g));
     }
 }
+
+// Each zoom replaces the last view; the replaced views are freed with the frame that
+// destroyed them, so opening and closing the zoom keeps the scene's size flat.
+TEST(ItemPAnel, ReplacedZoomViewsAreFreed) {
+    TestGame g;
+    startGame(g);
+    pickUp(g, "kyuusu");
+    g.ok("tap #Slot1");
+    for (int i = 0; i < 2000; ++i) {
+        g.ok("press ItemPAnel OnclickZoom");
+        g.ok("press ZoomTapnomal close");
+        g.ok("frames 1");
+        ASSERT_EQ(g.engine().scene()->destroyedHeld(), 0u) << "round " << i;
+    }
+    EXPECT_EQ(zoomViews(g), std::vector<std::string>{"zoom_kyuusu"});
+}

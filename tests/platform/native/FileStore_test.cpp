@@ -265,3 +265,84 @@ TEST(FileStore, RealFullDiskKeepsTheLastGoodValueAndRecovers) {
     ASSERT_TRUE(data);
     EXPECT_EQ(data->at("k"), std::string(8000, 'n'));
 }
+
+// A flush with nothing new since the last good write (the exit's, say) leaves the file alone;
+// after a failed write the same record is written again.
+TEST(FileStore, AnUnchangedRecordIsNotWrittenAgain) {
+    struct CountingOps : FailingOps {
+        int writes = 0;
+        int openForWrite(const std::string& p) override {
+            ++writes;
+            return FailingOps::openForWrite(p);
+        }
+    } ops;
+    TempDir dir;
+    {
+        auto s = FileStore::open(dir.str(), ops);
+        ASSERT_TRUE(s);
+        (*s)->set("k", "1");
+        ASSERT_TRUE((*s)->flush());
+        ASSERT_TRUE((*s)->flush());
+        EXPECT_EQ(ops.writes, 1);
+        (*s)->set("k", "2");
+        ASSERT_TRUE((*s)->flush());
+        EXPECT_EQ(ops.writes, 2);
+        ops.failOn = "rename";
+        (*s)->set("k", "3");
+        EXPECT_FALSE((*s)->flush());
+        ops.failOn = "";
+        ASSERT_TRUE((*s)->flush());
+        EXPECT_EQ(ops.writes, 4) << "the failed record is written again";
+    }
+    ops.writes = 0;
+    auto again = FileStore::open(dir.str(), ops);
+    ASSERT_TRUE(again);
+    EXPECT_EQ((*again)->get("k"), "3");
+    ASSERT_TRUE((*again)->flush());
+    EXPECT_EQ(ops.writes, 0) << "a store read from its file and left unchanged";
+}
+
+namespace {
+// The real operations, with the directories made and flushed written down in order.
+class DirectoryLog : public FileOps {
+public:
+    std::vector<std::string> log;
+    bool makeDirectory(const std::string& p) override {
+        bool ok = FileOps::makeDirectory(p);
+        log.push_back("make " + p);
+        return ok;
+    }
+    bool flushDirectory(const std::string& d) override {
+        log.push_back("flush " + d);
+        return systemFileOps().flushDirectory(d);
+    }
+    int openForWrite(const std::string& p) override { return systemFileOps().openForWrite(p); }
+    bool writeAll(int fd, const char* d, std::size_t n) override { return systemFileOps().writeAll(fd, d, n); }
+    bool flush(int fd) override { return systemFileOps().flush(fd); }
+    bool close(int fd) override { return systemFileOps().close(fd); }
+    bool rename(const std::string& a, const std::string& b) override { return systemFileOps().rename(a, b); }
+    void remove(const std::string& p) override { systemFileOps().remove(p); }
+};
+} // namespace
+
+// A data directory made at the first start is flushed into the directory above it, each
+// level that was missing, so that a power cut cannot take it away with the first save.
+TEST(FileStore, NewDirectoriesAreFlushedIntoTheOnesAbove) {
+    TempDir dir;
+    fs::create_directories(dir.path);
+    std::string a = dir.str() + "/a", b = a + "/b";
+    DirectoryLog ops;
+    {
+        auto s = FileStore::open(b, ops);
+        ASSERT_TRUE(s);
+        EXPECT_TRUE((*s)->writable());
+    }
+    EXPECT_TRUE(fs::is_directory(b));
+    std::vector<std::string> expected = {"make " + a, "flush " + dir.str(), "make " + b, "flush " + a};
+    EXPECT_EQ(ops.log, expected);
+    // A directory that is there already is neither made nor flushed again.
+    ops.log.clear();
+    auto again = FileStore::open(b, ops);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(ops.log.empty()) << ops.log.front();
+}

@@ -45,4 +45,7 @@ TEST(AdCommands, ModesAreReportedAndRewardPaysTheShowingAdvertisement) {
     EXPECT_EQ(g.cmd("ads reward")["ok"], false) << "paid once";
     g.ok("app background");
     EXPECT_EQ(g.ok("ads state")["foreground"], false);
+    EXPECT_FALSE(g.engine().appForeground()) << "the engine hears it as the web page tells it";
+    g.ok("app foreground");
+    EXPECT_TRUE(g.engine().appForeground());
 }
