@@ -44,6 +44,10 @@ void RewordPlacement::HandleUserEarnedReward() { engine().callInstance("Messagep
 
 void RewordPlacement::HandleRewardedAdFailedToShow() {
     engine().callInstance("Messagepanel", panelOp());
+    // No close follows a failed show: give the music back and ask for the next advertisement
+    // here, as the close would, so the music and the next ask do not stay lost.
+    RequestReward();
+    if (isShown(musichanteion)) show(musicbgm);
     engine().log().line("HandleRewardedAdFailedToShow event received with message: ");
 }
 
