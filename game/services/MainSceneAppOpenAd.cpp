@@ -4,26 +4,21 @@
 
 namespace bm::game {
 
-MainSceneAppOpenAd::~MainSceneAppOpenAd() {
-    // The listener ends with the object: no app-open advertisement outside the main scene.
-    if (subscription_) engine().ads().unsubscribeAppState(subscription_);
-}
-
 void MainSceneAppOpenAd::awake() {
     object().scene().setInstance(kClass, this);
-    manager_ = std::make_unique<AppOpenAdManager>(engine());
+}
+
+AppOpenAdManager& MainSceneAppOpenAd::manager() {
+    return AppOpenAdManager::shared(engine());
 }
 
 void MainSceneAppOpenAd::start() {
-    manager_->LoadAd();
-    if (!subscription_)
-        subscription_ = engine().ads().subscribeAppState([this](bool fg) { OnAppStateChanged(fg); });
+    manager().LoadAd();
+    manager().listenToAppState();
 }
 
-void MainSceneAppOpenAd::OnAppStateChanged(bool foreground) {
-    if (foreground) manager_->ShowAdIfAvailable();
+void registerMainSceneAppOpenAd(Registry& r) {
+    registerClass<MainSceneAppOpenAd>(r, MainSceneAppOpenAd::kClass);
 }
-
-void registerMainSceneAppOpenAd(Registry& r) { registerClass<MainSceneAppOpenAd>(r, MainSceneAppOpenAd::kClass); }
 
 } // namespace bm::game
