@@ -166,8 +166,9 @@ def tutorial():
         "name": "tyutoriaruOpeningbutton", "rect": [0, -470, 820, 110],
         "children": [button("TutorialPlay", [195, 0, 370, 110], "ゲームをはじめる", PLAY_QUICK, color=RED,
                             text_color="#ffffff", size=38),
+                     # Does what it says: the tutorial closes and the opening starts.
                      button("TutorialOpening", [-195, 0, 370, 110], "オープニングを見る",
-                            [call(TUTORIAL, "close"), call(EM, "tyutoOpen")], size=38)]})
+                            [call(TUTORIAL, "close"), call(EM, "StartOppening")], size=38)]})
     panel = {"name": "tyutoriaruStart", "note": "the tutorial panel (tyutoriaru.Panelon)", "rect": SCREEN,
              "image": {"picture": "", "color": "#000000b0", "taps": True},
              "children": [{"name": "TutorialCard", "rect": [0, 30, 900, 1200],

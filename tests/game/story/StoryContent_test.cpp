@@ -111,7 +111,7 @@ TEST(StoryContent, SkippingInsideTheOpeningStartsPlay) {
     expectPlay(g);
 }
 
-TEST(StoryContent, TheTutorialLeadsIntoPlayOrBackToTheOpening) {
+TEST(StoryContent, TheTutorialLeadsIntoPlayOrIntoTheOpening) {
     for (bool play : {true, false}) {
         StoryGame g;
         g.ok("scene SampleScene");
@@ -129,10 +129,15 @@ TEST(StoryContent, TheTutorialLeadsIntoPlayOrBackToTheOpening) {
             expectPlay(g);
             EXPECT_TRUE(g.shown("#iti")); // reset for the next time it is opened
         } else {
+            // 「オープニングを見る」 starts the opening, as the first-entry panel's button does.
             tapOk(g, "#TutorialOpening");
             EXPECT_FALSE(g.shown("/Story/tyutoriaruStart"));
-            EXPECT_TRUE(g.shown("/Story/tyutoriaruPanel"));
-            EXPECT_TRUE(g.shown("#iti"));
+            EXPECT_TRUE(g.shown("#iti")); // reset for the next time it is opened
+            waitFor(g, 1 + kFrame);
+            EXPECT_FALSE(g.shown("/Story/tyutoriaruPanel")) << "not back to the choice";
+            EXPECT_EQ(g.view(), "Panel6");
+            waitFor(g, 16);
+            EXPECT_TRUE(g.shown("/Story/START"));
             EXPECT_FALSE(g.flag("stagesave1"));
         }
     }
