@@ -388,3 +388,20 @@ TEST(StoryContent, TheMenuButtonComesBackWithPlayAndItsMenuLiesOnTop) {
     EXPECT_EQ(r["hit"], "MenuCloseButton") << r.dump();
     EXPECT_FALSE(g.shown("#MENUPANEL"));
 }
+
+TEST(StoryContent, TheReviewButtonAsksForTheStoresPromptThenOpensTheStorePage) {
+    StoryGame g;
+    g.ok("scene End");
+    g.runUntil(1.6);
+    tapOk(g, "#congu");
+    g.take();
+    tapOk(g, "#ReviewButton");
+    json ev = g.take();
+    std::vector<std::string> order;
+    for (auto& e : ev) {
+        if (e.value("type", "") == "log") order.push_back(e["text"]);
+        if (e.value("type", "") == "url") order.push_back(e["url"]);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Request Store Review is not supported",
+                                               g.engine().settings().get("link.appPage")}));
+}
