@@ -167,3 +167,34 @@ TEST(Reword, TwoQuickTapsWithNothingLoadedKeepOnlyTheLastRequest) {
     ASSERT_EQ(after.size(), 1u);
     EXPECT_GT(after[0]["id"].get<int>(), before[0]["id"].get<int>() + 1);
 }
+
+// Until the advertisement is closed nothing of the game shows through it: the hint that the
+// reward has already opened lies under an opaque screen.
+TEST(Reword, TheHintStaysHiddenUnderTheAdvertisementUntilItIsClosed) {
+    test::TestGame g;
+    mainSceneWithMusic(g);
+    g.ok("call reword ShowReawrd");
+    g.ok("frames 1");
+    g.ok("ads reward");
+    g.ok("frames 1");
+    const std::string hint = g.ok("text Messagepanel.messageText")["text"];
+    ASSERT_TRUE(shown(g, "Messagepanel.secondhinto"));
+    ASSERT_FALSE(hint.empty());
+    const DrawList& list = g.engine().drawList();
+    std::size_t hintAt = list.items.size(), coverAt = list.items.size();
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& d = list.items[i];
+        if (d.kind == DrawItem::Kind::Text && d.text == hint) hintAt = i;
+        bool whole = d.kind == DrawItem::Kind::Image && d.x <= 0 && d.y <= 0 && d.w >= 1000 && d.h >= 1500;
+        if (whole && d.color.a * d.opacity >= 1.0 && i > hintAt) coverAt = std::min(coverAt, i);
+    }
+    ASSERT_LT(hintAt, list.items.size()) << "the hint is drawn";
+    EXPECT_LT(coverAt, list.items.size()) << "an opaque screen lies over it";
+    g.ok("ads close");
+    g.ok("frames 1");
+    bool covered = false;
+    for (const DrawItem& d : g.engine().drawList().items)
+        covered |= d.kind == DrawItem::Kind::Image && d.w >= 1000 && d.h >= 1500 && d.color.a * d.opacity >= 1.0 &&
+                   d.object == nullptr;
+    EXPECT_FALSE(covered) << "closed, the hint is seen";
+}
