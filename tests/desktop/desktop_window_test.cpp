@@ -169,3 +169,63 @@ TEST(DesktopWindow, TitleIdleThenIntoTheFirstRoom) {
     waitpid(x, nullptr, 0);
     fs::remove_all(work);
 }
+
+namespace {
+// The window's place as xdotool reports it: "x y w h", or "" when there is no window.
+std::string windowPlace(const std::string& display) {
+    std::string cmd = "DISPLAY=" + display +
+                      " xdotool search --sync --name Brackenmoor getwindowgeometry --shell %1 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return "";
+    std::string out;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+    auto value = [&](const std::string& k) {
+        auto at = out.find(k + "=");
+        return at == std::string::npos ? std::string("?") : out.substr(at + k.size() + 1, out.find('\n', at) - at - k.size() - 1);
+    };
+    return value("X") + " " + value("Y") + " " + value("WIDTH") + " " + value("HEIGHT");
+}
+
+std::string fileText(const fs::path& p) {
+    std::ifstream in(p);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+} // namespace
+
+TEST(DesktopWindow, OpensWhereItWasLeftAndKeepsItsNewPlace) {
+    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed (Debian's xvfb, xdotool)";
+    fs::path work = fs::temp_directory_path() / ("bm-place-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work / "data");
+    std::string display = ":" + std::to_string(190 + getpid() % 100);
+    pid_t x = spawn({"Xvfb", display, "-screen", "0", "1200x1000x24", "-nolisten", "tcp"}, {}, (work / "xvfb.log").string());
+    sleepFor(1.5);
+    { std::ofstream(work / "data" / "window.txt") << "60 40 420 630\n"; }
+    auto run = [&] {
+        return spawn({BM_DESKTOP, "--data", (work / "data").string()}, {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"},
+                     (work / "game.log").string());
+    };
+    pid_t game = run();
+    sleepFor(3);
+    EXPECT_EQ(windowPlace(display), "60 40 420 630") << "opened where the file says";
+    // Moved and resized, then closed: the file keeps the new place.
+    std::string move = "DISPLAY=" + display + " xdotool search --sync --name Brackenmoor windowmove %1 200 100 windowsize %1 500 750";
+    EXPECT_EQ(std::system(move.c_str()), 0);
+    sleepFor(1);
+    kill(game, SIGTERM);
+    waitpid(game, nullptr, 0);
+    EXPECT_EQ(fileText(work / "data" / "window.txt"), "200 100 500 750\n");
+    // A place off every screen is not used: the window opens where a first start opens it.
+    { std::ofstream(work / "data" / "window.txt") << "5000 4000 420 630\n"; }
+    game = run();
+    sleepFor(3);
+    std::string p = windowPlace(display);
+    EXPECT_NE(p.rfind("5000 4000", 0), 0u) << p;
+    kill(game, SIGTERM);
+    waitpid(game, nullptr, 0);
+    kill(x, SIGTERM);
+    waitpid(x, nullptr, 0);
+    fs::remove_all(work);
+}
