@@ -109,7 +109,7 @@ function main() {
   put('content-title.json', pack([...first]));
   if (rest.length) put('content-rest.json', pack(rest));
   for (const f of ['brackenmoor.js', 'brackenmoor.wasm']) put(f, fs.readFileSync(path.join(o.code, f)));
-  for (const f of ['app.js', 'screen.js', 'audio.js', 'store.js', 'device.js', 'manifest.webmanifest'])
+  for (const f of ['app.js', 'screen.js', 'audio.js', 'store.js', 'device.js', 'keys.js', 'frame.js', 'manifest.webmanifest'])
     put(f, fs.readFileSync(path.join(o.shell, f)));
   const look = titleLook(o.content, manifest);
   put('icon-192.png', drawIcon(192, look));
