@@ -30,8 +30,9 @@ describe('the game on a desktop browser', { skip: why || false }, () => {
     watch(page, errors);
     await page.goto(url);
     await waitForTitle(page);
-    // Straight into play: a record with the opening seen.
-    assert.equal((await driver(page, 'scene SampleScene')).ok, true);
+    // Straight into play: a record with the opening seen (once the rest of the content is in).
+    await page.waitForFunction(() => JSON.parse(window.brackenmoor.driver('scene SampleScene')).ok, null,
+      { polling: 250, timeout: 20000 });
     assert.equal((await driver(page, 'call savemanage SetGimmickFlag stagesave1')).ok, true);
     assert.equal((await driver(page, 'scene SampleScene')).ok, true);
     await waitForScene(page, 'SampleScene');
@@ -48,6 +49,7 @@ describe('the game on a desktop browser', { skip: why || false }, () => {
     await settle(page);
     const right = (await driver(page, 'view')).panel;
     assert.notEqual(right, before);
+    await page.screenshot({ path: artifact('web-desktop-room.png') });
     await page.keyboard.press('ArrowLeft');
     await settle(page);
     assert.equal((await driver(page, 'view')).panel, before);

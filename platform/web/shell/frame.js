@@ -3,8 +3,8 @@
 // touch device held sideways the game is covered by a "turn your phone" screen and paused
 // behind it (no frames, no sound) until the phone stands upright again.
 const BACKDROP = [
-  'repeating-linear-gradient(45deg, transparent 0 26px, rgba(217, 164, 65, 0.42) 26px 30px)',
-  'repeating-linear-gradient(-45deg, transparent 0 26px, rgba(217, 164, 65, 0.42) 26px 30px)',
+  'repeating-linear-gradient(45deg, transparent 0 36px, rgba(217, 164, 65, 0.28) 36px 39px)',
+  'repeating-linear-gradient(-45deg, transparent 0 36px, rgba(217, 164, 65, 0.28) 36px 39px)',
   'radial-gradient(ellipse at center, #7a1f1f 0%, #4a1010 70%, #2e0a0a 100%)',
 ].join(', ');
 
