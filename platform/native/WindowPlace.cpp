@@ -27,7 +27,8 @@ std::string formatWindowPlace(const WindowPlace& p) {
            std::to_string(p.h) + "\n";
 }
 
-std::optional<WindowPlace> fitWindowPlace(const WindowPlace& saved, const std::vector<WindowPlace>& screens) {
+std::optional<WindowPlace> fitWindowPlace(const WindowPlace& saved,
+                                          const std::vector<WindowPlace>& screens) {
     for (const WindowPlace& s : screens) {
         int overlap = std::min(saved.x + saved.w, s.x + s.w) - std::max(saved.x, s.x);
         bool topOn = saved.y >= s.y && saved.y + kGrab <= s.y + s.h;

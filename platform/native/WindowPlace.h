@@ -19,7 +19,8 @@ std::string formatWindowPlace(const WindowPlace& p);
 
 // The saved place if its top strip (where the title bar is grabbed) lies on one of the
 // screens, shrunk to fit that screen; otherwise nothing (the window opens as it does first).
-std::optional<WindowPlace> fitWindowPlace(const WindowPlace& saved, const std::vector<WindowPlace>& screens);
+std::optional<WindowPlace> fitWindowPlace(const WindowPlace& saved,
+                                          const std::vector<WindowPlace>& screens);
 
 std::optional<WindowPlace> readWindowPlace(const std::string& path);
 // Written aside and renamed over the old file; false when it could not be written.

@@ -19,11 +19,14 @@ void collect(const SceneObject& o, std::set<std::string>& out) {
         if (b.behaviour) out.insert(b.behaviour->classInfo().name + "." + b.opName);
     };
     if (o.button)
-        for (const Binding& b : o.button->bindings) note(b);
+        for (const Binding& b : o.button->bindings)
+            note(b);
     if (o.animator)
         for (const AnimState& s : o.animator->states)
-            for (const AnimEvent& e : s.events) note(e.binding);
-    for (auto& c : o.children()) collect(*c, out);
+            for (const AnimEvent& e : s.events)
+                note(e.binding);
+    for (auto& c : o.children())
+        collect(*c, out);
 }
 
 std::set<std::string> boundOperations() {
@@ -36,7 +39,8 @@ std::set<std::string> boundOperations() {
     return out;
 }
 
-// The `Class.op` names listed (before the reason) under "### Operations left unbound" in content/MAP.md.
+// The `Class.op` names listed (before the reason) under "### Operations left unbound" in
+// content/MAP.md.
 std::set<std::string> listedUnbound() {
     std::ifstream in(std::string(BM_CONTENT_DIR) + "/MAP.md");
     std::set<std::string> out;
@@ -60,15 +64,31 @@ std::set<std::string> listedUnbound() {
 
 TEST(Sequences, EachFirstStepIsBoundOrTheMapSaysWhyNot) {
     // The operations that begin a sequence, or a screen part the player meets.
-    const char* starts[] = {
-        "EpisodeManager.StartOppening", "EpisodeManager.Start2", "EpisodeManager.Start3",
-        "EpisodeManager.Start4", "EpisodeManager.Start5", "EpisodeManager.Start6gamestart",
-        "EpisodeManager.StartOppening2", "EpisodeManager.Exitstart", "EpisodeManager.Exitstart2",
-        "EpisodeManager.tyutoOpen", "EpisodeManager.tyutoriaruGamestart", "EpisodeManager.goaltouch",
-        "EpisodeManager.Goal1", "EpisodeManager.Goal9", "EpisodeManager.Goal10", "EpisodeManager.Goalskip",
-        "op_manager.StartOppening", "op_manager.StartOppening2", "op_manager.Start_gamestart",
-        "op_manager.Skip_oppeninig", "op_manager.Tytoriaru_open", "ED_manager.GOALdooropen",
-        "reviewIOS.StartRate", "GoogleMobileAdsDemoScript.Bleak", "MainSoundScript.Startonsei"};
+    const char* starts[] = {"EpisodeManager.StartOppening",
+                            "EpisodeManager.Start2",
+                            "EpisodeManager.Start3",
+                            "EpisodeManager.Start4",
+                            "EpisodeManager.Start5",
+                            "EpisodeManager.Start6gamestart",
+                            "EpisodeManager.StartOppening2",
+                            "EpisodeManager.Exitstart",
+                            "EpisodeManager.Exitstart2",
+                            "EpisodeManager.tyutoOpen",
+                            "EpisodeManager.tyutoriaruGamestart",
+                            "EpisodeManager.goaltouch",
+                            "EpisodeManager.Goal1",
+                            "EpisodeManager.Goal9",
+                            "EpisodeManager.Goal10",
+                            "EpisodeManager.Goalskip",
+                            "op_manager.StartOppening",
+                            "op_manager.StartOppening2",
+                            "op_manager.Start_gamestart",
+                            "op_manager.Skip_oppeninig",
+                            "op_manager.Tytoriaru_open",
+                            "ED_manager.GOALdooropen",
+                            "reviewIOS.StartRate",
+                            "GoogleMobileAdsDemoScript.Bleak",
+                            "MainSoundScript.Startonsei"};
     std::set<std::string> bound = boundOperations();
     std::set<std::string> unbound = listedUnbound();
     for (const char* op : starts) {

@@ -23,7 +23,8 @@ TEST(WindowPlace, ReadsOnlyFourWholeNumbersWithASensibleSize) {
         {"a b c d", std::nullopt},
         {"", std::nullopt},
     };
-    for (const Row& r : rows) EXPECT_EQ(parseWindowPlace(r.text), r.place) << r.text;
+    for (const Row& r : rows)
+        EXPECT_EQ(parseWindowPlace(r.text), r.place) << r.text;
     WindowPlace p{5, -7, 640, 960};
     EXPECT_EQ(parseWindowPlace(formatWindowPlace(p)), p);
 }
@@ -35,13 +36,13 @@ TEST(WindowPlace, KeptOnlyWhereItsTopIsOnAScreenAndShrunkToIt) {
         std::optional<WindowPlace> fitted;
     };
     const Row rows[] = {
-        {{100, 50, 600, 900}, WindowPlace{100, 50, 600, 900}},     // as it was
-        {{2000, 10, 600, 900}, WindowPlace{2000, 10, 600, 900}},   // on the second screen
-        {{100, 50, 600, 1400}, WindowPlace{100, 50, 600, 1080}},   // taller than its screen
-        {{5000, 50, 600, 900}, std::nullopt},                      // that screen is gone
-        {{100, 1070, 600, 900}, std::nullopt},                     // the title bar below the screen
-        {{100, -30, 600, 900}, std::nullopt},                      // the title bar above it
-        {{-560, 50, 600, 900}, std::nullopt},                      // only a sliver on the screen
+        {{100, 50, 600, 900}, WindowPlace{100, 50, 600, 900}},   // as it was
+        {{2000, 10, 600, 900}, WindowPlace{2000, 10, 600, 900}}, // on the second screen
+        {{100, 50, 600, 1400}, WindowPlace{100, 50, 600, 1080}}, // taller than its screen
+        {{5000, 50, 600, 900}, std::nullopt},                    // that screen is gone
+        {{100, 1070, 600, 900}, std::nullopt},                   // the title bar below the screen
+        {{100, -30, 600, 900}, std::nullopt},                    // the title bar above it
+        {{-560, 50, 600, 900}, std::nullopt},                    // only a sliver on the screen
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(formatWindowPlace(r.saved));
