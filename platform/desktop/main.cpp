@@ -177,6 +177,8 @@ int main(int argc, char** argv) {
         std::cerr << "brackenmoor: cannot open a window (" << SDL_GetError() << ")\n";
         return 3;
     }
+    // SDL starts with text input on; the window edits no text field, so keys are the game's.
+    SDL_StopTextInput();
     SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!ren) {

@@ -229,3 +229,47 @@ TEST(DesktopWindow, OpensWhereItWasLeftAndKeepsItsNewPlace) {
     waitpid(x, nullptr, 0);
     fs::remove_all(work);
 }
+
+// Keys reach the game as taps on their controls: into play by clicks, then M opens the menu
+// and Escape closes it again, back to the very same picture.
+TEST(DesktopWindow, KeysOpenAndCloseTheMenuAsTheirTapsDo) {
+    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed (Debian's xvfb, xdotool)";
+    fs::path work = fs::temp_directory_path() / ("bm-keys-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work / "data");
+    std::string display = ":" + std::to_string(290 + getpid() % 100);
+    pid_t x = spawn({"Xvfb", display, "-screen", "0", "1200x1000x24", "-nolisten", "tcp"}, {}, (work / "xvfb.log").string());
+    sleepFor(1.5);
+    // 600 x 900: the screen at 0.6 scale with no bars, so screen units map simply onto the window.
+    { std::ofstream(work / "data" / "window.txt") << "0 0 600 900\n"; }
+    std::string shot = (work / "window.bmp").string();
+    pid_t game = spawn({BM_DESKTOP, "--data", (work / "data").string()},
+                       {"DISPLAY=" + display, "BM_SCREENSHOT=" + shot, "SDL_AUDIODRIVER=dummy"}, (work / "game.log").string());
+    const std::string xdo = "DISPLAY=" + display + " xdotool ";
+    auto click = [&](int px, int py) {
+        std::string c = xdo + "search --sync --name Brackenmoor mousemove --window %1 " + std::to_string(px) + " " +
+                        std::to_string(py) + " click 1";
+        EXPECT_EQ(std::system(c.c_str()), 0);
+    };
+    sleepFor(3);
+    EXPECT_EQ(std::system((xdo + "search --sync --name Brackenmoor windowfocus --sync %1").c_str()), 0);
+    click(300, 450); // tap to start
+    sleepFor(5);
+    click(300, 546); // the first-entry panel's skip (screen 500, 910)
+    sleepFor(7);
+    Bmp play, menu, closed;
+    ASSERT_TRUE(readBmp(shot, play));
+    EXPECT_EQ(std::system((xdo + "key m").c_str()), 0);
+    sleepFor(2);
+    ASSERT_TRUE(readBmp(shot, menu));
+    EXPECT_GT(shareDiffering(menu, play), 0.3) << "M opened the menu over the room";
+    EXPECT_EQ(std::system((xdo + "key Escape").c_str()), 0);
+    sleepFor(2);
+    ASSERT_TRUE(readBmp(shot, closed));
+    EXPECT_LT(shareDiffering(closed, play), 0.001) << "Escape closed it";
+    kill(game, SIGTERM);
+    waitpid(game, nullptr, 0);
+    kill(x, SIGTERM);
+    waitpid(x, nullptr, 0);
+    fs::remove_all(work);
+}
