@@ -14,6 +14,7 @@ const DriverQueries& driverQueries() {
         addStoryQueries(m);
         addSoundQueries(m);
         addServiceQueries(m);
+        addControlQueries(m);
         return m;
     }();
     return q;

@@ -33,5 +33,6 @@ void addHintQueries(DriverQueries& q);
 void addStoryQueries(DriverQueries& q);
 void addSoundQueries(DriverQueries& q);
 void addServiceQueries(DriverQueries& q);
+void addControlQueries(DriverQueries& q);
 
 } // namespace bm::game

@@ -166,8 +166,9 @@ def tutorial():
         "name": "tyutoriaruOpeningbutton", "rect": [0, -470, 820, 110],
         "children": [button("TutorialPlay", [195, 0, 370, 110], "ゲームをはじめる", PLAY_QUICK, color=RED,
                             text_color="#ffffff", size=38),
+                     # Does what it says: the tutorial closes and the opening starts.
                      button("TutorialOpening", [-195, 0, 370, 110], "オープニングを見る",
-                            [call(TUTORIAL, "close"), call(EM, "tyutoOpen")], size=38)]})
+                            [call(TUTORIAL, "close"), call(EM, "StartOppening")], size=38)]})
     panel = {"name": "tyutoriaruStart", "note": "the tutorial panel (tyutoriaru.Panelon)", "rect": SCREEN,
              "image": {"picture": "", "color": "#000000b0", "taps": True},
              "children": [{"name": "TutorialCard", "rect": [0, 30, 900, 1200],
@@ -309,7 +310,8 @@ def story_objects():
     for n in ENDING:
         ed_fields[n] = "#" + n
     objects.append({"name": "ED_manager", "note": "the door of the goal runs the escape instead; no button "
-                    "opens this ending", "roles": {"ED_manager": ed_fields}})
+                    "opens this ending (content/MAP.md, operations left unbound)",
+                    "roles": {"ED_manager": ed_fields}})
     objects.append({"name": "Tutorial", "roles": {"tyutoriaru": {
         "Panelon": "#tyutoriaruStart", "iti": "#iti", "ni": "#ni", "san": "#san", "yon": "#yon", "go": "#go",
         "roku": "#roku", "nana": "#nana", "migi": "#migi", "hidari": "#hidari", "closebutton": "#closebutton"}}})
@@ -414,7 +416,9 @@ def end_scene():
                  label("object1Title", "あそんでくれて\nありがとう！", [0, 380, 780, 180], 60, "#7a1f1f"),
                  label("object1Text", "よかったら感想を聞かせてください。\nほかの脱出ゲームもあります。",
                        [0, 220, 780, 140], 34, "#3b1b0b"),
-                 button("ReviewButton", [0, 60, 600, 110], "レビューを書く", [call("#AfterGame", "reviewOpen")],
+                 button("ReviewButton", [0, 60, 600, 110], "レビューを書く",
+                        # The store's own review prompt first (none on these platforms), then the store page.
+                        [call("#ReviewPrompt", "StartRate"), call("#AfterGame", "reviewOpen")],
                         color=RED, text_color="#ffffff"),
                  button("LineButton", [0, -80, 600, 110], "公式アカウント", [call("#AfterGame", "lineOpen")],
                         color="#3a7d3a", text_color="#ffffff"),

@@ -36,6 +36,7 @@ Engine::Engine(const Registry& registry, const Content& content, EngineServices 
 }
 
 Engine::~Engine() {
+    kept_.clear();
     if (scene_) scene_->scheduler().clear();
     scene_.reset();
 }

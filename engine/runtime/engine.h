@@ -16,6 +16,7 @@
 #include "engine/services/url_opener.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -131,6 +132,14 @@ public:
 
     void noteStartsDue() { startsDue_ = true; }
 
+    // Objects of the game that outlive scene loads, one per key (a manager shared by every
+    // scene). They are released first when the engine ends, while its services still stand.
+    void keep(const std::string& key, std::shared_ptr<void> object) { kept_[key] = std::move(object); }
+    template <class T> T* kept(const std::string& key) const {
+        auto it = kept_.find(key);
+        return it == kept_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
 private:
     void runStartsIfDue();
     void applyPendingLoad();
@@ -155,6 +164,7 @@ private:
     DrawList drawList_;
     std::optional<std::uint64_t> noticeDismissed_; // the once-notice's version a tap put away
     std::uint64_t noticeDismissals_ = 0;
+    std::map<std::string, std::shared_ptr<void>> kept_;
 };
 
 } // namespace bm

@@ -46,7 +46,8 @@ const char* formatTitle(AdFormat f) {
 void SimulatedAdNetwork::drawItems(std::vector<DrawItem>& under, std::vector<DrawItem>& out) const {
     const Color white{1, 1, 1, 1}, ink{0.1, 0.1, 0.1, 1}, tag{0.97, 0.84, 0.45, 1};
     if (auto s = showing()) {
-        fill(out, {0, 0, kScreenW, kScreenH}, {0.08, 0.08, 0.1, 0.97});
+        // Opaque: nothing the game opens meanwhile (a hint paid by the reward) shows through.
+        fill(out, {0, 0, kScreenW, kScreenH}, {0.08, 0.08, 0.1, 1});
         fill(out, {40, 40, 260, 80}, tag);
         label(out, {40, 40, 260, 80}, "テスト広告", 40, ink);
         label(out, {100, 560, 800, 120}, "Brackenmoor 広告ネットワーク", 52, white);

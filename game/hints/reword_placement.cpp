@@ -14,7 +14,8 @@ void RewordPlacement::start() {
 
 void RewordPlacement::RequestReward() {
     // The new advertisement replaces the one before, which is destroyed with its handle.
-    rewardedAd = engine().ads().create(AdFormat::Rewarded, engine().settings().get(unitSetting()), placementName());
+    rewardedAd = engine().ads().create(AdFormat::Rewarded, engine().settings().get(unitSetting()),
+                                       placementName());
     AdEvents ev;
     ev.loaded = [this] { HandleRewardedAdLoaded(); };
     ev.opening = [this] { HandleRewardedAdOpening(); };
@@ -40,10 +41,16 @@ void RewordPlacement::ShowReawrd() {
     }
 }
 
-void RewordPlacement::HandleUserEarnedReward() { engine().callInstance("Messagepanel", panelOp()); }
+void RewordPlacement::HandleUserEarnedReward() {
+    engine().callInstance("Messagepanel", panelOp());
+}
 
 void RewordPlacement::HandleRewardedAdFailedToShow() {
     engine().callInstance("Messagepanel", panelOp());
+    // No close follows a failed show: give the music back and ask for the next advertisement
+    // here, as the close would, so the music and the next ask do not stay lost.
+    RequestReward();
+    if (isShown(musichanteion)) show(musicbgm);
     engine().log().line("HandleRewardedAdFailedToShow event received with message: ");
 }
 
@@ -54,9 +61,13 @@ void RewordPlacement::HandleRewardedAdClosed() {
     engine().log().line("HandleRewardedAdClosed event received");
 }
 
-void RewordPlacement::HandleRewardedAdLoaded() { engine().log().line("HandleRewardedAdLoaded event received"); }
+void RewordPlacement::HandleRewardedAdLoaded() {
+    engine().log().line("HandleRewardedAdLoaded event received");
+}
 
-void RewordPlacement::HandleRewardedAdOpening() { engine().log().line("HandleRewardedAdOpening event received"); }
+void RewordPlacement::HandleRewardedAdOpening() {
+    engine().log().line("HandleRewardedAdOpening event received");
+}
 
 template <class T> void bindRewordPlacement(ClassBuilder<T>& b) {
     b.template op<&T::ShowReawrd>()

@@ -1,7 +1,8 @@
 #pragma once
 // What reword and reword2_answer share: one rewarded advertisement kept loaded in advance,
 // shown with the music hidden; the reward (or a failure to show) opens a hint panel, and
-// with none ready a confirmation panel is shown and a new one requested.
+// with none ready a confirmation panel is shown and a new one requested. A close or a failed
+// show gives the music back (with the music switch on) and requests the next one.
 #include "engine/scene/behaviour.h"
 #include "engine/services/ads.h"
 

@@ -69,8 +69,9 @@ void ItemBox::clearSlot(int index) {
 
 void ItemBox::removeByPicture(ItemType kind, const std::string& picture, bool logMatch) {
     if (auto* store = engine().instance<savemanage>()) store->SetUseItemFlag(kind);
-    // Only slots 1 to 6 are searched, by the picture each shows.
-    for (int i = 0; i < 6; ++i) {
+    // Every slot is searched, by the picture each shows: a clue in slot 7 or 8 leaves the bar
+    // as soon as it is used up, not only at the next load.
+    for (int i = 0; i < static_cast<int>(slotimage.size()); ++i) {
         SceneObject* img = slotimage[static_cast<std::size_t>(i)];
         if (!img || !img->image || img->image->picture != picture) continue;
         if (logMatch && i == 0) engine().log().line("OK1");

@@ -5,8 +5,31 @@
 
 namespace bm::game {
 
+AppOpenAdManager& AppOpenAdManager::shared(Engine& engine) {
+    constexpr const char* kKey = "AppOpenAdManager";
+    if (auto* m = engine.kept<AppOpenAdManager>(kKey)) return *m;
+    auto made = std::make_shared<AppOpenAdManager>(engine);
+    AppOpenAdManager& m = *made;
+    engine.keep(kKey, std::move(made));
+    return m;
+}
+
+AppOpenAdManager::~AppOpenAdManager() {
+    if (subscription_) engine_.ads().unsubscribeAppState(subscription_);
+}
+
+void AppOpenAdManager::listenToAppState() {
+    if (!subscription_)
+        subscription_ = engine_.ads().subscribeAppState([this](bool fg) { OnAppStateChanged(fg); });
+}
+
+void AppOpenAdManager::OnAppStateChanged(bool foreground) {
+    if (foreground) ShowAdIfAvailable();
+}
+
 void AppOpenAdManager::LoadAd() {
-    loading_ = engine_.ads().create(AdFormat::AppOpen, engine_.settings().get("ads.appOpenId"), "AppOpenAdManager");
+    loading_ = engine_.ads().create(AdFormat::AppOpen, engine_.settings().get("ads.appOpenId"),
+                                    "AppOpenAdManager");
     AdEvents ev;
     ev.loaded = [this] {
         ad_ = std::move(loading_);
@@ -26,7 +49,15 @@ bool AppOpenAdManager::IsAdAvailable() const {
 }
 
 void AppOpenAdManager::ShowAdIfAvailable() {
-    if (!IsAdAvailable() || isShowingAd_) return;
+    if (isShowingAd_) return;
+    if (!IsAdAvailable()) {
+        // Expired: nothing is shown this time, and a fresh one is loaded for the next.
+        if (ad_ && ad_->isLoaded() && !loading_) {
+            ad_.reset();
+            LoadAd();
+        }
+        return;
+    }
     AdEvents ev;
     ev.closed = [this] {
         engine_.log().line("Closed app open ad");

@@ -4,27 +4,13 @@
 
 namespace bm::game {
 
-MainSceneAppOpenAd::~MainSceneAppOpenAd() {
-    // The listener ends with the object: no app-open advertisement outside the main scene.
-    if (subscription_) engine().ads().unsubscribeAppState(subscription_);
-}
-
-void MainSceneAppOpenAd::awake() {
-    manager_ = std::make_unique<AppOpenAdManager>(engine());
-}
+AppOpenAdManager& MainSceneAppOpenAd::manager() { return AppOpenAdManager::shared(engine()); }
 
 void MainSceneAppOpenAd::start() {
-    manager_->LoadAd();
-    if (!subscription_)
-        subscription_ = engine().ads().subscribeAppState([this](bool fg) { OnAppStateChanged(fg); });
+    manager().LoadAd();
+    manager().listenToAppState();
 }
 
-void MainSceneAppOpenAd::OnAppStateChanged(bool foreground) {
-    if (foreground) manager_->ShowAdIfAvailable();
-}
-
-void MainSceneAppOpenAd::bind(ClassBuilder<MainSceneAppOpenAd>& b) {
-    b.singleton();
-}
+void MainSceneAppOpenAd::bind(ClassBuilder<MainSceneAppOpenAd>& b) { b.singleton(); }
 
 } // namespace bm::game

@@ -216,13 +216,31 @@ void SdlRenderer::drawShape(const DrawItem& d) {
     }
 }
 
+void SdlRenderer::drawBackdrop(const SDL_Rect& screen) {
+    SDL_RenderSetClipRect(r_, nullptr);
+    // The side bars: the restaurant's red with a gold lattice, as the web page shows them.
+    SDL_SetRenderDrawColor(r_, 0x4a, 0x10, 0x10, 255);
+    SDL_RenderClear(r_);
+    if (screen.x > 0 || screen.y > 0) {
+        SDL_SetRenderDrawColor(r_, 217, 164, 65, 72);
+        const int step = std::max(20, static_cast<int>(39 * outH_ / 900.0)), line = std::max(2, step / 13);
+        for (int k = -outH_; k < outW_ + outH_; k += step) {
+            for (int t = 0; t < line; ++t) {
+                SDL_RenderDrawLine(r_, k + t, 0, k + t + outH_, outH_);
+                SDL_RenderDrawLine(r_, k + t, outH_, k + t + outH_, 0);
+            }
+        }
+    }
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderFillRect(r_, &screen);
+}
+
 void SdlRenderer::draw(const DrawList& list) {
     layout();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
     SDL_Rect screen{static_cast<int>(ox_), static_cast<int>(oy_), static_cast<int>(kScreenW * scale_ + 0.5),
                     static_cast<int>(kScreenH * scale_ + 0.5)};
+    drawBackdrop(screen);
     SDL_RenderSetClipRect(r_, &screen);
     auto ch = [](double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
     for (const DrawItem& d : list.items) {

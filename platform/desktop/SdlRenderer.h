@@ -29,6 +29,8 @@ private:
         int w = 0, h = 0;
     };
     void layout();
+    // Clears the window: the screen's rectangle black, the bars beside it a backdrop.
+    void drawBackdrop(const SDL_Rect& screen);
     TTF_Font* font(const std::string& file, int px);
     // The lines drawn one under another, each line kLineHeight * px high.
     Text text(const std::vector<std::string>& lines, int px, SDL_Color c, int align);

@@ -1,4 +1,5 @@
 // The web build's entry points: the functions the page calls (see shell/app.js).
+#include "game/controls/KeyControls.h"
 #include "platform/web/WebApp.h"
 
 #include <string>
@@ -63,6 +64,16 @@ int bm_tap(double x, double y) { return app().tap(x, y) ? 1 : 0; }
 void bm_app_state(int foreground) { app().appState(foreground != 0); }
 int bm_set_input(int id, const char* text) { return app().setInput(id, text) ? 1 : 0; }
 void bm_redraw() { app().redraw(); }
+// A key by its web name (shell/keys.js): 1 when it tapped the control it stands for.
+int bm_key(const char* key) {
+    bm::Engine* e = app().engine();
+    return e && key && bm::game::pressKey(*e, key).handled ? 1 : 0;
+}
+// 1 when a click at this point of the reference screen runs something (a hand pointer).
+int bm_clickable(double x, double y) {
+    bm::Engine* e = app().engine();
+    return e && bm::game::clickable(*e, x, y) ? 1 : 0;
+}
 
 // The page's answer to an HTTP request: outcome 0 success, 1 no connection, 2 an error status.
 void bm_http_done(int id, int outcome, int status, const char* body, const char* error) {

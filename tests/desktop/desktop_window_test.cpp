@@ -169,3 +169,107 @@ TEST(DesktopWindow, TitleIdleThenIntoTheFirstRoom) {
     waitpid(x, nullptr, 0);
     fs::remove_all(work);
 }
+
+namespace {
+// The window's place as xdotool reports it: "x y w h", or "" when there is no window.
+std::string windowPlace(const std::string& display) {
+    std::string cmd = "DISPLAY=" + display +
+                      " xdotool search --sync --name Brackenmoor getwindowgeometry --shell %1 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return "";
+    std::string out;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+    auto value = [&](const std::string& k) {
+        auto at = out.find(k + "=");
+        return at == std::string::npos ? std::string("?") : out.substr(at + k.size() + 1, out.find('\n', at) - at - k.size() - 1);
+    };
+    return value("X") + " " + value("Y") + " " + value("WIDTH") + " " + value("HEIGHT");
+}
+
+std::string fileText(const fs::path& p) {
+    std::ifstream in(p);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+} // namespace
+
+TEST(DesktopWindow, OpensWhereItWasLeftAndKeepsItsNewPlace) {
+    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed (Debian's xvfb, xdotool)";
+    fs::path work = fs::temp_directory_path() / ("bm-place-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work / "data");
+    std::string display = ":" + std::to_string(190 + getpid() % 100);
+    pid_t x = spawn({"Xvfb", display, "-screen", "0", "1200x1000x24", "-nolisten", "tcp"}, {}, (work / "xvfb.log").string());
+    sleepFor(1.5);
+    { std::ofstream(work / "data" / "window.txt") << "60 40 420 630\n"; }
+    auto run = [&] {
+        return spawn({BM_DESKTOP, "--data", (work / "data").string()}, {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"},
+                     (work / "game.log").string());
+    };
+    pid_t game = run();
+    sleepFor(3);
+    EXPECT_EQ(windowPlace(display), "60 40 420 630") << "opened where the file says";
+    // Moved and resized, then closed: the file keeps the new place.
+    std::string move = "DISPLAY=" + display + " xdotool search --sync --name Brackenmoor windowmove %1 200 100 windowsize %1 500 750";
+    EXPECT_EQ(std::system(move.c_str()), 0);
+    sleepFor(1);
+    kill(game, SIGTERM);
+    waitpid(game, nullptr, 0);
+    EXPECT_EQ(fileText(work / "data" / "window.txt"), "200 100 500 750\n");
+    // A place off every screen is not used: the window opens where a first start opens it.
+    { std::ofstream(work / "data" / "window.txt") << "5000 4000 420 630\n"; }
+    game = run();
+    sleepFor(3);
+    std::string p = windowPlace(display);
+    EXPECT_NE(p.rfind("5000 4000", 0), 0u) << p;
+    kill(game, SIGTERM);
+    waitpid(game, nullptr, 0);
+    kill(x, SIGTERM);
+    waitpid(x, nullptr, 0);
+    fs::remove_all(work);
+}
+
+// Keys reach the game as taps on their controls: into play by clicks, then M opens the menu
+// and Escape closes it again, back to the very same picture.
+TEST(DesktopWindow, KeysOpenAndCloseTheMenuAsTheirTapsDo) {
+    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed (Debian's xvfb, xdotool)";
+    fs::path work = fs::temp_directory_path() / ("bm-keys-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work / "data");
+    std::string display = ":" + std::to_string(290 + getpid() % 100);
+    pid_t x = spawn({"Xvfb", display, "-screen", "0", "1200x1000x24", "-nolisten", "tcp"}, {}, (work / "xvfb.log").string());
+    sleepFor(1.5);
+    // 600 x 900: the screen at 0.6 scale with no bars, so screen units map simply onto the window.
+    { std::ofstream(work / "data" / "window.txt") << "0 0 600 900\n"; }
+    std::string shot = (work / "window.bmp").string();
+    pid_t game = spawn({BM_DESKTOP, "--data", (work / "data").string()},
+                       {"DISPLAY=" + display, "BM_SCREENSHOT=" + shot, "SDL_AUDIODRIVER=dummy"}, (work / "game.log").string());
+    const std::string xdo = "DISPLAY=" + display + " xdotool ";
+    auto click = [&](int px, int py) {
+        std::string c = xdo + "search --sync --name Brackenmoor mousemove --window %1 " + std::to_string(px) + " " +
+                        std::to_string(py) + " click 1";
+        EXPECT_EQ(std::system(c.c_str()), 0);
+    };
+    sleepFor(3);
+    EXPECT_EQ(std::system((xdo + "search --sync --name Brackenmoor windowfocus --sync %1").c_str()), 0);
+    click(300, 450); // tap to start
+    sleepFor(5);
+    click(300, 546); // the first-entry panel's skip (screen 500, 910)
+    sleepFor(7);
+    Bmp play, menu, closed;
+    ASSERT_TRUE(readBmp(shot, play));
+    EXPECT_EQ(std::system((xdo + "key m").c_str()), 0);
+    sleepFor(2);
+    ASSERT_TRUE(readBmp(shot, menu));
+    EXPECT_GT(shareDiffering(menu, play), 0.3) << "M opened the menu over the room";
+    EXPECT_EQ(std::system((xdo + "key Escape").c_str()), 0);
+    sleepFor(2);
+    ASSERT_TRUE(readBmp(shot, closed));
+    EXPECT_LT(shareDiffering(closed, play), 0.001) << "Escape closed it";
+    kill(game, SIGTERM);
+    waitpid(game, nullptr, 0);
+    kill(x, SIGTERM);
+    waitpid(x, nullptr, 0);
+    fs::remove_all(work);
+}

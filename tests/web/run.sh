@@ -27,7 +27,7 @@ case "$step" in
     if [ ! -d "$root/node_modules/playwright-core" ]; then
       (cd "$root" && npm ci --no-audit --no-fund)
     fi
-    BM_WEB_BUNDLE="$bundle" node --test --test-reporter=spec --test-concurrency=1 "$root/tests/web/page.test.mjs"
+    BM_WEB_BUNDLE="$bundle" node --test --test-reporter=spec --test-concurrency=1 "$root/tests/web/page.test.mjs" "$root/tests/web/keys.test.mjs" "$root/tests/web/frame.test.mjs"
     ;;
   *)
     echo "usage: run.sh build|size|browser BUNDLE_DIR CODE_DIR" >&2

@@ -16,7 +16,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
 
 // The shell's modules; app.js imports the others, so it is named after them.
-const MODULES = ['screen.js', 'audio.js', 'store.js', 'device.js'];
+const MODULES = ['screen.js', 'audio.js', 'store.js', 'device.js', 'keys.js', 'frame.js'];
 // Files already compressed, sent as they are.
 const STORED = /\.(png|jpe?g|webp|gif)$/;
 

@@ -5,6 +5,8 @@ import { Screen } from './screen.js';
 import { Sound } from './audio.js';
 import { openStore, acquireLock, waitForLock } from './store.js';
 import { deviceFacts } from './device.js';
+import { installKeys } from './keys.js';
+import { installFrame } from './frame.js';
 
 const BUNDLE = JSON.parse(document.getElementById('bundle').textContent);
 const loading = document.getElementById('loading');
@@ -106,7 +108,7 @@ function addPack(bytes, last) {
 // a sleep the whole time slept counts, so that delayed steps come when they are due.
 let running = false, timer = 0, lastFrame = 0, slept = false;
 function wake() {
-  if (!M) return;
+  if (!M || frame.paused) return;
   if (timer) { clearTimeout(timer); timer = 0; }
   if (running) return;
   running = true;
@@ -119,11 +121,14 @@ function tick(now) {
   slept = false;
   stats.frames++;
   const sleep = M._bm_frame(dt);
-  if (sleep === -2) { requestAnimationFrame(tick); return; }
+  if (sleep === -2 && !frame.paused) { requestAnimationFrame(tick); return; }
   running = false;
   slept = true;
   if (sleep >= 0) timer = setTimeout(wake, Math.max(0, sleep * 1000));
 }
+// The backdrop of the side bars, and the game paused behind a "turn your phone" screen.
+const frame = installFrame({ onPause: () => sound.suspend(),
+  onResume: () => { sound.unlock(); lastFrame = 0; slept = false; wake(); } });
 
 // --- the shell the game calls (bridge.js) ---------------------------------------------------
 let listStart = 0;
@@ -244,6 +249,8 @@ field.addEventListener('keydown', (e) => { if (e.key === 'Enter') hideField(); }
 field.addEventListener('blur', () => { field.hidden = true; });
 
 const canvas = screen.canvas;
+installKeys({ game: () => M, canvas, toScreen: (x, y) => screen.toScreen(x, y),
+  withKey: (k, fn) => withStrings([k], fn), wake });
 canvas.addEventListener('pointerdown', onDown, { passive: false });
 canvas.addEventListener('pointerup', onUp, { passive: false });
 canvas.addEventListener('pointercancel', (e) => downs.delete(e.pointerId));

@@ -237,3 +237,25 @@ TEST(SimulatedAdConfig, NumbersArePlainDecimalsInRangeAndErrorsNameTheFile) {
         }
     }
 }
+
+TEST(SimulatedAds, AShownAdvertisementCoversTheWholeScreenOpaquely) {
+    for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) {
+        SCOPED_TRACE(adFormatName(f));
+        Net n(SimulatedAdConfig{1.0, 5.0, 90});
+        auto ad = n.make(f);
+        ad->load();
+        n.run(1);
+        ad->show();
+        n.run(kFrame);
+        std::vector<DrawItem> under, over;
+        n.net.drawItems(under, over);
+        ASSERT_FALSE(over.empty());
+        const DrawItem& back = over.front();
+        EXPECT_EQ(back.kind, DrawItem::Kind::Image);
+        EXPECT_DOUBLE_EQ(back.x, 0);
+        EXPECT_DOUBLE_EQ(back.y, 0);
+        EXPECT_DOUBLE_EQ(back.w, kScreenW);
+        EXPECT_DOUBLE_EQ(back.h, kScreenH);
+        EXPECT_DOUBLE_EQ(back.color.a * back.opacity, 1.0) << "nothing of the game shows through";
+    }
+}

@@ -94,20 +94,51 @@ TEST(Reword, NoneLoadedShowsTheConfirmationAndRequestsANewOne) {
     EXPECT_EQ(g.ok("ads state")["showing"]["placement"], "reword");
 }
 
-TEST(Reword, FailureToShowGivesTheHintAndLeavesTheMusicHidden) {
-    test::TestGame g;
-    g.ok("ads rewarded failshow");
-    mainSceneWithMusic(g);
-    g.ok("call reword ShowReawrd");
-    g.ok("advance 2");
-    json ev = g.take();
-    EXPECT_EQ(count(ev, "rewarded", "failedToShow"), 1);
-    EXPECT_EQ(logLines(ev),
-              std::vector<std::string>{"HandleRewardedAdFailedToShow event received with message: "});
-    EXPECT_FALSE(shown(g, "reword.musicbgm"));
-    EXPECT_FALSE(shown(g, "reword.kakuninnpanel"));
-    EXPECT_TRUE(shown(g, "Messagepanel.secondhinto")) << "the hint is given all the same";
-    EXPECT_TRUE(g.ok("call savemanage GetGimmickFlag savefile1")["result"].get<bool>());
+// A failure to show gives the panel all the same, gives the music back as a close does (only
+// with the music switch on) and requests the next advertisement, for both placements.
+TEST(Reword, FailureToShowGivesThePanelTheMusicBackAndRequestsTheNext) {
+    struct Case {
+        const char* placement;
+        const char* panel; // the Messagepanel object the reward opens
+        const char* stepFlag; // set by the hint, "" for the answer
+        bool musicOn;
+    };
+    const Case cases[] = {{"reword", "Messagepanel.secondhinto", "savefile1", true},
+                          {"reword", "Messagepanel.secondhinto", "savefile1", false},
+                          {"reword2_answer", "Messagepanel.secondhinto2", "", true},
+                          {"reword2_answer", "Messagepanel.secondhinto2", "", false}};
+    for (const Case& c : cases) {
+        const std::string p = c.placement;
+        SCOPED_TRACE(p + (c.musicOn ? " music on" : " music off"));
+        test::TestGame g;
+        g.ok("ads rewarded failshow");
+        mainSceneWithMusic(g);
+        if (!c.musicOn) g.ok("setshown " + p + ".musichanteion false");
+        g.ok("call " + p + " ShowReawrd");
+        EXPECT_FALSE(shown(g, p + ".musicbgm")) << "the music stops for the advertisement";
+        g.ok("frames 1");
+        json ev = g.take();
+        EXPECT_EQ(count(ev, "rewarded", "failedToShow"), 1);
+        EXPECT_EQ(logLines(ev),
+                  std::vector<std::string>{"HandleRewardedAdFailedToShow event received with message: "});
+        EXPECT_EQ(shown(g, p + ".musicbgm"), c.musicOn);
+        EXPECT_FALSE(shown(g, p + ".kakuninnpanel"));
+        EXPECT_TRUE(shown(g, c.panel)) << "the panel is given all the same";
+        if (*c.stepFlag) {
+            EXPECT_TRUE(g.ok(std::string("call savemanage GetGimmickFlag ") + c.stepFlag)["result"].get<bool>());
+        }
+        EXPECT_EQ(count(ev, "rewarded", "request"), 1) << "the next advertisement is requested";
+        // The next ask finds that advertisement loaded and shows it, not the confirmation.
+        g.ok("ads rewarded fill");
+        g.ok("advance 2");
+        g.ok("call MenuManager CLOSEALLMENU");
+        g.ok("call " + p + " ShowReawrd");
+        g.ok("frames 1");
+        EXPECT_FALSE(shown(g, p + ".kakuninnpanel"));
+        json s = g.ok("ads state")["showing"];
+        ASSERT_TRUE(s.is_object());
+        EXPECT_EQ(s["placement"], p);
+    }
 }
 
 TEST(Reword, MusicSwitchedOffStaysOffAfterTheAdvertisement) {
@@ -135,4 +166,35 @@ TEST(Reword, TwoQuickTapsWithNothingLoadedKeepOnlyTheLastRequest) {
     json after = placementAds(g, "reword");
     ASSERT_EQ(after.size(), 1u);
     EXPECT_GT(after[0]["id"].get<int>(), before[0]["id"].get<int>() + 1);
+}
+
+// Until the advertisement is closed nothing of the game shows through it: the hint that the
+// reward has already opened lies under an opaque screen.
+TEST(Reword, TheHintStaysHiddenUnderTheAdvertisementUntilItIsClosed) {
+    test::TestGame g;
+    mainSceneWithMusic(g);
+    g.ok("call reword ShowReawrd");
+    g.ok("frames 1");
+    g.ok("ads reward");
+    g.ok("frames 1");
+    const std::string hint = g.ok("text Messagepanel.messageText")["text"];
+    ASSERT_TRUE(shown(g, "Messagepanel.secondhinto"));
+    ASSERT_FALSE(hint.empty());
+    const DrawList& list = g.engine().drawList();
+    std::size_t hintAt = list.items.size(), coverAt = list.items.size();
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& d = list.items[i];
+        if (d.kind == DrawItem::Kind::Text && d.text == hint) hintAt = i;
+        bool whole = d.kind == DrawItem::Kind::Image && d.x <= 0 && d.y <= 0 && d.w >= 1000 && d.h >= 1500;
+        if (whole && d.color.a * d.opacity >= 1.0 && i > hintAt) coverAt = std::min(coverAt, i);
+    }
+    ASSERT_LT(hintAt, list.items.size()) << "the hint is drawn";
+    EXPECT_LT(coverAt, list.items.size()) << "an opaque screen lies over it";
+    g.ok("ads close");
+    g.ok("frames 1");
+    bool covered = false;
+    for (const DrawItem& d : g.engine().drawList().items)
+        covered |= d.kind == DrawItem::Kind::Image && d.w >= 1000 && d.h >= 1500 && d.color.a * d.opacity >= 1.0 &&
+                   d.object == nullptr;
+    EXPECT_FALSE(covered) << "closed, the hint is seen";
 }

@@ -53,12 +53,13 @@ struct Removal {
     const char* log; // expected log line, or ""
 };
 
-TEST(ItemBox, PictureMatchedRemovalsSearchSlotsOneToSixByPicture) {
+// A used-up clue leaves whichever of the eight slots holds it.
+TEST(ItemBox, PictureMatchedRemovalsSearchAllEightSlotsByPicture) {
     const std::vector<std::string> fillers = {"kyuusu", "dora", "huda", "dai", "kankiri", "tama", "konegi"};
     const Removal rows[] = {
         {"UseSelectokami", "kami_hinto", 1, true, "OK1"},   {"UseSelectokami", "kami_hinto", 2, true, "OK2"},
-        {"UseSelectokami", "kami_hinto", 3, true, ""},      {"UseSelectokami", "kami_hinto", 7, false, ""},
-        {"UseSelectosumaho2", "sumaho2", 6, true, ""},      {"UseSelectosumaho2", "sumaho2", 8, false, ""},
+        {"UseSelectokami", "kami_hinto", 3, true, ""},      {"UseSelectokami", "kami_hinto", 7, true, ""},
+        {"UseSelectosumaho2", "sumaho2", 6, true, ""},      {"UseSelectosumaho2", "sumaho2", 8, true, ""},
         {"UseSelectmakimono", "makimono", 4, true, ""},     {"UseSelectokakugen", "syuuzi", 5, true, ""},
     };
     for (auto& r : rows) {

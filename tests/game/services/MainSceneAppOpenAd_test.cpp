@@ -6,6 +6,13 @@ using namespace bm;
 
 namespace {
 bool banner(test::TestGame& g) { return g.ok("ads state")["banner"].get<bool>(); }
+
+// Returns to the foreground after a trip to the background.
+void comeBack(test::TestGame& g) {
+    g.ok("app background");
+    g.ok("app foreground");
+    g.ok("frames 1");
+}
 } // namespace
 
 TEST(MainSceneAppOpenAd, ReturningToTheAppShowsItWithoutTheBannerUntilDismissed) {
@@ -62,13 +69,46 @@ TEST(MainSceneAppOpenAd, FailedToPresentIsDroppedAndLoadedAgain) {
     EXPECT_TRUE(g.ok("ads state")["banner"].get<bool>());
 }
 
-TEST(MainSceneAppOpenAd, NothingShowsOutsideTheMainScene) {
+TEST(MainSceneAppOpenAd, AnExpiredOneShowsNothingAndIsReplacedForTheNextReturn) {
     test::TestGame g;
     g.ok("scene SampleScene");
     g.ok("advance 2");
+    g.ok("clock +" + std::to_string(4 * 3600 + 1));
+    g.take();
+    comeBack(g);
+    EXPECT_EQ(test::showingPlacement(g), "") << "an expired advertisement is not shown";
+    EXPECT_EQ(test::adEvents(g.take(), "appopen", "request"), 1) << "a new one is asked for then";
+    g.ok("advance 2");
+    comeBack(g);
+    EXPECT_EQ(test::showingPlacement(g), "AppOpenAdManager");
+}
+
+TEST(MainSceneAppOpenAd, NothingShowsBeforeTheMainSceneHasStarted) {
+    test::TestGame g;
     g.ok("scene Title");
-    g.ok("app background");
-    g.ok("app foreground");
-    g.ok("frames 1");
+    g.ok("advance 2");
+    comeBack(g);
     EXPECT_EQ(test::showingPlacement(g), "");
+    EXPECT_EQ(test::adEvents(g.take(), "appopen", "request"), 0);
+}
+
+// One manager lives across scenes: once the main scene has started, every return to the
+// foreground shows its advertisement, in whichever scene the player is.
+TEST(MainSceneAppOpenAd, OneManagerShowsOnEveryReturnOnceTheMainSceneHasStarted) {
+    for (const char* scene : {"Title", "End", "SampleScene"}) {
+        SCOPED_TRACE(scene);
+        test::TestGame g;
+        g.ok("scene SampleScene");
+        g.ok("advance 2");
+        g.ok(std::string("scene ") + scene);
+        g.ok("advance 2");
+        g.take();
+        comeBack(g);
+        EXPECT_EQ(test::showingPlacement(g), "AppOpenAdManager");
+        EXPECT_EQ(test::adEvents(g.take(), "appopen", "show"), 1) << "shown once, by one manager";
+        g.ok("ads close");
+        g.ok("advance 2");
+        comeBack(g);
+        EXPECT_EQ(test::showingPlacement(g), "AppOpenAdManager") << "and again on the next return";
+    }
 }

@@ -187,3 +187,50 @@ TEST(MainSoundScript, StartonseiFollowsTheSecondPair) {
         EXPECT_EQ(g.take("voice").size(), second ? 1u : 0u);
     }
 }
+
+namespace {
+// The voice events ("play"/"stop") among events, in order.
+std::vector<std::string> voiceOps(const json& events) {
+    std::vector<std::string> out;
+    for (auto& e : events)
+        if (e.value("type", "") == "voice") out.push_back(e["op"]);
+    return out;
+}
+} // namespace
+
+// The voice switch and the voice agree from the first frame the switch is seen: its start
+// (Startonsei with the voice on) plays the voice under the 「声 ON」 face, once.
+TEST(MainSoundScript, TheVoiceStartsWhenItsSwitchIsFirstShown) {
+    struct Case {
+        const char* name;
+        bool inPlay;         // play had started before this load
+        const char* tapOnce; // a tap of the first-entry panel, or ""
+        double wait;         // until the switch is shown
+    };
+    const Case cases[] = {{"re-entry", true, "", 0}, {"first entry, skipped", false, "/Story/tyutoriaruPanel/FirstEntrySkip", 5.1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestGame g;
+        if (c.inPlay) {
+            g.ok("scene SampleScene");
+            g.ok("call savemanage SetGimmickFlag stagesave1");
+        }
+        g.ok("scene SampleScene");
+        if (*c.tapOnce) {
+            g.ok("frames 2");
+            EXPECT_TRUE(voiceOps(g.take()).empty()) << "no voice under the first-entry panel";
+            g.ok(std::string("tap ") + c.tapOnce);
+            g.ok("advance " + std::to_string(c.wait));
+        }
+        g.ok("frames 1");
+        EXPECT_TRUE(g.ok("shown #otonarubutton")["visible"].get<bool>());
+        EXPECT_FALSE(g.ok("shown #otokierubutton")["shown"].get<bool>());
+        EXPECT_EQ(voiceOps(g.take()), std::vector<std::string>{"play"});
+        g.ok("advance 3");
+        EXPECT_TRUE(voiceOps(g.take()).empty()) << "played once";
+        // The first tap on the switch turns off what is on.
+        g.ok("tap #otonarubutton");
+        EXPECT_EQ(voiceOps(g.take()), std::vector<std::string>{"stop"});
+        EXPECT_TRUE(g.ok("shown #otokierubutton")["visible"].get<bool>());
+    }
+}

@@ -111,7 +111,7 @@ TEST(StoryContent, SkippingInsideTheOpeningStartsPlay) {
     expectPlay(g);
 }
 
-TEST(StoryContent, TheTutorialLeadsIntoPlayOrBackToTheOpening) {
+TEST(StoryContent, TheTutorialLeadsIntoPlayOrIntoTheOpening) {
     for (bool play : {true, false}) {
         StoryGame g;
         g.ok("scene SampleScene");
@@ -129,10 +129,15 @@ TEST(StoryContent, TheTutorialLeadsIntoPlayOrBackToTheOpening) {
             expectPlay(g);
             EXPECT_TRUE(g.shown("#iti")); // reset for the next time it is opened
         } else {
+            // 「オープニングを見る」 starts the opening, as the first-entry panel's button does.
             tapOk(g, "#TutorialOpening");
             EXPECT_FALSE(g.shown("/Story/tyutoriaruStart"));
-            EXPECT_TRUE(g.shown("/Story/tyutoriaruPanel"));
-            EXPECT_TRUE(g.shown("#iti"));
+            EXPECT_TRUE(g.shown("#iti")); // reset for the next time it is opened
+            waitFor(g, 1 + kFrame);
+            EXPECT_FALSE(g.shown("/Story/tyutoriaruPanel")) << "not back to the choice";
+            EXPECT_EQ(g.view(), "Panel6");
+            waitFor(g, 16);
+            EXPECT_TRUE(g.shown("/Story/START"));
             EXPECT_FALSE(g.flag("stagesave1"));
         }
     }
@@ -327,4 +332,76 @@ TEST(StoryContent, TheMenuOpensTheTutorialWithItsCloseButton) {
     EXPECT_TRUE(g.shown("#iti"));
     tapOk(g, "#closebutton");
     EXPECT_FALSE(g.shown("/Story/tyutoriaruStart"));
+}
+
+namespace {
+// True when some target on the screen runs that operation ("Class.Operation").
+bool reachable(StoryGame& g, const std::string& op) {
+    json all = g.ok("targets");
+    for (auto& t : all["targets"])
+        if (t["op"].is_string() && t["op"] == op) return true;
+    return false;
+}
+} // namespace
+
+TEST(StoryContent, TheMenuButtonGoesWithThePlayControlsDuringTheStory) {
+    // Each story sequence hides the menu button with the arrows and the bar, so nothing it
+    // opens can lie under a dialogue box.
+    struct Case {
+        const char* name;
+        bool played; // play had started before the sequence
+        const char* op;
+        double wait;
+        const char* box; // the box on screen by then, "" for the first-entry panel
+    };
+    const Case cases[] = {{"first entry", false, "", 0, ""},
+                          {"opening", false, "StartOppening", 17 + kFrame, "START"},
+                          {"escape", true, "goaltouch", 10 + kFrame, "GOAL1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoryGame g;
+        if (c.played) {
+            startPlay(g);
+        } else {
+            g.ok("scene SampleScene");
+        }
+        if (*c.op) g.ok(std::string("call EpisodeManager ") + c.op);
+        waitFor(g, c.wait);
+        if (*c.box) {
+            EXPECT_TRUE(g.shown(std::string("/Story/") + c.box));
+        }
+        EXPECT_FALSE(g.ok("shown #MenuButton")["visible"]);
+        EXPECT_FALSE(reachable(g, "MenuManager.MENU"));
+    }
+}
+
+TEST(StoryContent, TheMenuButtonComesBackWithPlayAndItsMenuLiesOnTop) {
+    StoryGame g;
+    g.ok("scene SampleScene");
+    tapOk(g, "/Story/tyutoriaruPanel/FirstEntrySkip");
+    waitFor(g, 5 + kFrame);
+    EXPECT_TRUE(g.ok("shown #MenuButton")["visible"]);
+    tapOk(g, "#MenuButton");
+    EXPECT_TRUE(g.ok("shown #MENUPANEL")["visible"]);
+    EXPECT_FALSE(reachable(g, "MenuManager.MENU")) << "the open menu covers its own button";
+    json r = g.ok("tap #MenuCloseButton");
+    EXPECT_EQ(r["hit"], "MenuCloseButton") << r.dump();
+    EXPECT_FALSE(g.shown("#MENUPANEL"));
+}
+
+TEST(StoryContent, TheReviewButtonAsksForTheStoresPromptThenOpensTheStorePage) {
+    StoryGame g;
+    g.ok("scene End");
+    g.runUntil(1.6);
+    tapOk(g, "#congu");
+    g.take();
+    tapOk(g, "#ReviewButton");
+    json ev = g.take();
+    std::vector<std::string> order;
+    for (auto& e : ev) {
+        if (e.value("type", "") == "log") order.push_back(e["text"]);
+        if (e.value("type", "") == "url") order.push_back(e["url"]);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Request Store Review is not supported",
+                                               g.engine().settings().get("link.appPage")}));
 }

@@ -2,7 +2,7 @@
 """Writes the repetitive content: the 179 view shells of the room canvas and the sound
 recipes. (The zoom templates and the item catalog started here and are kept by hand now.)
 
-Run from the repository root: python3 tools/gen_placeholder_content.py
+Run from the repository root: python3 tools/gen_view_content.py
 It overwrites only the files it owns (listed at the bottom)."""
 import json
 import re
