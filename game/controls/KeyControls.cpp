@@ -57,7 +57,7 @@ bool dialogueNext(Engine& engine, const SceneObject& button) {
             if (!box->object().visible()) continue;
             for (const char* field : {"nextBtn", "Nextepisodebutton"}) {
                 const FieldInfo* f = box->classInfo().findField(field);
-                if (!f || !f->objects) continue;
+                if (!f || !f->namesObjects()) continue;
                 for (SceneObject* o : f->objects(*box))
                     if (o && firstButton(o) == &button) return true;
             }

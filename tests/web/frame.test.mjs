@@ -44,6 +44,8 @@ describe('screen shapes', { skip: why || false }, () => {
     assert.equal(await page.evaluate(() => window.brackenmoor.stats.lastTapAt), 0);
     // Upright, the title comes and plays.
     await page.setViewportSize({ width: 390, height: 844 });
+    // The page hears the resize on its next frame: wait for the notice to go, then for play.
+    await page.waitForFunction(() => document.getElementById('turn').hidden, null, { timeout: 5000 });
     await waitForTitle(page);
     assert.equal(await turnShown(page), false);
     await page.close();
