@@ -8,12 +8,7 @@ const DriverQueries& driverQueries() {
         addProgressQueries(m);
         addInventoryQueries(m);
         addNavigationQueries(m);
-        addBoardQueries(m);
-        addSpotQueries(m);
         addHintQueries(m);
-        addStoryQueries(m);
-        addSoundQueries(m);
-        addServiceQueries(m);
         addControlQueries(m);
         return m;
     }();

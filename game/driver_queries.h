@@ -27,12 +27,7 @@ const DriverQueries& driverQueries();
 void addProgressQueries(DriverQueries& q);
 void addInventoryQueries(DriverQueries& q);
 void addNavigationQueries(DriverQueries& q);
-void addBoardQueries(DriverQueries& q);
-void addSpotQueries(DriverQueries& q);
 void addHintQueries(DriverQueries& q);
-void addStoryQueries(DriverQueries& q);
-void addSoundQueries(DriverQueries& q);
-void addServiceQueries(DriverQueries& q);
 void addControlQueries(DriverQueries& q);
 
 } // namespace bm::game
