@@ -95,7 +95,8 @@ TAPS = per_view("navigation_taps", "taps")
 
 # The view pictures, to find the boxes of the pictures they draw.
 PICTURES = {}
-for path in json.load(open("content/manifest.json", encoding="utf-8"))["pictures"]:
+MANIFEST = json.load(open("content/manifest.json", encoding="utf-8"))
+for path in dict.fromkeys(MANIFEST.get("pictures", []) + [f for files in MANIFEST.get("scenePictures", {}).values() for f in files]):
     PICTURES.update(json.load(open("content/" + path, encoding="utf-8"))["pictures"])
 MIN_SIDE = 110
 NAV = "#RoomCanvas"
@@ -199,7 +200,9 @@ out.append({
         "tracks": [{"target": ".", "prop": "alpha", "keys": [[0, 0.3], [0.6, 1.0], [1.2, 0.3]]}]}]},
 })
 
+GENERATED = ("written by tools/gen_navigation_content.py from content/MAP.md and tools/navigation_taps/: "
+             "edit those and run it again")
 with open("content/scenes/sample/navigation.json", "w", encoding="utf-8") as f:
-    json.dump(out, f, ensure_ascii=False, indent=1)
+    json.dump({"generated": GENERATED, "objects": out}, f, ensure_ascii=False, indent=1)
     f.write("\n")
 print(len(used | HUD_PASSAGES), "commands bound to buttons")

@@ -447,9 +447,15 @@ def end_scene():
     ]}
 
 
+GENERATED = "written by tools/gen_story_content.py: edit the texts there and run it again"
+
+
 def write(path, data):
+    # The file says first that it is written by this script.
+    doc = {"generated": GENERATED}
+    doc.update(data if isinstance(data, dict) else {"objects": data})
     with open(os.path.join(ROOT, path), "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
+        json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

@@ -52,7 +52,8 @@ for name in PANELS:
         "rect": [-x, -y, 1000, 1500],
         "image": {"picture": "view_" + name, "color": room_colour(name)},
     })
-json.dump({"objects": views}, open("content/scenes/sample/views.json", "w"), ensure_ascii=False, indent=1)
+GENERATED = "written by tools/gen_view_content.py from content/MAP.md: edit that and run it again"
+json.dump({"generated": GENERATED, "objects": views}, open("content/scenes/sample/views.json", "w"), ensure_ascii=False, indent=1)
 
 # Sound recipes: each effect a short figure of its own; notes are [Hz, s] or [from, to, s].
 waves = ["square", "triangle", "sine", "saw"]

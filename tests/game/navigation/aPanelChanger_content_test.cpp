@@ -29,7 +29,9 @@ json contentFile(const std::string& name) {
     ss << in.rdbuf();
     auto j = parseJson(ss.str(), name);
     EXPECT_TRUE(j) << (j ? "" : j.error().message);
-    return j ? *j : json::array();
+    if (!j) return json::array();
+    // A file is a list of objects, or an object with one ("objects").
+    return j->is_object() ? j->value("objects", json::array()) : *j;
 }
 
 void boundOps(const json& node, std::set<std::string>& out) {
@@ -136,7 +138,7 @@ std::string remarkOf(const std::string& button) {
     text << in.rdbuf();
     auto nodes = parseJson(text.str(), "navigation.json");
     if (!nodes) return "(navigation.json unreadable)";
-    for (const json& view : *nodes)
+    for (const json& view : nodes->value("objects", json::array()))
         for (const json& c : view.value("children", json::array()))
             if (c.value("name", "") == button) return c["button"][0]["arg"].get<std::string>();
     return "(no button " + button + ")";

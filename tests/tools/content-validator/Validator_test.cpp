@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](ContentCopy& c) { c.editJson(kSystems, [](json& j) { topLevel(j).push_back(json{{"name", "Extra"}, {"template", "zoom_nothing"}}); }); },
                    "scenes/sample/systems.json: /Systems/Extra: template: no template named 'zoom_nothing'"},
         BrokenCase{"parent that does not exist",
-                   [](ContentCopy& c) { c.editJson(kNav, [](json& j) { j[0]["parent"] = "#Panel6x"; }); },
+                   [](ContentCopy& c) { c.editJson(kNav, [](json& j) { topLevel(j)[0]["parent"] = "#Panel6x"; }); },
                    "scenes/sample/navigation.json: nav_Panel6: parent: no object named 'Panel6x'"},
         BrokenCase{"a name made ambiguous",
                    [](ContentCopy& c) { c.editJson(kSystems, [](json& j) { topLevel(j).push_back(json{{"name", "RoomCanvas"}}); }); },
