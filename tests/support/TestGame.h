@@ -38,6 +38,8 @@ public:
     protocol::EventLog& events() { return recording_.events; }
     // Events of one type taken since the last call (all others are dropped).
     json take(const std::string& type = "");
+    // Whether the object the selector names is shown, as the driver's `shown` answers.
+    bool shown(const std::string& object) { return ok("shown " + object)["shown"].get<bool>(); }
 
 private:
     void init(const ContentSource& source);
@@ -52,5 +54,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<protocol::DriverSession> session_;
 };
+
+inline bool shown(TestGame& g, const std::string& object) { return g.shown(object); }
 
 } // namespace bm::test

@@ -62,7 +62,6 @@ inline void openBoard(TestGame& g, const std::string& board) {
     g.engine().settle();
 }
 
-inline bool shown(TestGame& g, const std::string& object) { return g.ok("shown " + object)["shown"].get<bool>(); }
 
 inline bool flag(TestGame& g, const std::string& name) {
     json f = g.ok("flags");

@@ -12,7 +12,6 @@ using namespace bm;
 
 namespace {
 
-bool shown(test::TestGame& g, const std::string& object) { return g.ok("shown " + object)["shown"].get<bool>(); }
 
 const char* kPanels[] = {"MENUPANEL", "HINTPANEL", "HINTPANEL2", "VolumePANEL", "kakuninUPANEL", "tyutoButton"};
 

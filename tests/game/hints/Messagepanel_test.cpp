@@ -17,7 +17,6 @@ namespace {
 
 void loadWith(test::TestGame& g, const test::NamedFlags& f) { test::loadInPlay(g, f); }
 
-bool shown(test::TestGame& g, const std::string& object) { return g.ok("shown " + object)["shown"].get<bool>(); }
 bool visible(test::TestGame& g, const std::string& object) { return g.ok("shown " + object)["visible"].get<bool>(); }
 std::string text(test::TestGame& g, const std::string& label) { return g.ok("text Messagepanel." + label)["text"]; }
 bool stepFlag(test::TestGame& g, int step) { return g.ok("flags")["gimmick"][static_cast<std::size_t>(step)].get<bool>(); }

@@ -23,7 +23,6 @@ int count(const json& events, const std::string& format, const std::string& even
     return n;
 }
 
-bool shown(test::TestGame& g, const std::string& obj) { return g.ok("shown " + obj)["shown"].get<bool>(); }
 
 // The main scene with its advertisements loaded and the music playing.
 void mainSceneWithMusic(test::TestGame& g) {

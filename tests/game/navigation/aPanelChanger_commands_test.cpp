@@ -43,7 +43,6 @@ int effects(test::TestGame& g, int n) {
     return count;
 }
 
-bool shown(test::TestGame& g, const std::string& object) { return g.ok("shown " + object)["shown"].get<bool>(); }
 } // namespace
 
 TEST(NavigationCommands, EveryCommandOnceAndEachAnOperation) {

@@ -20,7 +20,6 @@ void play(test::TestGame& g) {
     g.ok("call savemanage SetGimmickFlag stagesave1");
     g.ok("scene SampleScene");
 }
-bool shown(test::TestGame& g, const std::string& object) { return g.ok("shown " + object)["shown"].get<bool>(); }
 std::string view(test::TestGame& g) { return g.ok("view")["panel"].get<std::string>(); }
 
 json contentFile(const std::string& name) {

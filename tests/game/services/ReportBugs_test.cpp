@@ -40,7 +40,7 @@ struct LiveReceiver {
     static inline int n = 0;
 };
 
-bool shown(test::TestGame& g, const std::string& field) {
+bool fieldShown(test::TestGame& g, const std::string& field) {
     return g.ok("shown ReportBugs." + field)["shown"].get<bool>();
 }
 
@@ -50,10 +50,10 @@ void send(test::TestGame& g, const std::string& endpoint, const std::string& tex
     g.engine().setSetting("bugReport.endpoint", endpoint);
     g.ok("settext ReportBugs.ReportText " + text);
     g.ok("call ReportBugs Ontextup");
-    EXPECT_TRUE(shown(g, "ReportConfirmation"));
+    EXPECT_TRUE(fieldShown(g, "ReportConfirmation"));
     g.ok("call ReportBugs OnClick");
     for (int i = 0; i < 1000; ++i) {
-        if (shown(g, "ReportCloseConfirmation") || shown(g, "ReportErrorConfirmation")) return;
+        if (fieldShown(g, "ReportCloseConfirmation") || fieldShown(g, "ReportErrorConfirmation")) return;
         g.ok("frames 1");
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -78,9 +78,9 @@ TEST(ReportBugs, ALiveReceiverStoresTheTextByteExact) {
     mainScene(g);
     const std::string text = "落ちました $(rm -rf ~); `id` | cat > /tmp/x & echo 'q' \"w\" %41+ \\";
     send(g, rx.url(), text);
-    EXPECT_TRUE(shown(g, "ReportCloseConfirmation"));
-    EXPECT_FALSE(shown(g, "ReportConfirmation"));
-    EXPECT_FALSE(shown(g, "ReportErrorConfirmation"));
+    EXPECT_TRUE(fieldShown(g, "ReportCloseConfirmation"));
+    EXPECT_FALSE(fieldShown(g, "ReportConfirmation"));
+    EXPECT_FALSE(fieldShown(g, "ReportErrorConfirmation"));
     EXPECT_EQ(logs(g), std::vector<std::string>{"[api]success"});
     auto reports = rx.store->list();
     ASSERT_TRUE(reports.ok());
@@ -109,14 +109,14 @@ TEST(ReportBugs, AnErrorStatusShowsTheErrorPanelAndKeepsTheText) {
     test::TestGame g;
     mainScene(g);
     send(g, srv.url("/report"), "it froze");
-    EXPECT_TRUE(shown(g, "ReportErrorConfirmation"));
-    EXPECT_FALSE(shown(g, "ReportCloseConfirmation"));
-    EXPECT_FALSE(shown(g, "ReportConfirmation"));
+    EXPECT_TRUE(fieldShown(g, "ReportErrorConfirmation"));
+    EXPECT_FALSE(fieldShown(g, "ReportCloseConfirmation"));
+    EXPECT_FALSE(fieldShown(g, "ReportConfirmation"));
     EXPECT_EQ(logs(g), std::vector<std::string>{"HTTP/1.1 500"});
     EXPECT_EQ(g.ok("text ReportBugs.ReportText")["text"], "it froze");
     g.ok("call ReportBugs Onback");
     EXPECT_EQ(g.ok("text ReportBugs.ReportText")["text"], "");
-    EXPECT_FALSE(shown(g, "ReportErrorConfirmation"));
+    EXPECT_FALSE(fieldShown(g, "ReportErrorConfirmation"));
 }
 
 TEST(ReportBugs, AReplyThatArrivesCountsAsSuccessWhateverItSays) {
@@ -128,14 +128,14 @@ TEST(ReportBugs, AReplyThatArrivesCountsAsSuccessWhateverItSays) {
     test::TestGame g;
     mainScene(g);
     send(g, srv.url("/report"), "x");
-    EXPECT_TRUE(shown(g, "ReportCloseConfirmation"));
+    EXPECT_TRUE(fieldShown(g, "ReportCloseConfirmation"));
 }
 
 TEST(ReportBugs, AClosedPortShowsTheErrorPanel) {
     test::TestGame g;
     mainScene(g);
     send(g, "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/report", "hello");
-    EXPECT_TRUE(shown(g, "ReportErrorConfirmation"));
+    EXPECT_TRUE(fieldShown(g, "ReportErrorConfirmation"));
     auto lines = logs(g);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_FALSE(lines[0].empty());
