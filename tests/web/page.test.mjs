@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   missing, launch, PHONE, startServer, watch, driver, waitForTitle, waitForScene, tapObject, settle,
-  pixel, savedInIndexedDb, artifact, continueGame, keptInIndexedDb,
+  pixel, savedInIndexedDb, artifact, continueGame, keptInIndexedDb, withBrowser,
 } from './phone.mjs';
 import { uncompressed, fetchedTwice, runLighthouse } from '../../tools/web/lighthouse.mjs';
 
@@ -246,9 +246,7 @@ describe('the game on a phone', { skip: why || false }, () => {
 
 describe('the page asleep between steps', { skip: why || false }, () => {
   test('wakes for a delayed step when it is due, with the time slept counted', async () => {
-    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
-    const browser = await launch();
-    try {
+    await withBrowser(async ({ browser, url }) => {
       const page = await (await browser.newContext(PHONE)).newPage();
       await page.clock.install();
       await page.goto(url);
@@ -263,10 +261,7 @@ describe('the page asleep between steps', { skip: why || false }, () => {
       await page.clock.runFor(2500);
       assert.equal((await driver(page, 'shown #titlemenu')).visible, true);
       assert.ok(await page.evaluate(() => window.brackenmoor.rect('#LineLink')), 'the menu is drawn');
-    } finally {
-      await browser.close();
-      server.close();
-    }
+    });
   });
 });
 
@@ -302,9 +297,7 @@ describe('a new version of the bundle', { skip: why || false }, () => {
 
 describe('the store without IndexedDB', { skip: why || false }, () => {
   test('falls back to localStorage under the same keys', async () => {
-    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
-    const browser = await launch();
-    try {
+    await withBrowser(async ({ browser, url }) => {
       const context = await browser.newContext(PHONE);
       await context.addInitScript(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
       const page = await context.newPage();
@@ -318,10 +311,7 @@ describe('the store without IndexedDB', { skip: why || false }, () => {
       await page.reload();
       await waitForTitle(page);
       assert.equal((await driver(page, 'store get SaveData')).value, saved);
-    } finally {
-      await browser.close();
-      server.close();
-    }
+    });
   });
 });
 
@@ -362,9 +352,7 @@ describe('a first visit on a fresh profile', { skip: why || false }, () => {
 
 describe('a second tab once the first has closed', { skip: why || false }, () => {
   test('takes over: waits for the game, then goes on from the stored record and saves', async () => {
-    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
-    const browser = await launch();
-    try {
+    await withBrowser(async ({ browser, url }) => {
       const context = await browser.newContext(PHONE);
       const first = await context.newPage();
       await first.goto(url);
@@ -394,18 +382,13 @@ describe('a second tab once the first has closed', { skip: why || false }, () =>
       assert.equal((await driver(second, 'call savemanage SetGimmickFlag stagesave2')).ok, true);
       await second.waitForFunction((c) => window.brackenmoor.stats.commits > c, commits);
       assert.equal(JSON.parse(await savedInIndexedDb(second, 'SaveData')).gimmick.length, stored.gimmick.length);
-    } finally {
-      await browser.close();
-      server.close();
-    }
+    });
   });
 });
 
 describe('the page for every reader', { skip: why || false }, () => {
   test('zooms, names what its canvas shows, and says what it is', async () => {
-    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
-    const browser = await launch();
-    try {
+    await withBrowser(async ({ browser, url }) => {
       const page = await (await browser.newContext(PHONE)).newPage();
       await page.goto(url);
       await waitForTitle(page);
@@ -426,10 +409,7 @@ describe('the page for every reader', { skip: why || false }, () => {
       await waitForScene(page, 'SampleScene');
       await page.waitForFunction(() => !/タイトル画面/.test(document.getElementById('screen').getAttribute('aria-label')));
       assert.ok((await page.evaluate(() => document.getElementById('screen').getAttribute('aria-label'))).length > 12);
-    } finally {
-      await browser.close();
-      server.close();
-    }
+    });
   });
 });
 
@@ -460,9 +440,7 @@ describe('Lighthouse in its default mobile mode', { skip: why || noLighthouse ||
 
 describe('a scene whose pack is still on its way', { skip: why || false }, () => {
   test('waits with the loading bar, then starts once its pack is in', async () => {
-    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
-    const browser = await launch();
-    try {
+    await withBrowser(async ({ browser, url }) => {
       // Without the offline cache, whose worker would fetch the pack past the page's gate.
       const page = await (await browser.newContext({ ...PHONE, serviceWorkers: 'block' })).newPage();
       let release;
@@ -477,18 +455,13 @@ describe('a scene whose pack is still on its way', { skip: why || false }, () =>
       await waitForScene(page, 'SampleScene');
       assert.equal(await page.evaluate(() => document.getElementById('loading').hidden), true);
       assert.equal((await driver(page, 'shown op_manager')).ok, true, 'the main scene began with its opening');
-    } finally {
-      await browser.close();
-      server.close();
-    }
+    });
   });
 });
 
 describe('a stored record that does not read', { skip: why || false }, () => {
   test('is kept aside before the first save replaces it, the last few of them', async () => {
-    const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
-    const browser = await launch();
-    try {
+    await withBrowser(async ({ browser, url }) => {
       const page = await (await browser.newContext(PHONE)).newPage();
       await page.goto(url);
       await waitForTitle(page);
@@ -523,9 +496,6 @@ describe('a stored record that does not read', { skip: why || false }, () => {
       assert.equal(await page.evaluate(() => localStorage.getItem('brackenmoor.kept')), null, 'none left pending');
       const keys = (await driver(page, 'store keys')).keys;
       assert.ok(keys.includes('SaveData') && !keys.some((k) => /kept|bad/.test(k)), 'the store\'s own keys are as before');
-    } finally {
-      await browser.close();
-      server.close();
-    }
+    });
   });
 });

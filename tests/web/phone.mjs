@@ -127,3 +127,15 @@ export async function keptInIndexedDb(page) {
     r.onerror = () => reject(r.error);
   }));
 }
+
+// Serves the bundle, starts a browser, runs fn({ browser, url }) and closes both, whatever fn does.
+export async function withBrowser(fn) {
+  const { server, url } = await startServer(process.env.BM_WEB_BUNDLE);
+  const browser = await launch();
+  try {
+    return await fn({ browser, url });
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
