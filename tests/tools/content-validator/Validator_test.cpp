@@ -137,6 +137,8 @@ struct BrokenCase {
     std::function<void(ContentCopy&)> breakIt;
     const char* expected; // a part of the line the validator must print
 };
+// GoogleTest prints the case by what it breaks.
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
 
 class BrokenContent : public ::testing::TestWithParam<BrokenCase> {};
 

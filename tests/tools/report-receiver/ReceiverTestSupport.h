@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -58,6 +59,8 @@ class PostgresServer {
 // The two kinds of store the receiver's tests run on.
 enum class Backend { Sqlite, Postgres };
 std::string backendName(Backend b);
+// GoogleTest prints the kind by name in the test list and in failures.
+inline void PrintTo(Backend b, std::ostream* os) { *os << backendName(b); }
 
 // A fresh store of a kind, or the reason it cannot be had (PostgreSQL not starting).
 struct FreshStore {
