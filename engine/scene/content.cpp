@@ -133,6 +133,29 @@ Status Content::preparePictures(const std::string& sceneName) const {
     return readPictureFiles(pictureFilesOf(sceneName));
 }
 
+namespace {
+// Every string of the nodes that names a clip: sound components and role fields alike.
+void namedClips(const json& v, const std::map<std::string, ClipRecipe>& recipes, std::vector<std::string>& out) {
+    if (v.is_string()) {
+        if (recipes.count(v.get_ref<const std::string&>())) out.push_back(v.get<std::string>());
+    } else if (v.is_structured()) {
+        for (const json& c : v) namedClips(c, recipes, out);
+    }
+}
+} // namespace
+
+Status Content::prepareScene(const std::string& sceneName, int part) const {
+    auto nodes = sceneNodes(sceneName);
+    if (!nodes) return nodes.error();
+    if (part == 1) return preparePictures(sceneName);
+    if (part == 2) {
+        std::vector<std::string> names;
+        namedClips(**nodes, recipes_, names);
+        for (const std::string& n : names) clip(n);
+    }
+    return {};
+}
+
 Status Content::prepareAllPictures() const {
     for (const auto& [scene, files] : scenePictures_)
         if (auto st = readPictureFiles(pictureFilesOf(scene)); !st) return st;

@@ -23,6 +23,11 @@ bool WebApp::loadContent() {
     return true;
 }
 
+bool WebApp::prepareScene(const std::string& name, int part) {
+    if (!loaded_) return false;
+    return static_cast<bool>(loaded_->prepareScene(name, part));
+}
+
 bool WebApp::start(const std::string& firstScene) {
     if (!loadContent()) return false;
     auto settings = Settings::load(loaded_->settingsText(), loaded_->settingsFile(), std::nullopt, "");

@@ -58,6 +58,8 @@ void bm_set_device(const char* model, const char* os, const char* version, const
 }
 
 int bm_load_content() { return app().loadContent() ? 1 : 0; }
+// A scene's nodes and pictures read in the page's idle time, ahead of the player's tap.
+int bm_prepare_scene(const char* name, int part) { return app().prepareScene(name, part) ? 1 : 0; }
 int bm_start(const char* firstScene) { return app().start(firstScene) ? 1 : 0; }
 double bm_frame(double dt) { return app().frame(dt); }
 int bm_tap(double x, double y) { return app().tap(x, y) ? 1 : 0; }

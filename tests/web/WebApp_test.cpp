@@ -297,3 +297,14 @@ TEST_F(WebAppTest, TheCanvasIsNamedByTheDialogueLineWhileOneIsShown) {
     EXPECT_EQ(line.find('\n'), std::string::npos);
     EXPECT_EQ(test::pageCalls().screenNames.back(), line);
 }
+
+TEST_F(WebAppTest, AScenesFilesAreReadAheadOfItsLoadOnceItsPackIsIn) {
+    add(app, packs.first);
+    ASSERT_TRUE(app.start("Title"));
+    EXPECT_FALSE(app.engine()->content().pictures().has("view_Panel0")) << "the main scene's pictures wait for it";
+    EXPECT_FALSE(app.prepareScene("SampleScene", 0)) << "its scene files are not in yet";
+    add(app, packs.rest);
+    for (int part = 0; part < 3; ++part) EXPECT_TRUE(app.prepareScene("SampleScene", part)) << part;
+    EXPECT_TRUE(app.engine()->content().pictures().has("view_Panel0"));
+    EXPECT_EQ(app.sceneName(), "Title") << "reading ahead loads nothing";
+}

@@ -368,6 +368,13 @@ async function laterPacks() {
     const bytes = await download(BUNDLE.packs[i].url);
     await nextTask();
     addPack(bytes, i === BUNDLE.packs.length - 1);
+    // Its scene is read now, a part an idle moment, while the player looks, so that the tap
+    // into it only builds it: its nodes, its pictures, the sound clips it names.
+    const scene = BUNDLE.packs[i].scene;
+    for (let part = 0; scene && part < 3; ++part) {
+      await idle();
+      timed('bm:prepare', () => withStrings([scene], (p) => M._bm_prepare_scene(p, part)));
+    }
   }
 }
 
