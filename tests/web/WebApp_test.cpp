@@ -50,6 +50,15 @@ json answer(web::WebApp& app, const std::string& line) {
 class WebAppTest : public ::testing::Test {
 protected:
     void SetUp() override { test::pageCalls().clear(); }
+    // Every pack in, the title up, a new game begun: the main scene is loaded.
+    void startMainScene() {
+        add(app, packs.first);
+        add(app, packs.rest);
+        app.content().setComplete();
+        ASSERT_TRUE(app.start("Title"));
+        answer(app, "call hazimekaratuzukikara OnStartButton2");
+        ASSERT_EQ(app.sceneName(), "SampleScene");
+    }
     web::WebApp app;
     Packs packs = contentPacks();
 };
@@ -98,12 +107,7 @@ TEST_F(WebAppTest, BrokenContentStopsTheStartWithTheFileNamed) {
 }
 
 TEST_F(WebAppTest, ANewGameIsCommittedAndThePageSleepsWhenIdle) {
-    add(app, packs.first);
-    add(app, packs.rest);
-    app.content().setComplete();
-    ASSERT_TRUE(app.start("Title"));
-    answer(app, "call hazimekaratuzukikara OnStartButton2");
-    ASSERT_EQ(app.sceneName(), "SampleScene");
+    ASSERT_NO_FATAL_FAILURE(startMainScene());
     ASSERT_FALSE(test::pageCalls().commits.empty());
     auto saved = parseJson(test::pageCalls().commits.back(), "commit");
     ASSERT_TRUE(saved.ok());
@@ -277,12 +281,7 @@ TEST_F(WebAppTest, UnreadableContentIsReportedByTheReadWithTheFileNamed) {
 }
 
 TEST_F(WebAppTest, TheCanvasIsNamedByTheDialogueLineWhileOneIsShown) {
-    add(app, packs.first);
-    add(app, packs.rest);
-    app.content().setComplete();
-    ASSERT_TRUE(app.start("Title"));
-    answer(app, "call hazimekaratuzukikara OnStartButton2");
-    ASSERT_EQ(app.sceneName(), "SampleScene");
+    ASSERT_NO_FATAL_FAILURE(startMainScene());
     // The first dialogue box of the scene, brought on screen with its line.
     game::TalkBox* talk = nullptr;
     for (Behaviour* b : app.engine()->scene()->behaviours())
