@@ -22,19 +22,22 @@ Status readNameMap(const json& m, const char* member, std::map<std::string, std:
     }
     return {};
 }
-// The files a manifest member lists (none when it is missing); `single` also takes one name.
-Expected<std::vector<std::string>> fileList(const json& m, const char* member, bool single) {
-    std::vector<std::string> out;
-    if (!m.contains(member)) return out;
-    const json& v = m[member];
+// The file names of a list (`where` names it in errors); `single` also takes one name.
+Expected<std::vector<std::string>> fileNames(const json& v, const std::string& where, bool single) {
     if (single && v.is_string()) return std::vector<std::string>{v.get<std::string>()};
-    if (!v.is_array()) return Error{std::string("manifest.json: ") + member + ": expected a list of files"};
+    if (!v.is_array()) return Error{where + ": expected a list of files"};
+    std::vector<std::string> out;
     for (const json& f : v) {
         auto file = asString(f);
-        if (!file) return Error{std::string("manifest.json: ") + member + ": expected file names"};
+        if (!file) return Error{where + ": expected file names"};
         out.push_back(*file);
     }
     return out;
+}
+// The files a manifest member lists (none when it is missing).
+Expected<std::vector<std::string>> fileList(const json& m, const char* member, bool single) {
+    if (!m.contains(member)) return std::vector<std::string>{};
+    return fileNames(m[member], std::string("manifest.json: ") + member, single);
 }
 } // namespace
 
@@ -78,12 +81,9 @@ Expected<std::unique_ptr<Content>> Content::load(const ContentSource& source) {
         for (auto& [scene, files] : sp.items()) {
             std::string where = "manifest.json: scenePictures." + scene;
             if (!c->scenes_.count(scene)) return Error{where + ": no scene of that name in \"scenes\""};
-            if (!files.is_array()) return Error{where + ": expected a list of files"};
-            for (const json& f : files) {
-                auto file = asString(f);
-                if (!file) return Error{where + ": expected file names"};
-                c->scenePictures_[scene].push_back(*file);
-            }
+            auto list = fileNames(files, where, false);
+            if (!list) return list.error();
+            c->scenePictures_[scene] = std::move(*list);
         }
     }
     if (auto st = c->readPictureFiles(c->startPictures_); !st) return st.error();
@@ -144,15 +144,12 @@ void namedClips(const json& v, const std::map<std::string, ClipRecipe>& recipes,
 }
 } // namespace
 
-Status Content::prepareScene(const std::string& sceneName, int part) const {
+Status Content::prepareClips(const std::string& sceneName) const {
     auto nodes = sceneNodes(sceneName);
     if (!nodes) return nodes.error();
-    if (part == 1) return preparePictures(sceneName);
-    if (part == 2) {
-        std::vector<std::string> names;
-        namedClips(**nodes, recipes_, names);
-        for (const std::string& n : names) clip(n);
-    }
+    std::vector<std::string> names;
+    namedClips(**nodes, recipes_, names);
+    for (const std::string& n : names) clip(n);
     return {};
 }
 

@@ -50,10 +50,10 @@ public:
     Status preparePictures(const std::string& sceneName) const;
     // Every picture file of the manifest, for checks that look at all of them.
     Status prepareAllPictures() const;
-    // Reads a scene ahead of its load (in the page's idle time), so that the load itself only
-    // builds: part 0 its nodes, 1 its pictures, 2 the sound clips its nodes name. An error is
-    // given again by the load.
-    Status prepareScene(const std::string& sceneName, int part) const;
+    // Makes the sound clips a scene's nodes name (sound components and role fields), so that
+    // its load finds them made: the page does it in idle time, with sceneNodes and
+    // preparePictures, ahead of the tap into the scene.
+    Status prepareClips(const std::string& sceneName) const;
     // The picture files read at start and those of the scene, in reading order.
     std::vector<std::string> pictureFilesOf(const std::string& sceneName) const;
     const ContentSource& source() const { return source_; }

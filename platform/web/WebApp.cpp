@@ -25,7 +25,11 @@ bool WebApp::loadContent() {
 
 bool WebApp::prepareScene(const std::string& name, int part) {
     if (!loaded_) return false;
-    return static_cast<bool>(loaded_->prepareScene(name, part));
+    switch (part) {
+    case 0: return static_cast<bool>(loaded_->sceneNodes(name));
+    case 1: return static_cast<bool>(loaded_->preparePictures(name));
+    default: return static_cast<bool>(loaded_->prepareClips(name));
+    }
 }
 
 bool WebApp::start(const std::string& firstScene) {

@@ -31,8 +31,8 @@ public:
     // Reads and checks the content that is in (the page calls it apart from start, so that
     // neither is one long task); false (with the reason logged) on error.
     bool loadContent();
-    // Reads a part of a scene ahead of its load, once its pack is in (Content::prepareScene;
-    // false: not all there yet).
+    // Reads a part of a scene ahead of its load, once its pack is in: 0 its nodes, 1 its
+    // pictures, 2 the sound clips it names (false: not all there yet). Each is one idle task.
     bool prepareScene(const std::string& name, int part);
     // Loads the content if not yet done, then the first scene; false (with the reason logged) on
     // error.
