@@ -214,7 +214,7 @@ const downs = new Map();
 function onDown(e) {
   if (e.pointerType === 'mouse' && e.button !== 0) return;
   e.preventDefault();
-  sound.unlock();
+  sound.unlock(true);
   downs.set(e.pointerId, { x: e.clientX, y: e.clientY });
 }
 function onUp(e) {
@@ -227,6 +227,7 @@ function onUp(e) {
   if (!p) return;
   stats.lastTapAt = performance.now();
   M._bm_tap(p.x, p.y);
+  sound.endTap();
   const input = screen.inputAt(p.x, p.y);
   if (input) editField(input); else hideField();
   wake();

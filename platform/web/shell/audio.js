@@ -11,18 +11,23 @@ export class Sound {
     this.channels = new Map();
     this.resuming = null;
     this.started = 0;
-    this.startedOnUnlock = 0; // one-shots started while the unlock was under way
+    this.startedOnUnlock = 0; // one-shots started by the tap that turned the sound on
+    this.unlockingTap = false; // a tap that began the unlock is being handled
   }
 
   get running() { return !!this.ctx && this.ctx.state === 'running'; }
   // Sound is on, or being turned on by the tap now handled.
   get audible() { return this.running || !!this.resuming; }
 
-  unlock() {
+  // fromTap: a finger's pointerdown; its tap comes with the pointerup, which may find the
+  // unlock done or still under way: either way that tap's sounds are its own (endTap).
+  unlock(fromTap = false) {
     if (!this.ctx || this.ctx.state === 'running' || document.hidden || this.resuming) return;
+    this.unlockingTap = fromTap;
     const done = () => { this.resuming = null; };
     this.resuming = this.ctx.resume().then(done, done);
   }
+  endTap() { this.unlockingTap = false; }
   suspend() { if (this.ctx && this.ctx.state === 'running') this.ctx.suspend().catch(() => {}); }
 
   clip(name, samples, rate) {
@@ -69,12 +74,12 @@ export class Sound {
     if (!this.ctx) return;
     this.volume(channel, volume);
     if (!loop && !this.audible) return;
-    if (!loop && !this.running) this.startedOnUnlock++;
+    if (!loop && (!this.running || this.unlockingTap)) this.startedOnUnlock++;
     this.start(channel, clip, loop, 1);
   }
   oneShot(channel, clip, scale, volume) {
     if (!this.ctx || !this.audible) return;
-    if (!this.running) this.startedOnUnlock++;
+    if (!this.running || this.unlockingTap) this.startedOnUnlock++;
     this.volume(channel, volume);
     this.start(channel, clip, false, scale);
   }
