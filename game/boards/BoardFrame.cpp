@@ -3,7 +3,7 @@
 #include "engine/runtime/engine.h"
 #include "game/inventory/ItemBox.h"
 #include "game/progress/savemanage.h"
-#include "game/sound/AUDIO.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -26,14 +26,10 @@ void BoardFrame::solveSteps(bool arrowFirst) {
 }
 
 void BoardFrame::finishSteps() {
-    effect(11);
+    sound::effect(engine(), 11);
     hide(Close);
     show(Arrow);
     show(Slotpanel);
-}
-
-void BoardFrame::effect(int n) {
-    if (auto* a = engine().instance<AUDIO>()) a->effect(n);
 }
 
 void BoardFrame::log(const std::string& line) { engine().log().line(line); }

@@ -32,7 +32,6 @@ protected:
     // Sound 11, cover hidden, arrows and bar given back.
     void finishSteps();
 
-    void effect(int n);
     void log(const std::string& line);
     savemanage* store();
     bool gimmick(Flag f);

@@ -1,7 +1,7 @@
 #include "game/boards/CharWheel.h"
 
 #include "engine/runtime/engine.h"
-#include "game/sound/AUDIO.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -10,7 +10,7 @@ void CharWheel::start() {
 }
 
 void CharWheel::OnClick() {
-    if (auto* a = engine().instance<AUDIO>()) a->effect(14);
+    sound::effect(engine(), 14);
     if (!numberText || !numberText->text) return;
     const std::string& now = numberText->text->text;
     std::size_t next = 0;

@@ -1,14 +1,14 @@
 #include "game/boards/DigitCounter.h"
 
 #include "engine/runtime/engine.h"
-#include "game/sound/AUDIO.h"
+#include "game/sound/SoundCalls.h"
 
 #include <string>
 
 namespace bm::game {
 
 void DigitCounter::OnClick() {
-    if (auto* a = engine().instance<AUDIO>()) a->effect(sound_);
+    sound::effect(engine(), sound_);
     number = number + 1 > top_ ? 0 : number + 1;
     if (numberText) numberText->setText(std::to_string(number));
 }

@@ -1,13 +1,14 @@
 #include "game/boards/MarkBoard.h"
 
 #include "engine/scene/scene_object.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
 void MarkBoard::OnMarkButton(int position) {
     // A button wired to a position the board does not have changes nothing.
     if (position < 0 || position >= static_cast<int>(currentMarks_.size())) return;
-    effect(14);
+    sound::effect(engine(), 14);
     ChangeMark(position);
     ShowMark(position);
     if (IsAllClearMark()) Clear();

@@ -1,4 +1,5 @@
 #include "game/boards/OS_dora.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -30,12 +31,12 @@ void OS_dora::scheduleOpening() {
 
 void OS_dora::DelayMethod1() {
     hide(Close);
-    effect(13);
+    sound::effect(engine(), 13);
 }
 
 void OS_dora::DelayMethod6() {
     hide(Close4);
-    effect(11);
+    sound::effect(engine(), 11);
     show(Arrow);
     show(itemOn);
     show(Slotpanel);

@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/progress/savemanage.h"
+#include "game/sound/SoundCalls.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ void PressOrderBoard::start() {
 
 void PressOrderBoard::OnButton(int type) {
     bool own = type >= 0 && type < buttons_;
-    if (own || sounds_.pressForAnyType) effect(sounds_.press);
+    if (own || sounds_.pressForAnyType) sound::effect(engine(), sounds_.press);
     if (own) {
         userInputs.push_back(type);
         pressLook(type);
@@ -40,7 +41,7 @@ void PressOrderBoard::forget() {
 void PressOrderBoard::ResetInput() { forget(); }
 
 void PressOrderBoard::ResetInput2() {
-    if (sounds_.wrong) effect(sounds_.wrong);
+    if (sounds_.wrong) sound::effect(engine(), sounds_.wrong);
     forget();
 }
 
@@ -52,7 +53,7 @@ bool PressOrderBoard::IsAllClear() const {
 
 void PressOrderBoard::Clear() {
     if (!precondition()) {
-        effect(4);
+        sound::effect(engine(), 4);
         forget();
         return;
     }
@@ -67,7 +68,7 @@ void PressOrderBoard::Clear() {
 
 void PressOrderBoard::DelayMethod1() {
     hide(Close);
-    effect(11);
+    sound::effect(engine(), 11);
     show(Arrow);
     show(Slotpanel);
 }

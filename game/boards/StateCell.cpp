@@ -1,7 +1,7 @@
 #include "game/boards/StateCell.h"
 
 #include "engine/runtime/engine.h"
-#include "game/sound/AUDIO.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -14,7 +14,7 @@ void StateCell::start() {
 }
 
 void StateCell::OnClick() {
-    if (auto* a = engine().instance<AUDIO>()) a->effect(14);
+    sound::effect(engine(), 14);
     auto s = states();
     if (s.empty()) return;
     // The first shown state of all but the last gives way to the next; otherwise the last

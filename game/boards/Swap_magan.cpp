@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/progress/savemanage.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -38,14 +39,14 @@ void Swap_magan::onClick(COLOR color, SceneObject* tile) {
     log("aa");
     if (clickcnt_ == 0) {
         log("bb");
-        effect(9);
+        sound::effect(engine(), 9);
         trans_[0] = tile;
         index1_ = indexOf(color);
         clickcnt_ = 1;
         log("ee");
     } else if (clickcnt_ == 1) {
         log("cc");
-        effect(29);
+        sound::effect(engine(), 29);
         trans_[1] = tile;
         index2_ = indexOf(color);
         SwapObj();

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_object.h"
-#include "game/sound/AUDIO.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -22,7 +22,7 @@ bool tyuubouCHANGECOLOR::sameColor(const Color& a, const Color& b) {
 void tyuubouCHANGECOLOR::start() { object().setColor(palette(0)); }
 
 void tyuubouCHANGECOLOR::OnClick() {
-    if (auto* a = engine().instance<AUDIO>()) a->effect(3);
+    sound::effect(engine(), 3);
     Color now = object().image ? object().image->color : palette(0);
     int next = 0;
     for (int s = 0; s + 1 < kSteps; ++s)

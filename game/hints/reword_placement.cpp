@@ -3,7 +3,7 @@
 #include "engine/runtime/engine.h"
 #include "game/hints/reword.h"
 #include "game/hints/reword2_answer.h"
-#include "game/sound/AUDIO.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -55,7 +55,7 @@ void RewordPlacement::HandleRewardedAdFailedToShow() {
 }
 
 void RewordPlacement::HandleRewardedAdClosed() {
-    if (auto* audio = engine().instance<AUDIO>()) audio->effect(2);
+    sound::effect(engine(), 2);
     RequestReward();
     if (isShown(musichanteion)) show(musicbgm);
     engine().log().line("HandleRewardedAdClosed event received");

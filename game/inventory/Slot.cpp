@@ -1,7 +1,7 @@
 #include "game/inventory/Slot.h"
 
 #include "engine/runtime/engine.h"
-#include "game/sound/AUDIO.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -30,7 +30,7 @@ void Slot::OnSelect() {
     if (!item) return;
     show(backpanel);
     show(buttonpanel);
-    if (auto* a = engine().instance<AUDIO>()) a->effect(3);
+    sound::effect(engine(), 3);
 }
 
 void Slot::OnSelect2() {

@@ -3,12 +3,12 @@
 #include "engine/runtime/engine.h"
 #include "game/inventory/ItemImageoff.h"
 #include "game/inventory/ItemPAnel.h"
-#include "game/sound/AUDIO.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
 void ZoomTapnomal::sound(int n) {
-    if (auto* a = engine().instance<AUDIO>()) a->effect(n);
+    sound::effect(engine(), n);
 }
 
 void ZoomTapnomal::onetap() {

@@ -4,7 +4,7 @@
 #include "game/inventory/ItemBox.h"
 #include "game/navigation/GameinMessage.h"
 #include "game/progress/savemanage.h"
-#include "game/sound/AUDIO.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -17,7 +17,7 @@ void zoomText::fuseIfSelected(ItemType own) {
     if (!box || !box->CheckSelectItem(own)) return;
     // The pair check inside Fusion is separate: sound and flags follow this check alone.
     box->Fusion(ItemType::gyouza_an, ItemType::gyouza_kawa, ItemType::gyouza);
-    if (auto* a = engine().instance<AUDIO>()) a->effect(18);
+    sound::effect(engine(), 18);
     if (auto* store = engine().instance<savemanage>()) {
         store->SetUseItemFlag(ItemType::gyouza_an);
         store->SetUseItemFlag(ItemType::gyouza_kawa);

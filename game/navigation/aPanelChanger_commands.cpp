@@ -5,7 +5,7 @@
 #include "game/inventory/ItemBox.h"
 #include "game/navigation/aPanelChanger.h"
 #include "game/progress/savemanage.h"
-#include "game/sound/AUDIO.h"
+#include "game/sound/SoundCalls.h"
 
 #include <unordered_map>
 
@@ -151,7 +151,7 @@ void aPanelChanger::nextstage() {
 
 void aPanelChanger::DelayMethod1() {
     Show(Panel::next0);
-    if (auto* audio = engine().instance<AUDIO>()) audio->effect(17);
+    sound::effect(engine(), 17);
 }
 
 void aPanelChanger::DelayMethod2() { hide(Fadeout5); }

@@ -1,7 +1,7 @@
 #include "game/sound/MainSoundScript.h"
 
 #include "engine/runtime/engine.h"
-#include "game/sound/AUDIO.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -28,7 +28,7 @@ void MainSoundScript::stopVoice() {
 }
 
 void MainSoundScript::soundEffect2() {
-    if (auto* a = engine().instance<AUDIO>()) a->effect(2);
+    sound::effect(engine(), 2);
 }
 
 void MainSoundScript::Startonsei() {

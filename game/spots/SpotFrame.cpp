@@ -4,7 +4,7 @@
 #include "game/inventory/ItemBox.h"
 #include "game/navigation/GameinMessage.h"
 #include "game/progress/savemanage.h"
-#include "game/sound/AUDIO.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -26,14 +26,6 @@ void SpotFrame::setUsed(ItemType kind) {
     if (auto* store = engine().instance<savemanage>()) store->SetUseItemFlag(kind);
 }
 
-void SpotFrame::se(int n) {
-    if (auto* audio = engine().instance<AUDIO>()) audio->effect(n);
-}
-
-void SpotFrame::stopSe() {
-    if (auto* audio = engine().instance<AUDIO>()) audio->StopClick();
-}
-
 void SpotFrame::say(const std::string& text) {
     if (auto* strip = engine().instance<GameinMessage>()) strip->ShowPanel(text);
 }
@@ -43,9 +35,9 @@ void SpotFrame::hideArrowsAndBar() {
     hide(Slotopanel);
 }
 
-void SpotFrame::placeSelected(ItemType kind, int sound) {
+void SpotFrame::placeSelected(ItemType kind, int effect) {
     takeSelected();
-    se(sound);
+    sound::effect(engine(), effect);
     setUsed(kind);
 }
 

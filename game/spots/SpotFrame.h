@@ -1,7 +1,7 @@
 #pragma once
 // SpotFrame: what every item-use spot does the same way: asks the inventory bar for the
-// selected item, takes it, marks its kind used, plays effects by number, hides the arrows
-// and the bar for its sequence and gives them back in its finishing step.
+// selected item, takes it, marks its kind used, hides the arrows and the bar for its
+// sequence and gives them back in its finishing step.
 #include "engine/scene/behaviour.h"
 #include "game/progress/ItemType.h"
 
@@ -23,14 +23,11 @@ protected:
     void takeSelected();
     bool used(ItemType kind);
     void setUsed(ItemType kind);
-    // Sound effect n of the sound board; stop cuts every effect that plays.
-    void se(int n);
-    void stopSe();
     // The message strip shows a remark (it hides arrows and bar until closed).
     void say(const std::string& text);
     void hideArrowsAndBar();
     // The selected item goes into the spot: it leaves the bar, the sound plays, its kind is used.
-    void placeSelected(ItemType kind, int sound);
+    void placeSelected(ItemType kind, int effect);
     // A use sequence begins: the arrows, the bar and the spot's mark go until its finishing step.
     void beginSequence();
     // The end of every sequence: arrows and bar back.

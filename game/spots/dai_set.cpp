@@ -1,6 +1,7 @@
 #include "game/spots/dai_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -19,7 +20,7 @@ void dai_set::saveopen() {
 void dai_set::OnThis() {
     if (!selected(kItem)) {
         say(messageText);
-        se(3);
+        sound::effect(engine(), 3);
         return;
     }
     placeSelected(kItem, 3);
@@ -32,7 +33,7 @@ void dai_set::OnThis() {
 
 void dai_set::DelayMethod1() {
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
     hide(Close2);
 }
 

@@ -1,6 +1,7 @@
 #include "game/spots/dora_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -30,7 +31,7 @@ void dora_set::OnThis() {
 
 void dora_set::DelayMethod1() {
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
     show(dora);
     show(dora2);
 }

@@ -1,6 +1,7 @@
 #include "game/spots/doraiba_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -32,7 +33,7 @@ void doraiba_set::DelayMethod1() {
 
 void doraiba_set::DelayMethod2() {
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
     hide(Close3);
     hide(Closenezi);
 }

@@ -1,6 +1,7 @@
 #include "game/spots/gyouza_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -20,7 +21,7 @@ void gyouza_set::OnThis() {
     if (!selected(kItem)) {
         if (selected(ItemType::gyouza_an) || selected(ItemType::gyouza_kawa)) {
             say(messageText);
-            se(3);
+            sound::effect(engine(), 3);
         }
         return;
     }
@@ -30,12 +31,12 @@ void gyouza_set::OnThis() {
     invoke("DelayMethod1", 3.0);
     show(Yuge);
     hide(Close);
-    se(8);
+    sound::effect(engine(), 8);
 }
 
 void gyouza_set::DelayMethod1() {
-    stopSe();
-    se(11);
+    sound::StopClick(engine());
+    sound::effect(engine(), 11);
     giveArrowsAndBar();
     hide(Close2);
     show(Gyoza_On);

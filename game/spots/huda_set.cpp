@@ -1,6 +1,7 @@
 #include "game/spots/huda_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -31,7 +32,7 @@ void huda_set::OnThis() {
 
 void huda_set::DelayMethod1() {
     hide(Close2);
-    se(16);
+    sound::effect(engine(), 16);
 }
 
 void huda_set::DelayMethod2() {
@@ -40,7 +41,7 @@ void huda_set::DelayMethod2() {
 
 void huda_set::DelayMethod3() {
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
     hide(Close4);
     hide(Closekyonsy);
     hide(Closekyonsy2);

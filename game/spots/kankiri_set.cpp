@@ -1,6 +1,7 @@
 #include "game/spots/kankiri_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -29,7 +30,7 @@ void kankiri_set::OnThis() {
 
 void kankiri_set::DelayMethod1() {
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
 }
 
 void kankiri_set::bind(ClassBuilder<kankiri_set>& b) {

@@ -1,6 +1,7 @@
 #include "game/spots/kyuusu2_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -25,9 +26,9 @@ void kyuusu2_set::OnThis() {
 }
 
 void kyuusu2_set::DelayMethod1() {
-    stopSe();
+    sound::StopClick(engine());
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
     show(otya);
     hide(Close);
     hide(Close2);

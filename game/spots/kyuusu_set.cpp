@@ -1,6 +1,7 @@
 #include "game/spots/kyuusu_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -20,7 +21,7 @@ void kyuusu_set::saveopen() {
 void kyuusu_set::OnThis() {
     if (!selected(kItem)) {
         say(messageText);
-        se(3);
+        sound::effect(engine(), 3);
         return;
     }
     placeSelected(kItem, 20);
@@ -40,10 +41,10 @@ void kyuusu_set::DelayMethod2() {
 }
 
 void kyuusu_set::DelayMethod3() {
-    stopSe();
+    sound::StopClick(engine());
     giveArrowsAndBar();
     show(kyusu1);
-    se(11);
+    sound::effect(engine(), 11);
     hide(Close4);
 }
 

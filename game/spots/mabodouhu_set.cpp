@@ -1,6 +1,7 @@
 #include "game/spots/mabodouhu_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -32,7 +33,7 @@ void mabodouhu_set::OnThis() {
 }
 
 void mabodouhu_set::DelayMethod1() {
-    se(24);
+    sound::effect(engine(), 24);
     hide(Close2);
 }
 
@@ -49,9 +50,9 @@ void mabodouhu_set::DelayMethod4() {
 }
 
 void mabodouhu_set::DelayMethod5() {
-    stopSe();
+    sound::StopClick(engine());
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
     hide(Close6);
 }
 

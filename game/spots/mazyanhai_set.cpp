@@ -1,6 +1,7 @@
 #include "game/spots/mazyanhai_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -25,7 +26,7 @@ void mazyanhai_set::OnThis() {
 
 void mazyanhai_set::DelayMethod1() {
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
     hide(buttonoff);
 }
 

@@ -1,6 +1,7 @@
 #include "game/spots/meke_last.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 #include <array>
 
@@ -43,7 +44,7 @@ bool meke_last::takeIngredient(ItemType own) {
         for (ItemType other : kIngredients) {
             if (other == own || !selected(other)) continue;
             say(messageText);
-            se(3);
+            sound::effect(engine(), 3);
             break;
         }
         return false;
@@ -100,9 +101,9 @@ void meke_last::DelayMethod2() {
 void meke_last::DelayMethod3() { hide(touhu1); }
 
 void meke_last::DelayMethod10() {
-    stopSe();
+    sound::StopClick(engine());
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
     hide(buttongard);
 }
 

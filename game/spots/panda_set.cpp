@@ -1,6 +1,7 @@
 #include "game/spots/panda_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 #include <array>
 
@@ -57,7 +58,7 @@ void panda_set::OnThis() {
 void panda_set::DelayMethod1() {
     hide(Close);
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
     hide(buttongard);
 }
 

@@ -1,6 +1,7 @@
 #include "game/spots/saigonohana_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -36,14 +37,14 @@ void saigonohana_set::DelayMethod1() {
 }
 
 void saigonohana_set::DelayMethod2() {
-    se(24);
+    sound::effect(engine(), 24);
     hide(Close3);
 }
 
 void saigonohana_set::DelayMethod3() {
-    stopSe();
+    sound::StopClick(engine());
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
     hide(Close4);
 }
 

@@ -1,6 +1,7 @@
 #include "game/spots/saigonokagi_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -15,7 +16,7 @@ void saigonokagi_set::saveopen() {
 
 void saigonokagi_set::OnThis() {
     if (!selected(kItem)) {
-        se(17);
+        sound::effect(engine(), 17);
         return;
     }
     placeSelected(kItem, 3);
@@ -26,7 +27,7 @@ void saigonokagi_set::OnThis() {
 void saigonokagi_set::DelayMethod1() {
     engine().callInstance("aPanelChanger", "panel3move1");
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
     hide(Close);
     hide(Close2);
 }

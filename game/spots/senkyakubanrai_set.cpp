@@ -1,6 +1,7 @@
 #include "game/spots/senkyakubanrai_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 #include <array>
 
@@ -71,7 +72,7 @@ void senkyakubanrai_set::DelayMethod1() {
     hide(Close);
     hide(Close2);
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
     hide(buttongard);
     hideAtari();
 }

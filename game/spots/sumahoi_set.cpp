@@ -1,6 +1,7 @@
 #include "game/spots/sumahoi_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -26,21 +27,21 @@ void sumahoi_set::OnThis() {
 }
 
 void sumahoi_set::DelayMethod1() {
-    se(30);
+    sound::effect(engine(), 30);
     hide(Close2);
 }
 
 void sumahoi_set::DelayMethod2() {
     show(Closeanim); // the roulette starts
-    se(31);
+    sound::effect(engine(), 31);
     hide(Close3);
 }
 
 void sumahoi_set::stoprulet() {
-    stopSe();
+    sound::StopClick(engine());
     hide(Closeanim);
     show(buttonitem);
-    se(32);
+    sound::effect(engine(), 32);
 }
 
 void sumahoi_set::slotpanelon() { giveArrowsAndBar(); }

@@ -1,6 +1,7 @@
 #include "game/spots/tama_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -32,7 +33,7 @@ void tama_set::OnThis() {
 
 void tama_set::DelayMethod1() {
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
     show(animon);
 }
 

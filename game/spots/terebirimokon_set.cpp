@@ -1,6 +1,7 @@
 #include "game/spots/terebirimokon_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -32,7 +33,7 @@ void terebirimokon_set::OnThis() {
 
 void terebirimokon_set::DelayMethod1() {
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
 }
 
 void terebirimokon_set::bind(ClassBuilder<terebirimokon_set>& b) {

@@ -1,6 +1,7 @@
 #include "game/spots/tyuugokunaihu_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -34,7 +35,7 @@ void tyuugokunaihu_set::DelayMethod1() {
 
 void tyuugokunaihu_set::DelayMethod2() {
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
     hide(Close3);
     show(Takeon1);
     hide(Takeon2);

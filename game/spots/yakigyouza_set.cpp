@@ -1,6 +1,7 @@
 #include "game/spots/yakigyouza_set.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 
 namespace bm::game {
 
@@ -19,7 +20,7 @@ void yakigyouza_set::OnThis() {
     if (!selected(kItem)) {
         if (selected(ItemType::gyouza)) {
             say(messageText);
-            se(3);
+            sound::effect(engine(), 3);
         }
         return;
     }
@@ -31,7 +32,7 @@ void yakigyouza_set::OnThis() {
 
 void yakigyouza_set::DelayMethod1() {
     giveArrowsAndBar();
-    se(11);
+    sound::effect(engine(), 11);
     hide(Close2);
     hide(Close_and1);
     hide(Close_and2);

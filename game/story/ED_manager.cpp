@@ -1,6 +1,7 @@
 #include "game/story/ED_manager.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 #include "game/story/StoryCalls.h"
 
 namespace bm::game {
@@ -12,7 +13,7 @@ void ED_manager::start() {
 }
 
 void ED_manager::GOALdooropen() {
-    story::effect(engine(), 12);
+    sound::effect(engine(), 12);
     show(GOALwhite1);
     hide(SlotPanel);
     hide(ALLOWPanel);
@@ -33,7 +34,7 @@ void ED_manager::DelayMethod2() {
 
 void ED_manager::End_story1() {
     show(Fadeinout);
-    story::VolumeChange2(engine());
+    sound::VolumeChange2(engine());
     invoke("DelayMethod3", 1);
     invoke("DelayMethod4", 4);
 }
@@ -66,14 +67,14 @@ void ED_manager::DelayMethod5() {
     show(ENDimageanim1);
 }
 
-void ED_manager::DelayMethod6() { story::effect(engine(), 5); }
+void ED_manager::DelayMethod6() { sound::effect(engine(), 5); }
 void ED_manager::DelayMethod7() { hide(Fadeinout); }
-void ED_manager::DelayMethod8() { story::effect(engine(), 22); }
-void ED_manager::DelayMethod9() { story::effect(engine(), 15); }
-void ED_manager::DelayMethod10() { story::effect(engine(), 18); }
+void ED_manager::DelayMethod8() { sound::effect(engine(), 22); }
+void ED_manager::DelayMethod9() { sound::effect(engine(), 15); }
+void ED_manager::DelayMethod10() { sound::effect(engine(), 18); }
 
 void ED_manager::DelayMethod11() {
-    story::bgmplay2Change(engine());
+    sound::bgmplay2Change(engine());
     show(ENDING3);
     show(bgm2);
 }
@@ -95,7 +96,7 @@ void ED_manager::DelayMethod13() { show(suukagetu); }
 void ED_manager::DelayMethod14() { hide(ENDimageanim2); }
 
 void ED_manager::DelayMethod15() {
-    story::bgmplay2Change(engine());
+    sound::bgmplay2Change(engine());
     show(bgm2);
     hide(suukagetu);
     show(ENDING4);
@@ -114,7 +115,7 @@ void ED_manager::End_story5() {
     hide(ENDimage4);
     show(Fin);
     story::destroyBanner(engine());
-    story::VolumeChange2(engine());
+    sound::VolumeChange2(engine());
     invoke("DelayMethod17", 8);
     invoke("DelayMethod18", 9);
 }
@@ -131,7 +132,7 @@ void ED_manager::Skip_endinig() {
 }
 
 void ED_manager::DelayMethod19() {
-    story::VolumeChange2(engine());
+    sound::VolumeChange2(engine());
     for (SceneObject* o : {ENDING, ENDING2, ENDING3, ENDING4, ENDING5, ENDimage1, ENDimage2, ENDimage3, ENDimage4,
                            ENDimageanim1, ENDimageanim2})
         hide(o);

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 #include "game/story/StoryCalls.h"
 
 namespace bm::game {
@@ -50,7 +51,7 @@ void EpisodeManager::StartOppening() {
 
 void EpisodeManager::DelayMethod1() {
     hide(tyutoriaruPanel);
-    story::effect(engine(), 30);
+    sound::effect(engine(), 30);
 }
 
 void EpisodeManager::DelayMethod2() {
@@ -58,12 +59,12 @@ void EpisodeManager::DelayMethod2() {
     if (animoppening && animoppening->animator) animoppening->animator->play(kOpeningState);
 }
 
-void EpisodeManager::DelayMethod3() { story::effect(engine(), 32); }
-void EpisodeManager::DelayMethod4() { story::effect(engine(), 31); }
+void EpisodeManager::DelayMethod3() { sound::effect(engine(), 32); }
+void EpisodeManager::DelayMethod4() { sound::effect(engine(), 31); }
 
 void EpisodeManager::DelayMethod5() {
     show(START);
-    story::textSound(engine());
+    sound::charSEstart(engine());
 }
 
 void EpisodeManager::Start2() {
@@ -81,11 +82,11 @@ void EpisodeManager::DelayMethod6() {
     show(STARTimage2);
 }
 
-void EpisodeManager::DelayMethod7() { story::effect(engine(), 8); }
+void EpisodeManager::DelayMethod7() { sound::effect(engine(), 8); }
 void EpisodeManager::DelayMethod8() { hideFades(); }
 
 void EpisodeManager::DelayMethod9() {
-    story::effect(engine(), 15);
+    sound::effect(engine(), 15);
     hide(STARTimage2);
     show(START2);
 }
@@ -93,19 +94,19 @@ void EpisodeManager::DelayMethod9() {
 void EpisodeManager::Start3() {
     hide(START2);
     show(START3);
-    story::effect(engine(), 13);
+    sound::effect(engine(), 13);
     hide(STARTimage3);
 }
 
 void EpisodeManager::Start4() {
-    story::textSound(engine());
+    sound::charSEstart(engine());
     hide(START3);
     show(START4);
     hide(STARTimage4);
 }
 
 void EpisodeManager::Start5() {
-    story::effect(engine(), 19);
+    sound::effect(engine(), 19);
     hide(START4);
     show(START5);
     hide(STARTimage5);
@@ -121,7 +122,7 @@ void EpisodeManager::Start6gamestart() {
 
 void EpisodeManager::DelayMethod10() {
     story::view(engine(), "furststage", Panel::Panel0);
-    story::effect(engine(), 8);
+    sound::effect(engine(), 8);
 }
 
 void EpisodeManager::DelayMethod11() {
@@ -155,8 +156,8 @@ void EpisodeManager::Exitstart() {
 
 void EpisodeManager::DelayMethod14() {
     hideOpeningBoxes();
-    story::bgmpStop(engine());
-    story::StopClick(engine());
+    sound::bgmpStop(engine());
+    sound::StopClick(engine());
     story::view(engine(), "furststage", Panel::Panel0);
 }
 
@@ -197,7 +198,7 @@ void EpisodeManager::DelayMethod17() {
 void EpisodeManager::goaltouch() {
     hide(SlotPanel);
     hide(ALLOWPanel);
-    story::bgmpStop(engine());
+    sound::bgmpStop(engine());
     show(Buttongard);
     invoke("DelayMethod7", 0.5);
     invoke("DelayMethod18", 6);
@@ -205,14 +206,14 @@ void EpisodeManager::goaltouch() {
 }
 
 void EpisodeManager::DelayMethod18() {
-    story::bgmplay2(engine());
+    sound::bgmplay2(engine());
     story::view(engine(), "next7goalmove", Panel::next7goal);
     hide(Buttongard);
     show(whitegoal2);
 }
 
 void EpisodeManager::DelayMethod19() {
-    story::textSound(engine());
+    sound::charSEstart(engine());
     show(GOAL1);
 }
 
@@ -229,25 +230,25 @@ void EpisodeManager::DelayMethod20() { hide(GOALimage1); }
 void EpisodeManager::DelayMethod21() {
     show(GOAL2);
     hide(Fadeinout);
-    story::textSound(engine());
+    sound::charSEstart(engine());
 }
 
 void EpisodeManager::Goal2() {
     hide(GOAL2);
     hide(GOALimage2);
     show(GOALimage3);
-    story::bgmpStop(engine());
+    sound::bgmpStop(engine());
     invoke("DelayMethod22", 2);
     invoke("DelayMethod22", 5);
     invoke("DelayMethod22", 8);
     invoke("DelayMethod23", 11);
 }
 
-void EpisodeManager::DelayMethod22() { story::effect(engine(), 27); }
+void EpisodeManager::DelayMethod22() { sound::effect(engine(), 27); }
 
 void EpisodeManager::DelayMethod23() {
     show(GOAL3);
-    story::textSound(engine());
+    sound::charSEstart(engine());
 }
 
 void EpisodeManager::Goal3() {
@@ -255,55 +256,55 @@ void EpisodeManager::Goal3() {
     hide(GOALimage3);
     hide(GOALimage4);
     show(GOAL4);
-    story::textSound(engine());
-    story::bgmplay2(engine());
+    sound::charSEstart(engine());
+    sound::bgmplay2(engine());
 }
 
 void EpisodeManager::Goal4() {
     hide(GOAL4);
     hide(GOALimage5);
     show(GOAL5);
-    story::textSound(engine());
+    sound::charSEstart(engine());
 }
 
 void EpisodeManager::Goal5() {
     hide(GOAL5);
     show(GOAL6);
     hide(GOALimage6);
-    story::textSound(engine());
+    sound::charSEstart(engine());
 }
 
 void EpisodeManager::Goal6() {
     hide(GOAL6);
     show(GOAL7);
     hide(GOALimage7);
-    story::textSound(engine());
+    sound::charSEstart(engine());
 }
 
 void EpisodeManager::Goal7() {
     hide(GOAL7);
     hide(GOALimage8);
     show(GOAL8);
-    story::effect(engine(), 25);
+    sound::effect(engine(), 25);
 }
 
 void EpisodeManager::Goal8() {
     hide(GOAL8);
     show(GOALanim_suuzitugo);
-    story::VolumeChange2(engine());
+    sound::VolumeChange2(engine());
     invoke("DelayMethod24", 4);
     invoke("DelayMethod7", 8);
     invoke("DelayMethod25", 12);
 }
 
 void EpisodeManager::DelayMethod24() {
-    story::VolumeChange2(engine());
+    sound::VolumeChange2(engine());
     hide(GOALimage9);
 }
 
 void EpisodeManager::DelayMethod25() {
     show(GOAL9);
-    story::textSound(engine());
+    sound::charSEstart(engine());
 }
 
 void EpisodeManager::Goal9() {
@@ -324,7 +325,7 @@ void EpisodeManager::Goal10() {
     invoke("DelayMethod26", 10);
 }
 
-void EpisodeManager::DelayMethod27() { story::VolumeChange1(engine()); }
+void EpisodeManager::DelayMethod27() { sound::VolumeChange1(engine()); }
 
 void EpisodeManager::Goalskip() {
     show(Fadeinout);

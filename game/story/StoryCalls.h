@@ -1,7 +1,7 @@
 #pragma once
-// What the story directors ask of other subsystems: numbered sound effects and music,
-// the text sound, a view by its navigation command, the stage flag, the banner and the
-// background load of the ending scene. Each call is a no-op when the scene lacks the part.
+// What the story directors ask of other subsystems (besides sound, game/sound/SoundCalls.h):
+// a view by its navigation command, the stage flag, the banner and the background load of
+// the ending scene. Each call is a no-op when the scene lacks the part.
 #include "game/navigation/Panel.h"
 
 namespace bm {
@@ -9,15 +9,6 @@ class Engine;
 }
 
 namespace bm::game::story {
-
-void effect(Engine& e, int n);
-void textSound(Engine& e);
-void bgmpStop(Engine& e);
-void bgmplay2(Engine& e);
-void bgmplay2Change(Engine& e);
-void VolumeChange1(Engine& e);
-void VolumeChange2(Engine& e);
-void StopClick(Engine& e);
 
 // Runs the navigation command (Start6, furststage, next7goalmove); where the room canvas
 // has no such command, shows the view it stands for.

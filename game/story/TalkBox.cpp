@@ -1,7 +1,7 @@
 #include "game/story/TalkBox.h"
 
 #include "engine/runtime/engine.h"
-#include "game/sound/AUDIO.h"
+#include "game/sound/SoundCalls.h"
 #include "game/story/TAlkMANAGER.h"
 #include "game/story/TALKMANAGER0.h"
 #include "game/story/TALKMANAGER2.h"
@@ -50,8 +50,7 @@ void TalkBox::update(double) {
     }
     show(animsankaku);
     show(nextBtn);
-    if (hasTextSound())
-        if (auto* audio = engine().instance<AUDIO>()) audio->charSEstop();
+    if (hasTextSound()) sound::charSEstop(engine());
     if (static_cast<std::size_t>(i) + 1 == sentences.size()) {
         hide(nextBtn);
         show(Nextepisodebutton);
@@ -60,8 +59,7 @@ void TalkBox::update(double) {
 
 void TalkBox::OnClickNext() {
     if (sentences.empty() || i >= static_cast<int>(sentences.size()) - 1) return;
-    if (hasTextSound())
-        if (auto* audio = engine().instance<AUDIO>()) audio->charSEstart();
+    if (hasTextSound()) sound::charSEstart(engine());
     hide(animsankaku);
     ++i;
     if (novelText) novelText->setText("");

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/engine.h"
 #include "game/progress/savemanage.h"
-#include "game/sound/Audiotitle.h"
+#include "game/sound/SoundCalls.h"
 #include "game/story/SceneNames.h"
 
 namespace bm::game {
@@ -35,10 +35,6 @@ void hazimekaratuzukikara::DelayMethod2() {
 
 void hazimekaratuzukikara::DelayMethod5() { show(titlemenu); }
 
-void hazimekaratuzukikara::titleSound(int n) {
-    if (auto* a = engine().instance<Audiotitle>()) a->effect(n);
-}
-
 void hazimekaratuzukikara::freshStart() {
     if (auto* store = engine().instance<savemanage>()) {
         store->CreateNewData();
@@ -50,22 +46,22 @@ void hazimekaratuzukikara::OnStartButton() {
     auto* store = engine().instance<savemanage>();
     if (store && store->HasSaveData()) {
         show(kakuninPanel);
-        titleSound(1);
+        sound::titleEffect(engine(), 1);
         return;
     }
     freshStart();
-    titleSound(1);
+    sound::titleEffect(engine(), 1);
     engine().requestScene(scenes::SampleScene, false);
 }
 
 void hazimekaratuzukikara::OnStartButton2() {
-    titleSound(1);
+    sound::titleEffect(engine(), 1);
     freshStart();
     engine().requestScene(scenes::SampleScene, false);
 }
 
 void hazimekaratuzukikara::CancelButton() {
-    titleSound(2);
+    sound::titleEffect(engine(), 2);
     hide(kakuninPanel);
 }
 

@@ -31,7 +31,6 @@ public:
 
 private:
     void freshStart();
-    void titleSound(int n);
 };
 
 } // namespace bm::game

@@ -1,6 +1,7 @@
 #include "game/story/op_manager.h"
 
 #include "engine/runtime/engine.h"
+#include "game/sound/SoundCalls.h"
 #include "game/story/StoryCalls.h"
 
 namespace bm::game {
@@ -59,18 +60,18 @@ void op_manager::StartOppening2() {
 void op_manager::DelayMethod4() {
     show(STARTimage2);
     hide(STARTimage1);
-    story::effect(engine(), 8);
+    sound::effect(engine(), 8);
 }
 
 // Each cuts the effect still playing before its own.
 void op_manager::DelayMethod5() {
-    story::StopClick(engine());
-    story::effect(engine(), 25);
+    sound::StopClick(engine());
+    sound::effect(engine(), 25);
 }
 
 void op_manager::DelayMethod6() {
-    story::StopClick(engine());
-    story::effect(engine(), 26);
+    sound::StopClick(engine());
+    sound::effect(engine(), 26);
 }
 
 void op_manager::DelayMethod7() { show(Fadeinout); }
