@@ -10,7 +10,7 @@ cp -a "$repo/content" "$repo/tools" "$work/"
 mkdir -p "$work/game/navigation"
 cp "$repo/game/navigation/Panel.h" "$work/game/navigation/"
 cd "$work"
-for g in gen_view_content gen_story_content gen_navigation_content; do
+for g in gen_view_content gen_sound_content gen_story_content gen_navigation_content; do
   python3 "tools/$g.py" > /dev/null
 done
 status=0

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the repetitive content: the 179 view shells of the room canvas and the sound
-recipes. (The zoom templates and the item catalog started here and are kept by hand now.)
+"""Writes the repetitive content: the 179 view shells of the room canvas. (The zoom templates
+and the item catalog started here and are kept by hand now; the sound recipes have a script of
+their own, tools/gen_sound_content.py.)
 
 Run from the repository root: python3 tools/gen_view_content.py
 It overwrites only the files it owns (listed at the bottom)."""
@@ -55,30 +56,4 @@ for name in PANELS:
 GENERATED = "written by tools/gen_view_content.py from content/MAP.md: edit that and run it again"
 json.dump({"generated": GENERATED, "objects": views}, open("content/scenes/sample/views.json", "w"), ensure_ascii=False, indent=1)
 
-# Sound recipes: each effect a short figure of its own; notes are [Hz, s] or [from, to, s].
-waves = ["square", "triangle", "sine", "saw"]
-clips = {}
-for n in range(1, 33):
-    base = 196 * 2 ** (n / 12.0)  # each effect a semitone above the last
-    notes = [[round(base, 1), 0.06], [round(base * (1.25 + 0.05 * (n % 3)), 1), 0.06 + 0.01 * (n % 4)]]
-    if n % 5 == 0:
-        notes.append([round(base * 1.5, 1), round(base * 2, 1), 0.08])
-    clips["se%d" % n] = {"wave": waves[n % 4], "volume": 0.35, "notes": notes}
-clips["se15"] = {"wave": "noise", "volume": 0.3, "notes": [[1, 0.12], [0, 0.02], [1, 0.05]]}
-for n in range(1, 7):
-    base = 330 * 2 ** (n / 12.0)
-    clips["title%d" % n] = {"wave": waves[(n + 1) % 4], "volume": 0.35,
-                            "notes": [[round(base, 1), 0.05], [round(base * 1.5, 1), 0.07 + 0.01 * n]]}
-clips["voice"] = {"wave": "triangle", "volume": 0.3,
-                  "notes": [[180, 260, 0.2], [260, 200, 0.2], [0, 0.05], [200, 300, 0.25]]}
-clips["charse"] = {"wave": "square", "volume": 0.15, "notes": [[1200, 0.025], [0, 0.025]]}
-clips["soundtext"] = {"wave": "sine", "volume": 0.2, "notes": [[880, 0.04]]}
-melody1 = [392, 440, 523, 587, 523, 440, 392, 330]
-melody2 = [294, 349, 392, 440, 392, 349, 330, 262]
-clips["bgm1"] = {"wave": "triangle", "volume": 0.25, "notes": [[f, 0.25] for f in melody1]}
-clips["bgm2"] = {"wave": "sine", "volume": 0.25, "notes": [[f, 0.3] for f in melody2]}
-# Clips added by hand (the story's applause) are kept; the generated ones are rewritten.
-kept = json.load(open("content/sounds.json"))["clips"]
-kept.update(clips)
-json.dump({"sampleRate": 22050, "clips": kept}, open("content/sounds.json", "w"), indent=1)
-print("wrote the views and the sound recipes")
+print("wrote the views")

@@ -62,14 +62,21 @@ Expected<std::unique_ptr<Content>> Content::load(const ContentSource& source) {
             c->templates_[name] = Template{one[0], file};
         }
     }
-    if (m->contains("sounds")) {
-        auto file = asString((*m)["sounds"]);
-        if (!file) return Error{"manifest.json: sounds: expected a file name"};
-        auto r = readJson(source, *file);
+    // The sound recipes: one file or several (the generated ones and those kept by hand); a
+    // clip name may be defined once across them.
+    auto soundFiles = fileList(*m, "sounds", true);
+    if (!soundFiles) return soundFiles.error();
+    std::map<std::string, std::string> clipFile;
+    for (const std::string& file : *soundFiles) {
+        auto r = readJson(source, file);
         if (!r) return r.error();
-        auto recipes = readClipRecipes(*r, *file);
+        auto recipes = readClipRecipes(*r, file);
         if (!recipes) return recipes.error();
-        c->recipes_ = std::move(*recipes);
+        for (auto& [name, recipe] : *recipes) {
+            if (auto [at, fresh] = clipFile.emplace(name, file); !fresh)
+                return Error{file + ": clip '" + name + "': the clip is defined in " + at->second + " already"};
+            c->recipes_[name] = std::move(recipe);
+        }
     }
     // A picture name may be defined once across all the files.
     auto pictureFiles = fileList(*m, "pictures", true);

@@ -55,6 +55,18 @@ test('without pictures by scene, every picture file comes with the title', () =>
   } finally { fs.rmSync(dir, { recursive: true, force: true }); }
 });
 
+test('every sound file of a list comes with the title, the hand-kept one too', () => {
+  const manifest = { scenes, settings: 'settings.json', sounds: ['sounds.json', 'sounds_by_hand.json'],
+    pictures: ['pictures/ui.json'] };
+  const dir = fixture(manifest);
+  fs.writeFileSync(path.join(dir, 'sounds_by_hand.json'), '{}');
+  try {
+    const plan = planPacks(dir, manifest);
+    assert.deepEqual(plan[0].files.slice(0, 4), ['manifest.json', 'settings.json', 'sounds.json', 'sounds_by_hand.json']);
+    assert.ok(!plan[2].files.includes('sounds_by_hand.json'), 'not left for the last pack');
+  } finally { fs.rmSync(dir, { recursive: true, force: true }); }
+});
+
 test('a manifest without a title scene is refused', () => {
   assert.throws(() => planPacks('/nonexistent', { scenes: { Main: 'x.json' } }), /no "Title"/);
 });

@@ -11,7 +11,7 @@
 namespace {
 const char* const kFiles[] = {"scenes/Title.json", "scenes/End.json", "templates/zoom.json",
                               "manifest.json", "sounds.json", "assets/ItemDataBase.json",
-                              "settings.json"};
+                              "settings.json", "sounds_by_hand.json"};
 const char* const kScenes[] = {"Title", "End"};
 } // namespace
 

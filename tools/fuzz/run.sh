@@ -40,7 +40,7 @@ for t in saverecord storefile settings content driver; do
         # The game's own files, each behind the byte that picks the file it replaces.
         i=0
         for f in scenes/Title.json scenes/End.json templates/zoom.json manifest.json sounds.json \
-                 assets/ItemDataBase.json settings.json; do
+                 assets/ItemDataBase.json settings.json sounds_by_hand.json; do
             printf "\\$(printf '%03o' $i)" | cat - "$ROOT/content/$f" >"$corpus/seed$i"
             i=$((i + 1))
         done

@@ -63,7 +63,7 @@ function allJson(dir, base = dir, out = []) {
 }
 
 // Which content files go in which pack, in the order the page fetches them: the title's pack
-// (the manifest, settings, sounds, templates, assets, the pictures read at start, the title's
+// (the manifest, settings, sound files, templates, assets, the pictures read at start, the title's
 // scene files and its pictures), then each other scene's files and pictures that no earlier
 // pack holds. Files no scene names go with the last pack. Without "scenePictures" in the
 // manifest every picture file is read at start, so all of them come with the title.
@@ -80,7 +80,8 @@ export function planPacks(contentDir, manifest) {
     const take = (f) => { if (!taken.has(f)) { taken.add(f); files.push(f); } };
     if (scene === 'Title') {
       take('manifest.json');
-      for (const k of ['settings', 'sounds']) if (typeof manifest[k] === 'string') take(manifest[k]);
+      if (typeof manifest.settings === 'string') take(manifest.settings);
+      list(manifest.sounds).forEach(take);
       list(manifest.templates).forEach(take);
       Object.values(manifest.assets || {}).filter((a) => typeof a === 'string').forEach(take);
       list(manifest.pictures).forEach(take);

@@ -5,7 +5,9 @@
 #include "game/services/GoogleMobileAdsDemoScript.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace bm::test {
 
@@ -151,7 +153,12 @@ std::string fixtureManifest(const std::vector<std::string>& scenes) {
     m["scenes"] = json::object();
     for (auto& s : scenes) m["scenes"][s] = "scenes/" + s + ".json";
     m["templates"] = json::array();
-    m["sounds"] = "sounds.json";
+    // The game's own sound files, as its manifest lists them.
+    std::ifstream in(std::string(BM_CONTENT_DIR) + "/manifest.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto game = parseJson(text.str(), "manifest.json");
+    m["sounds"] = game && game->contains("sounds") ? (*game)["sounds"] : json("sounds.json");
     m["settings"] = "settings.json";
     return m.dump();
 }
