@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
 
 using namespace bm;
 using namespace bm::game;
@@ -105,4 +108,23 @@ TEST(SoundCalls, EveryCallIsSilentAndSafeInASceneWithoutABoard) {
         sound::titleEffect(e, 1);
     });
     EXPECT_TRUE(heard.empty()) << heard.dump();
+}
+
+// Outside game/sound/ no role class looks a sound board up or plays on the audio service: the
+// sound calls are the one way, so that a scene without a board stays silent everywhere.
+TEST(SoundCalls, NoRoleClassOutsideTheSoundFolderReachesABoardOrTheAudioItself) {
+    namespace fs = std::filesystem;
+    const std::regex direct(R"re((instance|callInstance)\s*(<\s*(AUDIO|Audiotitle)\s*>|\(\s*"(AUDIO|Audiotitle)")|\baudio\(\))re");
+    int files = 0;
+    for (auto& e : fs::recursive_directory_iterator(fs::path(BM_SOURCE_DIR) / "game")) {
+        auto ext = e.path().extension();
+        if (ext != ".h" && ext != ".cpp") continue;
+        if (e.path().parent_path().filename() == "sound") continue;
+        ++files;
+        std::ifstream in(e.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n)
+            if (std::regex_search(line, direct)) ADD_FAILURE() << e.path().string() << ":" << n << ": " << line;
+    }
+    EXPECT_GT(files, 100);
 }
