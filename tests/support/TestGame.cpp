@@ -73,6 +73,8 @@ json TestGame::take(const std::string& type) {
 
 bool TestGame::shown(const std::string& object) { return ok("shown " + object).value("shown", false); }
 
+bool TestGame::visible(const std::string& object) { return ok("shown " + object).value("visible", false); }
+
 std::string TestGame::view() { return ok("view").value("panel", ""); }
 
 bool TestGame::flag(const std::string& name) {

@@ -39,8 +39,10 @@ public:
     // Events of one type taken since the last call (all others are dropped).
     json take(const std::string& type = "");
 
-    // Whether the object the selector names is shown, as the driver's `shown` answers.
+    // Whether the object the selector names is shown, as the driver's `shown` answers: its
+    // own flag, and visible (it and all its parents shown).
     bool shown(const std::string& object);
+    bool visible(const std::string& object);
     // The current view's panel, as the driver's `view` answers.
     std::string view();
     // A gimmick flag, as the progress store answers it.
