@@ -1,7 +1,7 @@
 // brackenmoor: the game in a desktop window (SDL2).
 #include "engine/runtime/engine.h"
-#include "game/classes.h"
 #include "game/controls/KeyControls.h"
+#include "platform/host/GameHost.h"
 #include "platform/native/BuildDefaults.h"
 #include "platform/native/CommandLine.h"
 #include "platform/desktop/FontFinder.h"
@@ -165,16 +165,21 @@ int main(int argc, char** argv) {
     StderrLog log;
     bm::native::SystemUrlOpener url;
     bm::native::CurlHttp http;
-    bm::EngineServices services;
-    services.store = game->store.get();
-    services.http = &http;
-    services.audio = &audio;
-    services.log = &log;
-    services.url = &url;
-    services.device = bm::native::nativeDeviceFacts(BM_VERSION);
-    services.settings = game->settings;
-    services.wallClock = bm::native::systemWallClock;
-    bm::Engine engine(bm::game::classRegistry(), *game->content, services);
+    bm::host::GameParts parts;
+    parts.store = game->store.get();
+    parts.device = bm::native::nativeDeviceFacts(BM_VERSION);
+    parts.wallClock = bm::native::systemWallClock;
+    parts.settings = game->settings;
+    parts.audio = &audio;
+    parts.log = &log;
+    parts.url = &url;
+    parts.http = &http;
+    auto host = bm::host::GameHost::open(*game->content, std::move(parts));
+    if (!host) {
+        std::cerr << "brackenmoor: " << host.error().message << "\n";
+        return 1;
+    }
+    bm::Engine& engine = (*host)->engine();
     if (auto st = engine.loadScene("Title"); !st) {
         std::cerr << "brackenmoor: " << st.error().message << "\n";
         return 1;
@@ -249,6 +254,8 @@ int main(int argc, char** argv) {
             last = now;
             if (engine.animating()) dt = std::min(dt, 0.1); // steady frames stay small
             engine.frame(dt);
+            // Nobody reads the events in the window: keep none.
+            (*host)->events().take();
             bool changed = engine.drawListChanged(seen);
             if (pointerX >= 0 && (changed || pointerMoved)) {
                 double x, y;

@@ -1,27 +1,20 @@
 #include "platform/headless/HeadlessGame.h"
 
-#include "game/classes.h"
 #include "platform/native/NativeDevice.h"
 
 namespace bm::headless {
 
-HeadlessGame::HeadlessGame(native::NativeGame& game, const SimulatedAdConfig& ads)
-    : recording_(*game.store), ads_(ads), http_(recording_.events, curl_) {}
-
 Expected<std::unique_ptr<HeadlessGame>> HeadlessGame::open(native::NativeGame& game, const std::string& version) {
-    auto adConfig = SimulatedAdConfig::fromSettings(game.settings);
-    if (!adConfig) return adConfig.error();
-    std::unique_ptr<HeadlessGame> h(new HeadlessGame(game, *adConfig));
-    protocol::recordAdEvents(h->ads_, h->recording_.events);
-    EngineServices services =
-        h->recording_.services(native::nativeDeviceFacts(version), game.settings, native::systemWallClock);
-    services.ads = &h->ads_;
-    services.http = &h->http_;
-    h->engine_ = std::make_unique<Engine>(game::classRegistry(), *game.content, std::move(services));
-    h->recording_.attach(*h->engine_);
-    h->recording_.recordSceneRequests(*h->engine_);
-    h->session_ = std::make_unique<protocol::DriverSession>(*h->engine_, h->recording_.events, h->recording_.audio,
-                                                            *game.store);
+    std::unique_ptr<HeadlessGame> h(new HeadlessGame());
+    host::GameParts parts;
+    parts.store = game.store.get();
+    parts.device = native::nativeDeviceFacts(version);
+    parts.wallClock = native::systemWallClock;
+    parts.settings = game.settings;
+    parts.http = &h->curl_;
+    auto made = host::GameHost::open(*game.content, std::move(parts));
+    if (!made) return made.error();
+    h->host_ = std::move(*made);
     return h;
 }
 

@@ -2,12 +2,9 @@
 // The game on a virtual clock with recording services and the simulated ad network, answering
 // driver commands: what the headless driver and the screenshot tool both run.
 #include "engine/runtime/engine.h"
-#include "engine/services/ads_simulated.h"
+#include "platform/host/GameHost.h"
 #include "platform/native/CurlHttp.h"
 #include "platform/native/NativeGame.h"
-#include "platform/protocol/DriverSession.h"
-#include "platform/protocol/RecordingHttp.h"
-#include "platform/protocol/RecordingServices.h"
 
 #include <memory>
 #include <string>
@@ -18,18 +15,14 @@ class HeadlessGame {
 public:
     // The error names what is wrong (the ad settings).
     static Expected<std::unique_ptr<HeadlessGame>> open(native::NativeGame& game, const std::string& version);
-    std::string handle(const std::string& line) { return session_->handle(line); }
-    bool quitRequested() const { return session_->quitRequested(); }
-    Engine& engine() { return *engine_; }
+    std::string handle(const std::string& line) { return host_->handle(line); }
+    bool quitRequested() const { return host_->quitRequested(); }
+    Engine& engine() { return host_->engine(); }
 
 private:
-    HeadlessGame(native::NativeGame& game, const SimulatedAdConfig& ads);
-    protocol::RecordingServices recording_;
-    SimulatedAdNetwork ads_;
+    HeadlessGame() = default;
     native::CurlHttp curl_;
-    protocol::RecordingHttp http_;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<protocol::DriverSession> session_;
+    std::unique_ptr<host::GameHost> host_;
 };
 
 } // namespace bm::headless

@@ -64,7 +64,6 @@ void RecordingAudio::playOneShot(const std::string& channel, const std::string& 
 
 void RecordingAudio::play(const std::string& channel, const std::string& clipName,
                           const AudioClip* clip, bool loop, double volume) {
-    volumes_[channel] = volume;
     json e = json::object();
     if (channel == "voice" || channel == "charSE") {
         e["type"] = channel;
@@ -95,17 +94,11 @@ void RecordingAudio::stop(const std::string& channel) {
 }
 
 void RecordingAudio::setVolume(const std::string& channel, double volume) {
-    volumes_[channel] = volume;
     if (inner_) inner_->setVolume(channel, volume);
 }
 
 void RecordingAudio::stopAll() {
     if (inner_) inner_->stopAll();
-}
-
-double RecordingAudio::volume(const std::string& channel) const {
-    auto it = volumes_.find(channel);
-    return it == volumes_.end() ? 0 : it->second;
 }
 
 void RecordingLog::line(const std::string& text) {

@@ -43,13 +43,10 @@ public:
     void stop(const std::string& channel) override;
     void setVolume(const std::string& channel, double volume) override;
     void stopAll() override;
-    double volume(const std::string& channel) const;
-    bool knows(const std::string& channel) const { return volumes_.count(channel) != 0; }
 
 private:
     EventLog& log_;
     AudioBackend* inner_;
-    std::map<std::string, double> volumes_;
 };
 
 class RecordingLog : public Log {

@@ -9,6 +9,7 @@ EngineServices RecordingServices::services(const DeviceFacts& device, const Sett
     s.audio = &audio;
     s.log = &log;
     s.url = &url;
+    s.http = &http;
     s.device = device;
     s.settings = settings;
     s.wallClock = std::move(wallClock);
@@ -19,8 +20,9 @@ void RecordingServices::attach(Engine& engine) {
     events.now = [&engine] { return engine.sceneTime(); };
 }
 
-void RecordingServices::recordSceneRequests(Engine& engine) {
-    engine.onSceneRequest = [this](const SceneRequest& r) {
+void RecordingServices::recordSceneRequests(Engine& engine, std::function<void(const SceneRequest&)> first) {
+    engine.onSceneRequest = [this, first = std::move(first)](const SceneRequest& r) {
+        if (first) first(r);
         json e = json::object();
         e["type"] = "scene";
         e["name"] = r.name;

@@ -1,6 +1,5 @@
 #include "platform/web/WebApp.h"
 
-#include "game/classes.h"
 #include "game/navigation/GameinMessage.h"
 #include "game/navigation/Panel.h"
 #include "game/navigation/aPanelChanger.h"
@@ -34,52 +33,32 @@ bool WebApp::prepareScene(const std::string& name, int part) {
 
 bool WebApp::start(const std::string& firstScene) {
     if (!loadContent()) return false;
-    auto settings = Settings::load(loaded_->settingsText(), loaded_->settingsFile(), std::nullopt, "");
-    if (!settings) {
-        log_.line("settings: " + settings.error().message);
-        return false;
-    }
     // The driver's wrappers note what the game does, as the headless driver reports it.
-    recAudio_ = std::make_unique<protocol::RecordingAudio>(events_, &audio_);
-    recLog_ = std::make_unique<protocol::RecordingLog>(events_, &log_);
-    recStore_ = std::make_unique<protocol::RecordingStore>(events_, store_);
-    recUrl_ = std::make_unique<protocol::RecordingUrl>(events_, &url_);
-    auto adConfig = SimulatedAdConfig::fromSettings(*settings);
-    if (!adConfig) {
-        log_.line("ads: " + adConfig.error().message);
-        return false;
-    }
-    ads_ = std::make_unique<SimulatedAdNetwork>(*adConfig);
-    protocol::recordAdEvents(*ads_, events_);
-    recHttp_ = std::make_unique<protocol::RecordingHttp>(events_, http_);
-    EngineServices s;
-    s.ads = ads_.get();
-    s.http = recHttp_.get();
-    s.store = recStore_.get();
-    s.audio = recAudio_.get();
-    s.log = recLog_.get();
-    s.url = recUrl_.get();
-    s.device = device_;
-    s.settings = *settings;
-    s.wallClock = browserWallClock;
-    engine_ = std::make_unique<Engine>(game::classRegistry(), *loaded_, std::move(s));
-    events_.now = [this] { return engine_->sceneTime(); };
-    engine_->onSceneRequest = [this](const SceneRequest& r) {
+    host::GameParts parts;
+    parts.store = &store_;
+    parts.device = device_;
+    parts.wallClock = browserWallClock;
+    parts.audio = &audio_;
+    parts.log = &log_;
+    parts.url = &url_;
+    parts.http = &http_;
+    parts.onSceneRequest = [this](const SceneRequest& r) {
         awaitedScene_ = r.name;
         // Its files not in yet: the load fails until they are, and the page shows its bar.
         if (!source_.complete() && !loaded_->sceneNodes(r.name))
             bm_js_scene_waiting(r.name.c_str());
-        json e = json::object();
-        e["type"] = "scene";
-        e["name"] = r.name;
-        e["async"] = r.async;
-        events_.add(std::move(e));
     };
+    auto made = host::GameHost::open(*loaded_, std::move(parts));
+    if (!made) {
+        log_.line(made.error().message);
+        return false;
+    }
+    host_ = std::move(*made);
+    engine_ = &host_->engine();
     engine_->onSceneLoaded = [this](const std::string& name) {
         if (awaitedScene_ == name) awaitedScene_.reset();
         bm_js_scene_loaded(name.c_str());
     };
-    session_ = std::make_unique<protocol::DriverSession>(*engine_, events_, *recAudio_, store_);
     awaitedScene_ = firstScene;
     contentArrived();
     return engine_->scene() != nullptr;
@@ -133,7 +112,7 @@ double WebApp::frame(double dt) {
     if (!engine_) return -1;
     engine_->frame(dt);
     // Until the page's driver is used nobody reads the events: keep none.
-    if (!driverUsed_) events_.take();
+    if (!driverUsed_) host_->events().take();
     sendIfChanged();
     return sleepHint();
 }
@@ -155,12 +134,12 @@ void WebApp::appState(bool foreground) {
 }
 
 std::string WebApp::driver(const std::string& line) {
-    if (!session_) return R"({"ok":false,"error":"the game has not started"})";
+    if (!host_) return R"({"ok":false,"error":"the game has not started"})";
     if (!driverUsed_) {
         driverUsed_ = true;
-        events_.take();
+        host_->events().take();
     }
-    std::string answer = session_->handle(line);
+    std::string answer = host_->handle(line);
     sendIfChanged();
     return answer;
 }

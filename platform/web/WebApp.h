@@ -2,10 +2,8 @@
 // The game in the page: content, store, sound and services wired to one engine, run by the
 // page's animation frames, with the driver's commands on the side.
 #include "engine/runtime/engine.h"
-#include "engine/services/ads_simulated.h"
-#include "platform/protocol/DriverSession.h"
+#include "platform/host/GameHost.h"
 #include "platform/web/WebAudio.h"
-#include "platform/protocol/RecordingHttp.h"
 #include "platform/web/WebContent.h"
 #include "platform/web/WebHttp.h"
 #include "platform/web/WebServices.h"
@@ -25,7 +23,7 @@ public:
     WebContent& content() { return source_; }
     WebStore& store() { return store_; }
     DeviceFacts& device() { return device_; }
-    Engine* engine() { return engine_.get(); }
+    Engine* engine() { return engine_; }
     WebHttp& http() { return http_; }
 
     // Reads and checks the content that is in (the page calls it apart from start, so that
@@ -71,16 +69,9 @@ private:
     ConsoleLog log_;
     WindowUrlOpener url_;
     WebHttp http_;
-    std::unique_ptr<SimulatedAdNetwork> ads_;
-    std::unique_ptr<protocol::RecordingHttp> recHttp_;
-    protocol::EventLog events_;
-    std::unique_ptr<protocol::RecordingAudio> recAudio_;
-    std::unique_ptr<protocol::RecordingLog> recLog_;
-    std::unique_ptr<protocol::RecordingStore> recStore_;
-    std::unique_ptr<protocol::RecordingUrl> recUrl_;
     std::unique_ptr<Content> loaded_;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<protocol::DriverSession> session_;
+    std::unique_ptr<host::GameHost> host_;
+    Engine* engine_ = nullptr; // the host's, once started
     std::optional<std::string> awaitedScene_;
     std::uint64_t seen_ = ~std::uint64_t{0};
     std::string named_;

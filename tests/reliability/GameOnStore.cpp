@@ -1,21 +1,11 @@
 #include "tests/reliability/GameOnStore.h"
 
-#include "game/classes.h"
 #include "platform/native/DirectoryContent.h"
 #include "tests/support/TestGame.h"
 
 #include <gtest/gtest.h>
 
 namespace bm::reliability {
-
-OverlayContent::OverlayContent(std::string root)
-    : base_(std::make_unique<native::DirectoryContent>(std::move(root))) {}
-OverlayContent::~OverlayContent() = default;
-
-Expected<std::string> OverlayContent::read(const std::string& path) const {
-    if (auto it = replaced.find(path); it != replaced.end()) return it->second;
-    return base_->read(path);
-}
 
 GameOnStore::GameOnStore(KeyValueStore& store, const ContentSource& source) : store_(store) { init(source); }
 
@@ -32,24 +22,23 @@ GameOnStore::GameOnStore(KeyValueStore& store, const DeviceFacts& device) : stor
 GameOnStore::~GameOnStore() = default;
 
 void GameOnStore::init(const ContentSource& source) {
-    auto c = Content::load(source);
-    if (!c) {
-        ADD_FAILURE() << "content: " << c.error().message;
+    host::GameParts parts;
+    parts.store = &store_;
+    parts.device = device_;
+    parts.wallClock = [] { return 1.8e9; };
+    auto made = host::GameHost::load(source, std::move(parts));
+    if (!made) {
+        ADD_FAILURE() << made.error().message;
         return;
     }
-    content_ = std::move(*c);
-    auto settings = Settings::load(content_->settingsText(), content_->settingsFile(), std::nullopt, "");
-    EngineServices s = recording_.services(device_, settings ? *settings : Settings{}, [] { return 1.8e9; });
-    engine_ = std::make_unique<Engine>(game::classRegistry(), *content_, std::move(s));
-    recording_.attach(*engine_);
-    session_ = std::make_unique<protocol::DriverSession>(*engine_, recording_.events, recording_.audio, store_);
+    host_ = std::move(*made);
 }
 
 json GameOnStore::cmd(const std::string& line) {
-    if (!session_) return json();
+    if (!host_) return json();
     // Long runs do not look at every event; keep them from piling up.
-    if (recording_.events.size() > 5000) recording_.events.take();
-    auto parsed = parseJson(session_->handle(line), "answer");
+    if (host_->events().size() > 5000) host_->events().take();
+    auto parsed = parseJson(host_->handle(line), "answer");
     return parsed ? *parsed : json();
 }
 

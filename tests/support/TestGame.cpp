@@ -1,6 +1,5 @@
 #include "tests/support/TestGame.h"
 
-#include "game/classes.h"
 #include "platform/native/CurlHttp.h"
 #include "platform/native/DirectoryContent.h"
 
@@ -16,42 +15,41 @@ std::string contentDir() { return BM_CONTENT_DIR; }
 
 TestGame::TestGame() {
     ownSource_ = std::make_unique<native::DirectoryContent>(contentDir());
-    init(*ownSource_);
+    init(*ownSource_, nullptr);
 }
 
-TestGame::TestGame(const ContentSource& source) { init(source); }
+TestGame::TestGame(const ContentSource& source) { init(source, nullptr); }
 
-TestGame::TestGame(const ContentSource& source, const DeviceFacts& device) : device_(device) { init(source); }
+TestGame::TestGame(const ContentSource& source, const DeviceFacts& device) : device_(device) {
+    init(source, nullptr);
+}
+
+TestGame::TestGame(std::unique_ptr<ContentSource> source, const Registry& registry)
+    : ownSource_(std::move(source)) {
+    init(*ownSource_, &registry);
+}
 
 TestGame::~TestGame() = default;
 
-void TestGame::init(const ContentSource& source) {
-    auto c = Content::load(source);
-    if (!c) {
-        ADD_FAILURE() << "content: " << c.error().message;
+void TestGame::init(const ContentSource& source, const Registry* registry) {
+    http_ = std::make_unique<native::CurlHttp>();
+    host::GameParts parts;
+    parts.store = &store_;
+    parts.registry = registry;
+    parts.device = device_;
+    parts.wallClock = [] { return 1.8e9; };
+    parts.http = http_.get();
+    auto made = host::GameHost::load(source, std::move(parts));
+    if (!made) {
+        ADD_FAILURE() << made.error().message;
         return;
     }
-    content_ = std::move(*c);
-    auto settings = Settings::load(content_->settingsText(), content_->settingsFile(), std::nullopt, "");
-    EXPECT_TRUE(settings.ok()) << (settings ? "" : settings.error().message);
-    auto adConfig = settings ? SimulatedAdConfig::fromSettings(*settings) : SimulatedAdConfig{};
-    EXPECT_TRUE(adConfig.ok()) << (adConfig ? "" : adConfig.error().message);
-    ads_ = std::make_unique<SimulatedAdNetwork>(adConfig ? *adConfig : SimulatedAdConfig{});
-    protocol::recordAdEvents(*ads_, recording_.events);
-    http_ = std::make_unique<native::CurlHttp>();
-    recHttp_ = std::make_unique<protocol::RecordingHttp>(recording_.events, *http_);
-    EngineServices s = recording_.services(device_, settings ? *settings : Settings{}, [] { return 1.8e9; });
-    s.ads = ads_.get();
-    s.http = recHttp_.get();
-    engine_ = std::make_unique<Engine>(game::classRegistry(), *content_, std::move(s));
-    recording_.attach(*engine_);
-    recording_.recordSceneRequests(*engine_);
-    session_ = std::make_unique<protocol::DriverSession>(*engine_, recording_.events, recording_.audio, store_);
+    host_ = std::move(*made);
 }
 
 json TestGame::cmd(const std::string& line) {
-    if (!session_) return json();
-    std::string answer = session_->handle(line);
+    if (!host_) return json();
+    std::string answer = host_->handle(line);
     auto parsed = parseJson(answer, "answer");
     EXPECT_TRUE(parsed.ok()) << line << " -> " << answer;
     return parsed ? *parsed : json();
@@ -64,12 +62,38 @@ json TestGame::ok(const std::string& line) {
 }
 
 json TestGame::take(const std::string& type) {
-    json all = recording_.events.take();
+    if (!host_) return json::array();
+    json all = host_->events().take();
     if (type.empty()) return all;
     json out = json::array();
     for (auto& e : all)
         if (e.value("type", "") == type) out.push_back(e);
     return out;
+}
+
+bool TestGame::shown(const std::string& object) { return ok("shown " + object).value("shown", false); }
+
+bool TestGame::visible(const std::string& object) { return ok("shown " + object).value("visible", false); }
+
+std::string TestGame::view() { return ok("view").value("panel", ""); }
+
+bool TestGame::flag(const std::string& name) {
+    return ok("call savemanage GetGimmickFlag " + name).value("result", false);
+}
+
+std::string TestGame::text(const std::string& object) { return ok("text " + object).value("text", ""); }
+
+void startPlay(TestGame& g) {
+    g.ok("scene SampleScene");
+    g.ok("call savemanage SetGimmickFlag stagesave1");
+    g.ok("scene SampleScene");
+}
+
+int storeWrites(TestGame& g) {
+    int n = 0;
+    for (auto& e : g.take("store"))
+        if (e["op"] == "set" && e["key"] == "SaveData") ++n;
+    return n;
 }
 
 } // namespace bm::test

@@ -3,13 +3,11 @@
 // disk, an optional record stored before the first load, and driver commands for set-up.
 #include "engine/runtime/engine.h"
 #include "engine/services/memory_store.h"
-#include "game/classes.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/savemanage.h"
 #include "platform/native/DirectoryContent.h"
+#include "platform/host/GameHost.h"
 #include "platform/native/FileStore.h"
-#include "platform/protocol/DriverSession.h"
-#include "platform/protocol/Recording.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,24 +38,22 @@ struct BenchGame {
 
     explicit BenchGame(Store kind = Store::Memory, const ContentSource* source = nullptr)
         : dir_(BM_CONTENT_DIR) {
-        auto loaded = Content::load(source ? *source : dir_);
-        if (!loaded) fail("content: " + loaded.error().message);
-        content = std::move(*loaded);
-        EngineServices s;
         if (kind == Store::Disk) {
             auto dir = std::filesystem::temp_directory_path() / "bm-bench-store";
             std::filesystem::remove_all(dir);
             auto fs = native::FileStore::open(dir.string());
             if (!fs) fail("store: " + fs.error().message);
             fileStore = std::move(*fs);
-            s.store = fileStore.get();
+            store = fileStore.get();
         } else {
-            s.store = &memStore;
+            store = &memStore;
         }
-        store = s.store;
-        engine = std::make_unique<Engine>(game::classRegistry(), *content, s);
-        audio = std::make_unique<protocol::RecordingAudio>(events, nullptr);
-        session = std::make_unique<protocol::DriverSession>(*engine, events, *audio, *store);
+        host::GameParts parts;
+        parts.store = store;
+        auto made = host::GameHost::load(source ? *source : dir_, std::move(parts));
+        if (!made) fail(made.error().message);
+        host = std::move(*made);
+        engine = &host->engine();
     }
 
     // Stores the record under the game's key, as an earlier session left it.
@@ -68,9 +64,9 @@ struct BenchGame {
 
     // A driver command that must succeed; the benchmark stops with the answer otherwise.
     json ok(const std::string& line) {
-        auto parsed = parseJson(session->handle(line), "answer");
+        auto parsed = parseJson(host->handle(line), "answer");
         if (!parsed || !parsed->value("ok", false)) fail(line + " -> " + (parsed ? parsed->dump() : "not JSON"));
-        events.take();
+        host->events().take();
         return *parsed;
     }
 
@@ -80,14 +76,11 @@ struct BenchGame {
     }
 
     native::DirectoryContent dir_;
-    std::unique_ptr<Content> content;
     std::unique_ptr<native::FileStore> fileStore;
     MemoryStore memStore;
-    KeyValueStore* store = nullptr;
-    protocol::EventLog events;
-    std::unique_ptr<protocol::RecordingAudio> audio;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<protocol::DriverSession> session;
+    KeyValueStore* store = nullptr; // the store under the recording wrapper
+    std::unique_ptr<host::GameHost> host;
+    Engine* engine = nullptr; // the host's
 };
 
 // The view of the room canvas whose draw list has the most items, and that count.
@@ -102,9 +95,9 @@ inline BusiestView findBusiestView(BenchGame& g) {
     if (canvases.empty()) BenchGame::fail("no RoomCanvas in SampleScene");
     for (auto& child : canvases.front()->children()) {
         std::string panel = child->name();
-        auto parsed = parseJson(g.session->handle("goto " + panel), "answer");
+        auto parsed = parseJson(g.host->handle("goto " + panel), "answer");
         if (!parsed || !parsed->value("ok", false)) continue;
-        g.events.take();
+        g.host->events().take();
         std::size_t n = g.engine->drawList().items.size();
         if (n > best.items) best = {panel, n};
     }

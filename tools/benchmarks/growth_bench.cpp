@@ -2,11 +2,13 @@
 // 1x, 4x and 16x copies of the room views (made here from the content); a thousand taps.
 #include "engine/runtime/engine.h"
 #include "engine/services/memory_store.h"
-#include "game/classes.h"
+#include "platform/host/GameHost.h"
 #include "platform/native/DirectoryContent.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -57,14 +59,19 @@ std::size_t countObjects(const SceneObject& o) {
 
 struct Rooms {
     CopiedRooms source;
-    std::unique_ptr<Content> content;
     MemoryStore store;
-    std::unique_ptr<Engine> engine;
+    std::unique_ptr<host::GameHost> host;
+    Engine* engine = nullptr;
     explicit Rooms(int copies) : source(copies) {
-        content = std::move(*Content::load(source));
-        EngineServices s;
-        s.store = &store;
-        engine = std::make_unique<Engine>(game::classRegistry(), *content, s);
+        host::GameParts parts;
+        parts.store = &store;
+        auto made = host::GameHost::load(source, std::move(parts));
+        if (!made) {
+            std::fprintf(stderr, "benchmark set-up failed: %s\n", made.error().message.c_str());
+            std::exit(1);
+        }
+        host = std::move(*made);
+        engine = &host->engine();
         (void)engine->loadScene("SampleScene");
     }
 };

@@ -1,6 +1,5 @@
 #include "tools/fuzz/FuzzGame.h"
 
-#include "game/classes.h"
 #include "platform/native/DirectoryContent.h"
 
 #include <cstdio>
@@ -20,11 +19,24 @@ Expected<std::string> FuzzContent::read(const std::string& path) const {
 }
 
 FuzzGame::FuzzGame(const Content& content) {
+    // Fuzzed settings that do not load, or whose ad numbers are out of range, leave the game
+    // on no settings at all: it runs on its defaults.
     auto settings = Settings::load(content.settingsText(), content.settingsFile(), std::nullopt, "");
-    EngineServices s = recording_.services(DeviceFacts{"FuzzPhone", "FuzzOS 1.0", "1.0.0", "Japanese", false, false}, settings ? *settings : Settings{}, [] { return 1.8e9; });
-    engine_ = std::make_unique<Engine>(game::classRegistry(), content, std::move(s));
-    recording_.attach(*engine_);
-    session_ = std::make_unique<protocol::DriverSession>(*engine_, recording_.events, recording_.audio, store_);
+    host::GameParts parts;
+    parts.store = &store_;
+    parts.device = DeviceFacts{"FuzzPhone", "FuzzOS 1.0", "1.0.0", "Japanese", false, false};
+    parts.wallClock = [] { return 1.8e9; };
+    parts.settings = settings ? *settings : Settings{};
+    auto made = host::GameHost::open(content, parts);
+    if (!made) {
+        parts.settings = Settings{};
+        made = host::GameHost::open(content, parts);
+    }
+    if (!made) {
+        std::fprintf(stderr, "fuzz: the game does not start on no settings: %s\n", made.error().message.c_str());
+        std::abort();
+    }
+    host_ = std::move(*made);
 }
 
 const Content& gameContent() {

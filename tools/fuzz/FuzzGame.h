@@ -3,8 +3,7 @@
 // command session. Aborts when the game's own content does not load (a broken build).
 #include "engine/runtime/engine.h"
 #include "engine/services/memory_store.h"
-#include "platform/protocol/DriverSession.h"
-#include "platform/protocol/RecordingServices.h"
+#include "platform/host/GameHost.h"
 
 #include <map>
 #include <memory>
@@ -26,15 +25,13 @@ private:
 class FuzzGame {
 public:
     explicit FuzzGame(const Content& content);
-    std::string handle(const std::string& line) { return session_->handle(line); }
-    Engine& engine() { return *engine_; }
+    std::string handle(const std::string& line) { return host_->handle(line); }
+    Engine& engine() { return host_->engine(); }
     MemoryStore& store() { return store_; }
 
 private:
     MemoryStore store_;
-    protocol::RecordingServices recording_{store_};
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<protocol::DriverSession> session_;
+    std::unique_ptr<host::GameHost> host_;
 };
 
 // The game's own content, loaded once.

@@ -14,13 +14,6 @@ namespace {
 
 bool has(const std::vector<int>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); }
 
-int storeWrites(TestGame& g) {
-    int n = 0;
-    for (auto& e : g.take("store"))
-        if (e["op"] == "set" && e["key"] == "SaveData") ++n;
-    return n;
-}
-
 // The run's last tap solves the board: flag at once, guard up, arrows and bar away; a tap
 // is swallowed; after the finishing delay sound 11, covers hidden, arrows and bar back.
 void solveAndFinish(TestGame& g, const Recipe& r) {
@@ -56,7 +49,7 @@ TEST(BoardFrame, EachBoardSolvesFinishesAndRestoresOnReload) {
     for (const Recipe& r : allRecipes()) {
         SCOPED_TRACE(r.board);
         TestGame g;
-        enterRooms(g);
+        startPlay(g);
         run(g, r.setup);
         openBoard(g, r.board);
         EXPECT_FALSE(shown(g, r.board + ".buttongard"));
@@ -85,7 +78,7 @@ TEST(BoardFrame, TheMarkBoardAndTheNumberBoardOfThePetalsShareTheirFlag) {
     for (bool markFirst : {true, false}) {
         SCOPED_TRACE(markFirst ? "mark board solved" : "number board solved");
         TestGame g;
-        enterRooms(g);
+        startPlay(g);
         Recipe solved = markFirst ? markRecipes()[8] : checkerRecipes()[3];
         Recipe other = markFirst ? checkerRecipes()[3] : markRecipes()[8];
         ASSERT_EQ(solved.flag, "image_hanabira");

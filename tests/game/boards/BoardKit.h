@@ -30,13 +30,6 @@ inline std::vector<std::string> barItems(TestGame& g) {
     return out;
 }
 
-// A game past the opening, so that the rooms are live.
-inline void enterRooms(TestGame& g) {
-    g.ok("scene SampleScene");
-    g.ok("call savemanage SetGimmickFlag stagesave1");
-    g.ok("scene SampleScene");
-}
-
 inline SceneObject* findNamed(SceneObject& o, const std::string& name) {
     if (o.name() == name) return &o;
     for (auto& c : o.children())
@@ -62,11 +55,6 @@ inline void openBoard(TestGame& g, const std::string& board) {
     g.engine().settle();
 }
 
-
-inline bool flag(TestGame& g, const std::string& name) {
-    json f = g.ok("flags");
-    return f["gimmick"][static_cast<std::size_t>(*game::flagEnum().find(name))].get<bool>();
-}
 
 inline std::vector<int> effects(TestGame& g) {
     std::vector<int> out;
@@ -101,7 +89,7 @@ inline void checkItemUsedUp(const std::vector<Recipe>& recipes, const std::strin
         if (x.board == board) r = x;
     TestGame g;
     storeGot(g, inBar ? std::vector<std::string>{"dora", item, "huda"} : std::vector<std::string>{});
-    enterRooms(g);
+    startPlay(g);
     if (!inBar) run(g, r.setup); // got once, no longer in any slot
     std::vector<std::string> before = barItems(g);
     EXPECT_EQ(std::count(before.begin(), before.end(), item), inBar ? 1 : 0);

@@ -19,7 +19,7 @@ TEST(CharWheel, EachWheelStartsAtItsFirstCharacterAndStepsThroughItsCycle) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.board);
         TestGame g;
-        enterRooms(g);
+        startPlay(g);
         openBoard(g, row.board);
         std::string b = row.board;
         std::string label = "#" + b + "_label1";

@@ -15,7 +15,7 @@ TEST(DigitCounter, EachCounterStepsUpToItsTopDigitAndBackToZero) {
     for (Row row : {Row{"WDA_kagami_suuzi", 9, 3}, Row{"WDA_syuuzi_4989", 9, 14}, Row{"WDA_topping_suuzi", 6, 14}}) {
         SCOPED_TRACE(row.board);
         TestGame g;
-        enterRooms(g);
+        startPlay(g);
         openBoard(g, row.board);
         std::string b = row.board;
         std::vector<std::string> seen;
@@ -34,7 +34,7 @@ TEST(DigitCounter, EachCounterStepsUpToItsTopDigitAndBackToZero) {
 
 TEST(DigitCounter, ALabelThatDisagreesWithTheNumberShowsUntilTheFirstPress) {
     TestGame g;
-    enterRooms(g);
+    startPlay(g);
     openBoard(g, "WDA_kagami_suuzi");
     g.ok("settext #WDA_kagami_suuzi_label2 5");
     EXPECT_EQ(g.ok("get Wordcount#1 number")["value"], 0);

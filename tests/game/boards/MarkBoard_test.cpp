@@ -44,7 +44,7 @@ TEST(MarkBoard, EachPositionCyclesItsMarksAndAPreconditionHoldsTheSolveBack) {
         SCOPED_TRACE(c.board);
         ASSERT_EQ(r.board, c.board);
         TestGame g;
-        enterRooms(g);
+        startPlay(g);
         openBoard(g, c.board);
         const std::string b = c.board;
 
@@ -103,7 +103,7 @@ TEST(MarkBoard, TheBoardsThatUseUpAnItemSetItsUsedFlagAndTakeItFromTheBar) {
 
 TEST(MarkBoard, ThePressOutsideThePositionsChangesNothing) {
     TestGame g;
-    enterRooms(g);
+    startPlay(g);
     openBoard(g, "IM_greenpeace");
     auto picture = [&](int p) { return g.ok("picture IM_greenpeace.buttons[" + std::to_string(p) + "]")["picture"]; };
     std::vector<json> before;

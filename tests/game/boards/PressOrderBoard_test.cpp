@@ -35,7 +35,7 @@ TEST(PressOrderBoard, APressShowsItsLookForAFifthOfASecondBehindTheGuard) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.board) + " " + std::to_string(row.button));
         TestGame g;
-        enterRooms(g);
+        startPlay(g);
         openBoard(g, row.board);
         std::string b = row.board;
         std::string press = "press " + b + " OnButton " + std::to_string(row.button);
@@ -80,7 +80,7 @@ TEST(PressOrderBoard, AWrongFifthPressForgetsThePresses) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.board);
         TestGame g;
-        enterRooms(g);
+        startPlay(g);
         run(g, recipe(row.board).setup);
         openBoard(g, row.board);
         auto taps = orderTaps(row.board, row.wrong);
@@ -111,7 +111,7 @@ TEST(PressOrderBoard, TheRightSequenceWithoutItsPreconditionIsAWrongOne) {
         SCOPED_TRACE(board);
         Recipe r = recipe(board);
         TestGame g;
-        enterRooms(g);
+        startPlay(g);
         openBoard(g, board);
         run(g, std::vector<std::string>(r.taps.begin(), r.taps.end() - 1));
         g.take();
@@ -135,7 +135,7 @@ TEST(PressOrderBoard, FourPressesTheBackButtonAndAReturnLeaveAnEmptyList) {
     for (const Recipe& r : orderRecipes()) {
         SCOPED_TRACE(r.board);
         TestGame g;
-        enterRooms(g);
+        startPlay(g);
         run(g, r.setup);
         openBoard(g, r.board);
         std::string view = g.ok("view")["panel"];
@@ -161,7 +161,7 @@ TEST(PressOrderBoard, AValueThatIsNoButtonRecordsNothing) {
     for (const Row& row : {Row{"OS_kazari", 4, {3}}, Row{"OS_kyonsypanda", 9, {14}}, Row{"OS_panda", 2, {}}, Row{"OS_dora", 3, {}}}) {
         SCOPED_TRACE(row.board);
         TestGame g;
-        enterRooms(g);
+        startPlay(g);
         openBoard(g, row.board);
         g.ok(std::string("call ") + row.board + " OnButton " + std::to_string(row.type));
         EXPECT_EQ(effects(g), row.sounds);
@@ -173,7 +173,7 @@ TEST(PressOrderBoard, AValueThatIsNoButtonRecordsNothing) {
 TEST(PressOrderBoard, TheGongOpensInStages) {
     Recipe r = recipe("OS_dora");
     TestGame g;
-    enterRooms(g);
+    startPlay(g);
     openBoard(g, "OS_dora");
     EXPECT_FALSE(shown(g, "OS_dora.itemOn"));
     run(g, std::vector<std::string>(r.taps.begin(), r.taps.end() - 1));

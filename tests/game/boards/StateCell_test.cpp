@@ -14,7 +14,7 @@ TEST(StateCell, EachPressShowsTheNextStateAndAllHiddenStartsAgain) {
     for (const Row& row : {Row{"reigai_A_tabemono", {"iti", "ni", "san"}}, Row{"reigai_A_kasa", {"iti", "ni", "san", "yon"}}}) {
         SCOPED_TRACE(row.checker);
         TestGame g;
-        enterRooms(g);
+        startPlay(g);
         openBoard(g, row.checker);
         std::string cell = std::string(row.checker) + "_cell1";
         auto only = [&](std::size_t k) {
@@ -39,7 +39,7 @@ TEST(StateCell, TheUmbrellaCheckerIgnoresTheCellItDoesNotList) {
     for (int extra : {0, 1, 3}) {
         SCOPED_TRACE(extra);
         TestGame g;
-        enterRooms(g);
+        startPlay(g);
         openBoard(g, r.board);
         for (int i = 0; i < extra; ++i) pressOk(g, "tap #reigai_A_kasa_cell4");
         run(g, r.taps);
@@ -51,7 +51,7 @@ TEST(PatternChecker, AnUnlistedStateShowingInsteadOfTheAnswerDoesNothing) {
     Recipe r = cellRecipes()[1];
     ASSERT_EQ(r.board, "reigai_A_tabemono");
     TestGame g;
-    enterRooms(g);
+    startPlay(g);
     openBoard(g, r.board);
     std::vector<std::string> taps(r.taps.begin(), r.taps.end() - 1);
     taps.push_back("tap #reigai_A_tabemono_cell2"); // cell 2 moves off its answer state

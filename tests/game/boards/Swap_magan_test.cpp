@@ -20,7 +20,7 @@ const char* kTiles[] = {"aa", "bb", "cc", "dd", "ee"};
 
 TEST(Swap_magan, TwoPicksSwapTheTilesAndTheirColours) {
     TestGame g;
-    enterRooms(g);
+    startPlay(g);
     openBoard(g, "Swap_magan");
     EXPECT_EQ(order(g), json::array({"YELLOW", "PINK", "RED", "GREEN", "SILVER"}));
     for (const char* t : kTiles) EXPECT_FALSE(shown(g, std::string("Swap_magan.") + t + "2")) << t;
@@ -48,7 +48,7 @@ TEST(Swap_magan, TwoPicksSwapTheTilesAndTheirColours) {
 
 TEST(Swap_magan, TheSameTileTwiceChangesNothingButThePickedLook) {
     TestGame g;
-    enterRooms(g);
+    startPlay(g);
     openBoard(g, "Swap_magan");
     auto c = where(g, "Swap_magan_tile_cc");
     pressOk(g, "tap #Swap_magan_tile_cc");
@@ -66,7 +66,7 @@ TEST(Swap_magan, TheSameTileTwiceChangesNothingButThePickedLook) {
 
 TEST(Swap_magan, TheSolveRaisesTheCompletionEvent) {
     TestGame g;
-    enterRooms(g);
+    startPlay(g);
     openBoard(g, "Swap_magan");
     EXPECT_FALSE(shown(g, "#Swap_magan_done"));
     Recipe r = swapRecipe();

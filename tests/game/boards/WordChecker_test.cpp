@@ -15,7 +15,7 @@ TEST(WordChecker, OneLabelOffOrAnUnmetPreconditionDoesNothing) {
     for (const Recipe& r : recipes) {
         SCOPED_TRACE(r.board);
         TestGame g;
-        enterRooms(g);
+        startPlay(g);
         openBoard(g, r.board);
         // All labels right but the last, which is one step short.
         std::vector<std::string> taps(r.taps.begin(), r.taps.end() - 1);
@@ -61,7 +61,7 @@ TEST(WordChecker, TheBoardsThatUseUpAnItemSetItsUsedFlagAndTakeItFromTheBar) {
 
 TEST(WordChecker, TheCheckReadsTheLabelsExactly) {
     TestGame g;
-    enterRooms(g);
+    startPlay(g);
     openBoard(g, "WDA_hope");
     for (int i = 1; i <= 4; ++i) g.ok("settext #WDA_hope_label" + std::to_string(i) + " " + std::string("HOPe").substr(static_cast<std::size_t>(i - 1), 1));
     pressOk(g, "press WDA_hope CheckClear");

@@ -23,7 +23,7 @@ bool near(const Color& a, const Color& b) {
 
 TEST(tyuubouCHANGECOLOR, SixPressesStepThroughThePaletteBackToWhite) {
     TestGame g;
-    enterRooms(g);
+    startPlay(g);
     openBoard(g, "tyuuboucolor");
     for (int step = 1; step <= 6; ++step) {
         pressOk(g, "tap #tyuuboucolor_cell1");
@@ -46,7 +46,7 @@ TEST(tyuubouCHANGECOLOR, AColourNearAPaletteEntryStepsOnAndOneFurtherOffBecomesW
     for (Row row : {Row{0, 3}, Row{1e-6, 3}, Row{1e-5, 0}, Row{0.3, 0}}) {
         SCOPED_TRACE(row.offset);
         TestGame g;
-        enterRooms(g);
+        startPlay(g);
         openBoard(g, "tyuuboucolor");
         SceneObject* cell = findNamed(g.engine().scene()->root(), "tyuuboucolor_cell2");
         ASSERT_NE(cell, nullptr);
@@ -60,7 +60,7 @@ TEST(tyuubouCHANGECOLOR, AColourNearAPaletteEntryStepsOnAndOneFurtherOffBecomesW
 
 TEST(tyuuboucolor, OneCellOffTheAnswerIsAnsweredByNothing) {
     TestGame g;
-    enterRooms(g);
+    startPlay(g);
     openBoard(g, "tyuuboucolor");
     const int presses[6] = {5, 4, 3, 1, 2, 5};
     for (int i = 0; i < 6; ++i)
@@ -76,7 +76,7 @@ TEST(tyuuboucolor, OneCellOffTheAnswerIsAnsweredByNothing) {
 
 TEST(tyuuboucolor, AReloadStartsTheCellsWhite) {
     TestGame g;
-    enterRooms(g);
+    startPlay(g);
     openBoard(g, "tyuuboucolor");
     pressOk(g, "tap #tyuuboucolor_cell6");
     EXPECT_FALSE(near(colorOf(g, "tyuuboucolor_cell6"), game::tyuubouCHANGECOLOR::palette(0)));

@@ -11,12 +11,6 @@ using namespace bm;
 
 namespace {
 
-void inPlay(test::TestGame& g) {
-    g.ok("scene SampleScene");
-    g.ok("call savemanage SetGimmickFlag stagesave1");
-    g.ok("scene SampleScene");
-}
-
 // What the player sees: the view, the bar, which of a few panels are up, and the taps the
 // screen offers.
 json seen(test::TestGame& g) {
@@ -87,7 +81,7 @@ TEST(KeyControls, EachKeyDoesWhatTheTapOnItsControlDoes) {
             SCOPED_TRACE(std::string(c.name) + ": " + key);
             test::TestGame byKey, byTap;
             for (test::TestGame* g : {&byKey, &byTap}) {
-                inPlay(*g);
+                startPlay(*g);
                 for (auto& s : c.setup)
                     g->ok(s);
             }
@@ -139,7 +133,7 @@ TEST(KeyControls, AKeyWithoutItsControlOnTheScreenDoesNothing) {
             if (c.fresh)
                 g.ok("scene SampleScene");
             else
-                inPlay(g);
+                startPlay(g);
             for (auto& s : c.setup)
                 g.ok(s);
             g.ok("frames 1");
@@ -159,7 +153,7 @@ TEST(KeyControls, ThePointerIsAHandOverWhatAClickReaches) {
     for (bool menu : {false, true}) {
         SCOPED_TRACE(menu ? "menu open" : "in play");
         test::TestGame g;
-        inPlay(g);
+        startPlay(g);
         if (menu) g.ok("press MenuManager MENU");
         g.ok("frames 1");
         json t = g.ok("targets")["targets"];

@@ -17,7 +17,6 @@ namespace {
 
 void loadWith(test::TestGame& g, const test::NamedFlags& f) { test::loadInPlay(g, f); }
 
-bool visible(test::TestGame& g, const std::string& object) { return g.ok("shown " + object)["visible"].get<bool>(); }
 std::string text(test::TestGame& g, const std::string& label) { return g.ok("text Messagepanel." + label)["text"]; }
 bool stepFlag(test::TestGame& g, int step) { return g.ok("flags")["gimmick"][static_cast<std::size_t>(step)].get<bool>(); }
 
@@ -53,7 +52,7 @@ TEST(Messagepanel, FreshRecordShowsStep61AndSavesItsFlag) {
     g.take();
     g.ok("call Messagepanel ShowPanel"); // as the hint's rewarded advertisement does
     EXPECT_EQ(text(g, "messageText"), "シュウマイをよく見てみよう。\n\nグリーンピースの位置が怪しいが…？");
-    EXPECT_TRUE(visible(g, "Messagepanel.secondhinto"));
+    EXPECT_TRUE(g.visible("Messagepanel.secondhinto"));
     EXPECT_FALSE(shown(g, "Messagepanel.hintomenue"));
     EXPECT_TRUE(stepFlag(g, 61));
     auto stored = fromJson(*g.store().get("SaveData"));
@@ -76,7 +75,7 @@ TEST(Messagepanel, HintButtonShowsTheHintOnceTheAdvertisementPays) {
     EXPECT_FALSE(stepFlag(g, 63)) << "nothing before the reward";
     g.ok("ads reward");
     g.ok("ads close");
-    EXPECT_TRUE(visible(g, "Messagepanel.secondhinto"));
+    EXPECT_TRUE(g.visible("Messagepanel.secondhinto"));
     EXPECT_EQ(text(g, "messageText"), test::expectedRow(63).hint);
     EXPECT_TRUE(stepFlag(g, 63));
 }
@@ -190,7 +189,7 @@ TEST(Messagepanel, AnswerPanelTextsAndPictureAtEveryStep) {
         g.ok("settext Messagepanel.messageText before");
         auto before = g.ok("flags");
         g.ok("call Messagepanel answerpanel");
-        EXPECT_TRUE(visible(g, "Messagepanel.secondhinto2"));
+        EXPECT_TRUE(g.visible("Messagepanel.secondhinto2"));
         EXPECT_FALSE(shown(g, "Messagepanel.hintomenue"));
         EXPECT_EQ(text(g, "messageText2"), row.explanation);
         EXPECT_EQ(text(g, "messageText3"), row.answer);

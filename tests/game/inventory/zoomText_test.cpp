@@ -1,25 +1,12 @@
 #include "tests/game/inventory/inventory_helpers.h"
 
-#include "platform/native/DirectoryContent.h"
-
-#include <map>
+#include "tests/support/OverlayContent.h"
 
 using namespace bm;
 using namespace bm::test;
 using namespace bm::test::inv;
 
 namespace {
-// The game's content with some files replaced.
-class OverlayContent : public ContentSource {
-public:
-    native::DirectoryContent base{contentDir()};
-    std::map<std::string, std::string> files;
-    Expected<std::string> read(const std::string& path) const override {
-        if (auto it = files.find(path); it != files.end()) return it->second;
-        return base.read(path);
-    }
-};
-
 // A message strip of our own, so that the test does not depend on the strip's content.
 const char* kStrip = R"([
   { "name": "GameinMessage",
@@ -32,7 +19,7 @@ const char* kStrip = R"([
 
 TEST(zoomText, TextButtonShowsTheViewsLineInTheStrip) {
     OverlayContent content;
-    content.files["scenes/sample/messages.json"] = kStrip;
+    content.replaced["scenes/sample/messages.json"] = kStrip;
     TestGame g(content);
     startGame(g);
     pickUp(g, "kyuusu2");

@@ -14,12 +14,6 @@ using namespace bm;
 using namespace bm::game;
 
 namespace {
-// The main scene in play: the opening is over, so the first-entry card no longer covers the rooms.
-void play(test::TestGame& g) {
-    g.ok("scene SampleScene");
-    g.ok("call savemanage SetGimmickFlag stagesave1");
-    g.ok("scene SampleScene");
-}
 // Gimmick flags set in the record in memory.
 std::set<int> setFlags(test::TestGame& g) {
     std::set<int> out;
@@ -27,13 +21,6 @@ std::set<int> setFlags(test::TestGame& g) {
     for (std::size_t i = 0; i < gim.size(); ++i)
         if (gim[i].get<bool>()) out.insert(static_cast<int>(i));
     return out;
-}
-
-int storeWrites(test::TestGame& g) {
-    int n = 0;
-    for (auto& e : g.take("store"))
-        if (e["op"] == "set" && e["key"] == "SaveData") ++n;
-    return n;
 }
 
 int effects(test::TestGame& g, int n) {
@@ -66,7 +53,7 @@ TEST(NavigationCommands, EveryCommandOnceAndEachAnOperation) {
         EXPECT_FALSE(names.count(n)) << n << " is no command";
 
     test::TestGame g;
-    play(g);
+    startPlay(g);
     for (auto& c : all) EXPECT_TRUE(g.cmd("call aPanelChanger " + c.name)["ok"].get<bool>()) << c.name;
 }
 
@@ -127,7 +114,7 @@ TEST(NavigationCommands, TargetsFlagsAndArrows) {
         {"next3move3", "next33", 4000, 4500, false, static_cast<int>(Flag::reigai_tumikitap)},
     };
     test::TestGame g;
-    play(g);
+    startPlay(g);
     for (auto& r : rows) {
         g.ok("goto Panel22");
         std::set<int> before = setFlags(g);
@@ -147,7 +134,7 @@ TEST(NavigationCommands, TargetsFlagsAndArrows) {
 
 TEST(NavigationCommands, AFlagCommandWritesTheRecordEveryTime) {
     test::TestGame g;
-    play(g);
+    startPlay(g);
     g.take("store");
     g.ok("call aPanelChanger next3move3");
     EXPECT_EQ(storeWrites(g), 1);
@@ -159,7 +146,7 @@ TEST(NavigationCommands, AFlagCommandWritesTheRecordEveryTime) {
 
 TEST(NavigationCommands, Next2move93ShowsTheOrbAnimationAndBackHidesIt) {
     test::TestGame g;
-    play(g);
+    startPlay(g);
     EXPECT_FALSE(shown(g, "aPanelChanger.tamaanim"));
     g.ok("call aPanelChanger next2move93");
     EXPECT_EQ(g.ok("view")["panel"], "next293");
@@ -171,7 +158,7 @@ TEST(NavigationCommands, Next2move93ShowsTheOrbAnimationAndBackHidesIt) {
 
 TEST(NextStage, TimelineOfThePassage) {
     test::TestGame g;
-    play(g);
+    startPlay(g);
     g.ok("goto Panel26");
     g.take("se");
     g.ok("call aPanelChanger nextstage");
@@ -203,7 +190,7 @@ TEST(NextStage, TimelineOfThePassage) {
 
 TEST(NextStage, TheCoverTakesTapsWhileItStands) {
     test::TestGame g;
-    play(g);
+    startPlay(g);
     g.ok("goto Panel26");
     g.ok("call aPanelChanger nextstage");
     g.ok("advance 3");

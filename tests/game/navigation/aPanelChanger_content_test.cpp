@@ -14,14 +14,6 @@ using namespace bm;
 using namespace bm::game;
 
 namespace {
-// The main scene in play: the opening is over, so the first-entry card no longer covers the rooms.
-void play(test::TestGame& g) {
-    g.ok("scene SampleScene");
-    g.ok("call savemanage SetGimmickFlag stagesave1");
-    g.ok("scene SampleScene");
-}
-std::string view(test::TestGame& g) { return g.ok("view")["panel"].get<std::string>(); }
-
 json contentFile(const std::string& name) {
     std::ifstream in(test::contentDir() + "/scenes/sample/" + name);
     std::stringstream ss;
@@ -44,7 +36,7 @@ void boundOps(const json& node, std::set<std::string>& out) {
 
 TEST(NavigationButtons, EveryCloseUpOpensByATapInTheViewItsBackArrowReturnsTo) {
     test::TestGame g;
-    play(g);
+    startPlay(g);
     for (int i = 0; i < kPanelCount; ++i) {
         Panel p = static_cast<Panel>(i);
         auto back = backTarget(p);
@@ -59,7 +51,7 @@ TEST(NavigationButtons, EveryCloseUpOpensByATapInTheViewItsBackArrowReturnsTo) {
             // Views off screen stay visible, so a press may find the button of another view
             // and tap empty screen; only a tap that ran counts.
             if (!r["ok"].get<bool>() || !r["ran"].get<bool>()) continue;
-            EXPECT_EQ(view(g), name) << c.name;
+            EXPECT_EQ(g.view(), name) << c.name;
             opened = true;
         }
         EXPECT_TRUE(opened) << "no tap in " << from << " opens " << name;
@@ -89,17 +81,17 @@ TEST(NavigationButtons, RouteFromTheSecondRoomIntoTheKitchenAndBack) {
         {"panel2move6", "Panel26"}, {"nextstage", "Panel26"},
     };
     test::TestGame g;
-    play(g);
+    startPlay(g);
     g.ok("goto next0");
     g.ok("setshown IM_menu.Close false");
     g.ok("setshown #NextRoomDoorLock false");
     for (auto& s : route) {
         json r = g.ok(std::string("press aPanelChanger ") + s.press);
         EXPECT_TRUE(r["ran"].get<bool>()) << s.press;
-        EXPECT_EQ(view(g), s.view) << s.press;
+        EXPECT_EQ(g.view(), s.view) << s.press;
     }
     g.ok("advance 2.1");
-    EXPECT_EQ(view(g), "next0");
+    EXPECT_EQ(g.view(), "next0");
 }
 
 TEST(NavigationButtons, LockedPassagesOpenOnlyOnceTheirCoverIsGone) {
@@ -117,16 +109,16 @@ TEST(NavigationButtons, LockedPassagesOpenOnlyOnceTheirCoverIsGone) {
     };
     for (auto& r : rows) {
         test::TestGame g;
-        play(g);
+        startPlay(g);
         g.ok(std::string("goto ") + r.view);
         std::string press = std::string("press ") + r.target + " " + r.command;
         json locked = g.ok(press);
         EXPECT_FALSE(locked["ran"].get<bool>()) << r.command;
         EXPECT_EQ(locked["hit"], g.ok(std::string("tap ") + r.cover)["hit"]) << r.command;
-        EXPECT_EQ(view(g), r.view);
+        EXPECT_EQ(g.view(), r.view);
         g.ok(std::string("setshown ") + r.cover + " false");
         EXPECT_TRUE(g.ok(press)["ran"].get<bool>()) << r.command;
-        EXPECT_EQ(view(g), r.after);
+        EXPECT_EQ(g.view(), r.after);
     }
 }
 
@@ -145,7 +137,7 @@ std::string remarkOf(const std::string& button) {
 
 TEST(MessageStrip, ARemarkShowsTheStripWhichKeepsTapsOffTheRoomUntilClosed) {
     test::TestGame g;
-    play(g);
+    startPlay(g);
     EXPECT_FALSE(shown(g, "#messagePanel")) << "hidden at load";
     g.ok("goto Panel03");
     EXPECT_TRUE(g.ok("press GameinMessage ShowPanel")["ran"].get<bool>());
@@ -165,12 +157,12 @@ TEST(MessageStrip, ARemarkShowsTheStripWhichKeepsTapsOffTheRoomUntilClosed) {
     EXPECT_TRUE(shown(g, "#Arrows"));
     EXPECT_TRUE(shown(g, "#Slotpanel"));
     EXPECT_TRUE(g.ok("press aPanelChanger OnBackButton")["ran"].get<bool>());
-    EXPECT_EQ(view(g), "Panel01");
+    EXPECT_EQ(g.view(), "Panel01");
 }
 
 TEST(MessageStrip, TappingTheStripItselfClosesItAndGivesBackWhatASequenceHid) {
     test::TestGame g;
-    play(g);
+    startPlay(g);
     // A board's sequence has hidden the arrows and the bar.
     g.ok("setshown #Arrows false");
     g.ok("setshown #Slotpanel false");
@@ -194,7 +186,7 @@ TEST(NavigationButtons, EachDoorLockIsTheSecondCoverOfWhatOpensTheDoor) {
         {"saigonokagi_set", "Panel31", "ExitDoorLock"},
     };
     test::TestGame g;
-    play(g);
+    startPlay(g);
     int checked = 0;
     for (auto& r : rows) {
         // A board or spot not yet in the rooms has nothing to check.

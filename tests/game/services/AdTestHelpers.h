@@ -20,8 +20,4 @@ inline std::string showingPlacement(TestGame& g) {
     return s["showing"].is_object() ? s["showing"]["placement"].get<std::string>() : "";
 }
 
-inline bool flag(TestGame& g, const std::string& name) {
-    return g.ok("call savemanage GetGimmickFlag " + name)["result"].get<bool>();
-}
-
 } // namespace bm::test

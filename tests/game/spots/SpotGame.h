@@ -55,8 +55,8 @@ public:
         give(kind);
         select(kind);
     }
-    bool visible(const std::string& object) { return g.ok("shown " + object).value("visible", false); }
-    bool ownShown(const std::string& object) { return g.ok("shown " + object).value("shown", false); }
+    bool visible(const std::string& object) { return g.visible(object); }
+    bool ownShown(const std::string& object) { return g.shown(object); }
     double now() { return g.engine().sceneTime(); }
     // Runs frames until the scene clock has reached t.
     void runTo(double t) {

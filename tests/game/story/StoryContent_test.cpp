@@ -47,12 +47,6 @@ void expectPlay(StoryGame& g) {
     EXPECT_FALSE(g.ok("shown #tyutoriaruOpeningbutton")["shown"]);
 }
 
-void startPlay(StoryGame& g) {
-    g.ok("scene SampleScene");
-    g.ok("call savemanage SetGimmickFlag stagesave1");
-    g.ok("scene SampleScene");
-}
-
 bool logged(const json& events, const std::string& text) {
     for (auto& e : events)
         if (e.value("type", "") == "log" && e.value("text", "") == text) return true;

@@ -30,73 +30,25 @@ const Registry& storyRegistry() {
     }();
     return r;
 }
-} // namespace
 
-Expected<std::string> OverlayContent::read(const std::string& path) const {
-    auto it = files.find(path);
-    if (it != files.end()) return it->second;
-    return base_.read(path);
+// The fixture files over the game's content.
+std::unique_ptr<ContentSource> overlaid(std::map<std::string, std::string> files) {
+    auto source = std::make_unique<OverlayContent>();
+    source->replaced = std::move(files);
+    return source;
 }
+} // namespace
 
 StoryGame::StoryGame() : StoryGame(std::map<std::string, std::string>{}) {}
 
-StoryGame::StoryGame(std::map<std::string, std::string> files) {
-    source_.files = std::move(files);
-    auto c = Content::load(source_);
-    if (!c) {
-        ADD_FAILURE() << "content: " << c.error().message;
-        return;
-    }
-    content_ = std::move(*c);
-    auto settings = Settings::load(content_->settingsText(), content_->settingsFile(), std::nullopt, "");
-    EXPECT_TRUE(settings.ok());
-    EngineServices s = recording_.services(DeviceFacts{"TestPhone", "TestOS 1.0", "1.0.0", "Japanese", false, false}, settings ? *settings : Settings{}, [] { return 1.8e9; });
-    engine_ = std::make_unique<Engine>(storyRegistry(), *content_, std::move(s));
-    recording_.attach(*engine_);
-    recording_.recordSceneRequests(*engine_);
-    session_ = std::make_unique<protocol::DriverSession>(*engine_, recording_.events, recording_.audio, store_);
-}
-
-StoryGame::~StoryGame() = default;
-
-json StoryGame::cmd(const std::string& line) {
-    if (!session_) return json();
-    std::string answer = session_->handle(line);
-    auto parsed = parseJson(answer, "answer");
-    EXPECT_TRUE(parsed.ok()) << line << " -> " << answer;
-    return parsed ? *parsed : json();
-}
-
-json StoryGame::ok(const std::string& line) {
-    json r = cmd(line);
-    EXPECT_EQ(r.value("ok", false), true) << line << " -> " << r.dump();
-    return r;
-}
-
-json StoryGame::take(const std::string& type) {
-    json all = recording_.events.take();
-    if (type.empty()) return all;
-    json out = json::array();
-    for (auto& e : all)
-        if (e.value("type", "") == type) out.push_back(e);
-    return out;
-}
+StoryGame::StoryGame(std::map<std::string, std::string> files)
+    : TestGame(overlaid(std::move(files)), storyRegistry()) {}
 
 void StoryGame::runUntil(double seconds) {
     // Frame times are summed in floating point; a step due at t runs in the frame that
     // reaches t within this tolerance.
-    while (engine_->sceneTime() < seconds - 1e-6) engine_->frame(1.0 / 60);
+    while (engine().sceneTime() < seconds - 1e-6) engine().frame(1.0 / 60);
 }
-
-bool StoryGame::shown(const std::string& object) { return ok("shown " + object).value("shown", false); }
-
-std::string StoryGame::view() { return ok("view").value("panel", ""); }
-
-bool StoryGame::flag(const std::string& name) {
-    return ok("call savemanage GetGimmickFlag " + name).value("result", false);
-}
-
-std::string StoryGame::text(const std::string& object) { return ok("text " + object).value("text", ""); }
 
 json audioBoardNode() {
     json roles = json::object();

@@ -2,12 +2,10 @@
 // The real game classes on a virtual clock, as TestGame runs them, with two additions the
 // story tests need: small fixture scenes laid over the game's content, and a banner holder
 // that notes every removal of the banner as a log line ("banner destroyed").
-#include "engine/runtime/engine.h"
-#include "engine/services/memory_store.h"
-#include "platform/native/DirectoryContent.h"
-#include "platform/protocol/DriverSession.h"
-#include "platform/protocol/RecordingServices.h"
+#include "engine/core/json.h"
 #include "tests/support/MapContent.h"
+#include "tests/support/OverlayContent.h"
+#include "tests/support/TestGame.h"
 
 #include <map>
 #include <memory>
@@ -16,44 +14,15 @@
 
 namespace bm::test {
 
-// Fixture files first, then the game's content directory.
-class OverlayContent : public ContentSource {
-public:
-    std::map<std::string, std::string> files;
-    Expected<std::string> read(const std::string& path) const override;
-
-private:
-    native::DirectoryContent base_{BM_CONTENT_DIR};
-};
-
-class StoryGame {
+class StoryGame : public TestGame {
 public:
     // With the game's own content.
     StoryGame();
     // With fixture files laid over it (a fixture manifest.json replaces the game's).
     explicit StoryGame(std::map<std::string, std::string> files);
-    ~StoryGame();
-
-    json cmd(const std::string& line);
-    json ok(const std::string& line);
-    json take(const std::string& type = "");
-    Engine& engine() { return *engine_; }
-    MemoryStore& store() { return store_; }
 
     // Runs frames until the first frame at or after `seconds` of scene time.
     void runUntil(double seconds);
-    bool shown(const std::string& object);
-    std::string view();
-    bool flag(const std::string& name);
-    std::string text(const std::string& object);
-
-private:
-    OverlayContent source_;
-    std::unique_ptr<Content> content_;
-    MemoryStore store_;
-    protocol::RecordingServices recording_{store_};
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<protocol::DriverSession> session_;
 };
 
 // The AUDIO board with its 32 effects, both musics and the text sound, as a scene node.
