@@ -24,7 +24,7 @@ status=0
 end=$(date +%s)
 
 echo "ci_times: $clone, cores $cores, exit status $status (log: $clone/ci-run.log)"
-awk '{ split($2, w, "="); split($3, u, "="); split($4, s, "=");
+awk '/ wall=/ { split($2, w, "="); split($3, u, "="); split($4, s, "=");
        printf "  %-20s wall %7.0f s   cpu %7.0f s\n", $1, w[2], u[2] + s[2];
        wall += w[2]; cpu += u[2] + s[2] }
      END { printf "  %-20s wall %7.0f s   cpu %7.0f s\n", "steps", wall, cpu }' "$times"
