@@ -32,5 +32,5 @@ step test-release ctest --preset release -j "$jobs"
 
 step configure-sanitize cmake --preset sanitize
 step build-sanitize cmake --build --preset sanitize -j "$jobs"
-# The walkthrough from random states takes about 5 s a state in this build: 24 here, 200 above.
+# The walkthrough from random states takes about 1 s a state in this build: 24 here, 200 above.
 step test-sanitize env BM_WALKTHROUGH_SEEDS=24 ctest --preset sanitize -j "$jobs"
