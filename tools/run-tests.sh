@@ -14,12 +14,23 @@ if [ -n "$missing" ]; then
 fi
 if [ -f package.json ]; then npm ci --no-audit --no-fund; fi
 
-jobs=$(nproc)
-cmake --preset release
-cmake --build --preset release -j "$jobs"
-ctest --preset release -j "$jobs"
+# With BM_CI_TIMES=FILE, each step's wall and CPU seconds are added to FILE (tools/ci_times.sh).
+step() {
+  local name="$1"
+  shift
+  if [ -n "${BM_CI_TIMES:-}" ]; then
+    /usr/bin/time -a -o "$BM_CI_TIMES" -f "$name wall=%e user=%U sys=%S" "$@"
+  else
+    "$@"
+  fi
+}
 
-cmake --preset sanitize
-cmake --build --preset sanitize -j "$jobs"
-# The walkthrough from random states takes about 5 s a state in this build: 24 here, 200 above.
-BM_WALKTHROUGH_SEEDS=24 ctest --preset sanitize -j "$jobs"
+jobs=$(nproc)
+step configure-release cmake --preset release
+step build-release cmake --build --preset release -j "$jobs"
+step test-release ctest --preset release -j "$jobs"
+
+step configure-sanitize cmake --preset sanitize
+step build-sanitize cmake --build --preset sanitize -j "$jobs"
+# The walkthrough from random states takes about 1 s a state in this build: 24 here, 200 above.
+step test-sanitize env BM_WALKTHROUGH_SEEDS=24 ctest --preset sanitize -j "$jobs"

@@ -7,6 +7,8 @@
 
 namespace bm::game {
 
+// The names stay in rows, as they are listed.
+// clang-format off
 #define BM_PANELS(X)                                                                              \
     X(Panel6) X(Panel7) X(Panel71) X(Panel0) X(Panel1) X(Panel2) X(Panel3) X(Panel01) X(Panel02)  \
     X(Panel03) X(Panel04) X(Panel05) X(Panel06) X(Panel07) X(Panel08) X(Panel09) X(Panel010)      \
@@ -30,6 +32,7 @@ namespace bm::game {
     X(next394) X(next395) X(next396) X(next397) X(next398) X(last0) X(last1) X(last2) X(last3)    \
     X(last01) X(last02) X(last03) X(last04) X(last05) X(last06) X(last07) X(last08) X(last09)     \
     X(last11) X(last12) X(last13) X(last14) X(last15) X(last31) X(last32)
+// clang-format on
 
 enum class Panel : int {
 #define BM_X(n) n,

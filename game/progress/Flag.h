@@ -5,6 +5,8 @@
 
 namespace bm::game {
 
+// The names stay in rows, as they are listed.
+// clang-format off
 #define BM_NAMED_FLAGS(X)                                                                         \
     X(image_menu) X(image_greenpeace) X(osizyun_kazari) X(osizyun_panda) X(word_mado_hope)       \
     X(swap_mazyan) X(image_tyuukadana) X(image_hasiire) X(image_tabemononoiti) X(osizyun_dora)   \
@@ -20,6 +22,7 @@ namespace bm::game {
     X(word_sinadasi) X(word_kansikamera) X(word_densitokei) X(image_monohosi)                    \
     X(word_Lastword_yoitenpo) X(reigai_bentou) X(reigai_drink) X(reigai_monitor)                 \
     X(reigai_tumikitap) X(reigai_doremitap) X(reigai_inter)
+// clang-format on
 
 enum class Flag : int {
 #define BM_X(n) n,

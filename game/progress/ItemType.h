@@ -4,6 +4,8 @@
 
 namespace bm::game {
 
+// The names stay in rows, as they are listed.
+// clang-format off
 #define BM_ITEM_TYPES(X)                                                                          \
     X(panda_ponpon) X(panda_tyontyon) X(mazyannohai) X(doraiba) X(dora) X(sumaho) X(gyouza_an)   \
     X(gyouza_kawa) X(gyouza) X(yaki_gyouza) X(kami_hinto) X(sen_panel) X(kyaku_panel)            \
@@ -15,6 +17,7 @@ namespace bm::game {
     X(coffeemame) X(hotcapp) X(staffroom_key) X(reitounikuman) X(facenote_panflet)               \
     X(pikopikoningyou1) X(pikopikoningyou2) X(kuikkuruwaipa) X(tongu) X(howaitobord) X(sdcard)   \
     X(dengenkord) X(tukuenokagi) X(photo1) X(photo2) X(photo3) X(photo4) X(lastkey)
+// clang-format on
 
 enum class ItemType : int {
 #define BM_X(n) n,
