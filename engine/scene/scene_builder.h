@@ -16,6 +16,10 @@ class Scene;
 class SceneObject;
 class Content;
 class Registry;
+class MemberReader;
+struct AnimState;
+struct AnimTrack;
+struct AnimEvent;
 
 class SceneBuilder {
 public:
@@ -36,6 +40,14 @@ private:
     struct Pending;
     Expected<SceneObject*> buildNode(const json& node, SceneObject& parent, const std::string& file);
     Status fillNode(SceneObject& o, const json& node, const std::string& file);
+    // The readers of the components that leave values for the second pass.
+    Status readRoles(SceneObject& o, const json& roles, const std::string& file);
+    Status readButton(SceneObject& o, MemberReader&& m, const std::string& file);
+    Status readAnimator(SceneObject& o, MemberReader&& m, const std::string& file);
+    Status readState(SceneObject& o, AnimState& st, MemberReader&& m, const std::string& file);
+    Status readTrack(SceneObject& o, AnimTrack& t, MemberReader&& m, const std::string& file);
+    Status readEvent(SceneObject& o, AnimEvent& ev, MemberReader&& m, const std::string& file);
+    Pending& pend(SceneObject& o, const std::string& file, std::string where);
     Engine& engine_;
     Scene& scene_;
     const Content& content_;
