@@ -18,7 +18,8 @@
 namespace bm {
 
 struct SceneBuilder::Pending {
-    enum class Kind { Field, Binding, Track, Event } kind;
+    using Kind = PendingKind;
+    Kind kind = Kind::Field;
     SceneObject* object = nullptr;
     Behaviour* behaviour = nullptr;
     const FieldInfo* field = nullptr;
@@ -31,10 +32,17 @@ struct SceneBuilder::Pending {
         if (copy) value = v;
         else ref = &v;
     }
-    std::string file;
-    std::string where; // member name for messages
+    const std::string* file = nullptr; // one of the builder's file names
+    std::string where;                 // the member, for a track or an event
+    std::size_t index = 0;             // the binding's place in its button
     Binding* binding = nullptr;
     AnimTrack* track = nullptr;
+    // The member for messages: "Class.field", "button[2]", "animator.states[0]...".
+    std::string member() const {
+        if (kind == Kind::Field) return behaviour->classInfo().name + "." + field->name;
+        if (kind == Kind::Binding) return "button[" + std::to_string(index) + "]";
+        return where;
+    }
 };
 
 namespace {
@@ -50,24 +58,30 @@ void collectNamed(SceneObject& o, const std::string& name, std::vector<SceneObje
     for (auto& c : o.children()) collectNamed(*c, name, out);
 }
 
-// Every object of a tree by name, in tree order: one walk for all the references of a load.
-using NameIndex = std::unordered_map<std::string, std::vector<SceneObject*>>;
+// Every object of a tree by name: the first in tree order and how many there are (a name that
+// two objects share is ambiguous). One walk for all the references of a load; the keys are the
+// objects' own names, which stay as they are while the objects live.
+struct Named {
+    SceneObject* first = nullptr;
+    int count = 0;
+};
+using NameIndex = std::unordered_map<std::string_view, Named>;
 void indexNames(SceneObject& o, NameIndex& out) {
-    out[o.name()].push_back(&o);
+    Named& n = out[o.name()];
+    if (n.count++ == 0) n.first = &o;
     for (auto& c : o.children()) indexNames(*c, out);
 }
 
 // The objects of that name under `tree`, from the index where there is one (a name the index
 // lacks is looked for again, in case the tree grew since).
-void findNamed(SceneObject& tree, const NameIndex* index, const std::string& name, std::vector<SceneObject*>& out) {
+Named findNamed(SceneObject& tree, const NameIndex* index, const std::string& name) {
     if (index) {
-        auto it = index->find(name);
-        if (it != index->end()) {
-            out = it->second;
-            return;
-        }
+        auto it = index->find(std::string_view(name));
+        if (it != index->end()) return it->second;
     }
+    std::vector<SceneObject*> out;
     collectNamed(tree, name, out);
+    return {out.empty() ? nullptr : out[0], static_cast<int>(out.size())};
 }
 
 // What content may write, in one table: a node's members (read in one pass, in this order)
@@ -344,13 +358,13 @@ Expected<SceneObject*> resolveIndexed(Scene& scene, SceneObject* scope, SceneObj
     }
     if (ref[0] == '#') {
         std::string name = ref.substr(1);
-        std::vector<SceneObject*> found;
-        if (scope) findNamed(*scope, scopeIndex, name, found);
-        if (found.empty() && scope != &scene.root()) findNamed(scene.root(), rootIndex, name, found);
-        if (found.empty()) return Error{"no object named '" + name + "'"};
-        if (found.size() > 1)
-            return Error{"'" + ref + "' is ambiguous: " + std::to_string(found.size()) + " objects have that name"};
-        return found[0];
+        Named found;
+        if (scope) found = findNamed(*scope, scopeIndex, name);
+        if (found.count == 0 && scope != &scene.root()) found = findNamed(scene.root(), rootIndex, name);
+        if (found.count == 0) return Error{"no object named '" + name + "'"};
+        if (found.count > 1)
+            return Error{"'" + ref + "' is ambiguous: " + std::to_string(found.count) + " objects have that name"};
+        return found.first;
     }
     SceneObject* o = &base;
     std::size_t pos = 0;
@@ -377,17 +391,32 @@ SceneBuilder::SceneBuilder(Engine& engine, Scene& scene, const Content& content,
 
 SceneBuilder::~SceneBuilder() = default;
 
+// The builder's own copy of a file name: pending values and placed nodes point at it.
+const std::string& SceneBuilder::fileName(std::string_view file) {
+    auto it = files_.find(file);
+    if (it == files_.end()) it = files_.emplace(file).first;
+    return *it;
+}
+
 Status SceneBuilder::buildChildren(const json& nodes, SceneObject& parent, const std::string& file) {
+    return buildList(nodes, parent, fileName(file));
+}
+
+// `file` is one of the builder's file names; a node that says it comes from another file
+// ("$file", written when includes are expanded) has that one.
+Status SceneBuilder::buildList(const json& nodes, SceneObject& parent, const std::string& file) {
     if (!nodes.is_array()) return Error{at(file, parent, "children") + ": expected a list"};
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const json& n = nodes[i];
-        std::string f = file;
-        if (n.is_object() && n.contains("$file") && n["$file"].is_string()) f = n["$file"].get<std::string>();
+        const std::string* f = &file;
+        if (n.is_object())
+            if (auto it = n.find("$file"); it != n.end() && it->is_string() && it->get_ref<const std::string&>() != file)
+                f = &fileName(it->get_ref<const std::string&>());
         if (!n.is_object())
-            return Error{at(f, parent, "children[" + std::to_string(i) + "]") + ": expected an object, got " + jsonTypeName(n)};
-        if (n.contains("parent") && !buildingDeferred_) {
-            auto ref = asString(n["parent"]);
-            if (!ref) return Error{at(f, parent, "children[" + std::to_string(i) + "].parent") + ": expected an object reference"};
+            return Error{at(*f, parent, "children[" + std::to_string(i) + "]") + ": expected an object, got " + jsonTypeName(n)};
+        if (auto pr = n.find("parent"); pr != n.end() && !buildingDeferred_) {
+            auto ref = asString(*pr);
+            if (!ref) return Error{at(*f, parent, "children[" + std::to_string(i) + "].parent") + ": expected an object reference"};
             Deferred d{&n, json(), f, *ref};
             if (inMergedTemplate_) {
                 d.copy = n;
@@ -396,29 +425,43 @@ Status SceneBuilder::buildChildren(const json& nodes, SceneObject& parent, const
             deferred_.push_back(std::move(d));
             continue;
         }
-        auto o = buildNode(n, parent, f);
+        auto o = buildNode(n, parent, *f);
         if (!o) return o.error();
     }
     return {};
 }
 
+// The scene's names, indexed once and kept up to date as placed nodes go in; an object built
+// otherwise drops the index (see buildNode).
+struct SceneBuilder::Names {
+    NameIndex index;
+};
+
+SceneBuilder::Names& SceneBuilder::rootNames() {
+    if (!names_) {
+        names_ = std::make_unique<Names>();
+        indexNames(scene_.root(), names_->index);
+    }
+    return *names_;
+}
+
 Status SceneBuilder::buildDeferred() {
     // Parents are found through one index of the tree's names, kept up to date as nodes go in.
-    NameIndex names;
-    indexNames(scene_.root(), names);
+    if (deferred_.empty()) return {};
+    const NameIndex& names = rootNames().index;
     for (std::size_t i = 0; i < deferred_.size(); ++i) {
         const Deferred& d = deferred_[i];
         const json& node = d.node ? *d.node : d.copy;
         auto p = resolveIndexed(scene_, &scene_.root(), scene_.root(), d.parent, &names, &names);
         if (!p) {
             std::string name = asString(node.value("name", json("?"))).value_or("?");
-            return Error{d.file + ": " + name + ": parent: " + p.error().message};
+            return Error{*d.file + ": " + name + ": parent: " + p.error().message};
         }
         buildingDeferred_ = true;
-        auto o = buildNode(node, **p, d.file);
+        auto o = buildNode(node, **p, *d.file);
         buildingDeferred_ = false;
         if (!o) return o.error();
-        indexNames(**o, names);
+        indexNames(**o, names_->index);
     }
     deferred_.clear();
     return {};
@@ -427,6 +470,7 @@ Status SceneBuilder::buildDeferred() {
 Expected<SceneObject*> SceneBuilder::buildNode(const json& node, SceneObject& parent,
                                                const std::string& file) {
     if (++depth_ > 64) return Error{at(file, parent, "") + ": objects nest deeper than 64 levels"};
+    if (!buildingDeferred_) names_.reset(); // the index no longer holds every name
     struct DepthGuard {
         int& d;
         ~DepthGuard() { --d; }
@@ -502,18 +546,17 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
     if (m[k_roles] && !(st = readRoles(o, *m[k_roles], file))) return st;
     if (m[k_button] && !(st = readButton(o, part(k_button, "button"), file))) return st;
     if (m[k_animator] && !(st = readAnimator(o, part(k_animator, "animator"), file))) return st;
-    if (m[k_children]) return buildChildren(*m[k_children], o, file);
+    if (m[k_children]) return buildList(*m[k_children], o, file);
     return {};
 }
 
 // A value resolved in the second pass, for the object's member `where`.
-SceneBuilder::Pending& SceneBuilder::pend(SceneObject& o, const std::string& file, std::string where) {
-    auto p = std::make_unique<Pending>();
-    p->object = &o;
-    p->file = file;
-    p->where = std::move(where);
-    pending_.push_back(std::move(p));
-    return *pending_.back();
+SceneBuilder::Pending& SceneBuilder::pend(PendingKind kind, SceneObject& o, const std::string& file) {
+    Pending& p = pending_.emplace_back();
+    p.kind = kind;
+    p.object = &o;
+    p.file = &file;
+    return p;
 }
 
 // Role classes by name, each with the fields it sets; the values are read once the tree exists.
@@ -530,8 +573,7 @@ Status SceneBuilder::readRoles(SceneObject& o, const json& roles, const std::str
         for (auto& [fname, value] : fields.items()) {
             const FieldInfo* f = info->findField(fname);
             if (!f) return Error{at(file, o, "roles." + cls) + ": unknown field '" + fname + "'"};
-            Pending& p = pend(o, file, cls + "." + fname);
-            p.kind = Pending::Kind::Field;
+            Pending& p = pend(Pending::Kind::Field, o, file);
             p.keep(value, inMergedTemplate_);
             p.behaviour = b.get();
             p.field = f;
@@ -556,8 +598,8 @@ Status SceneBuilder::readButton(SceneObject& o, MemberReader&& m, const std::str
     o.button = std::move(c);
     if (!o.image) o.image = ImageComp{"", Color{1, 1, 1, 0}, true};
     for (std::size_t i = 0; i < list->size(); ++i) {
-        Pending& p = pend(o, file, "button[" + std::to_string(i) + "]");
-        p.kind = Pending::Kind::Binding;
+        Pending& p = pend(Pending::Kind::Binding, o, file);
+        p.index = i;
         p.keep((*list)[i], inMergedTemplate_);
         p.binding = &o.button->bindings[i];
     }
@@ -615,8 +657,8 @@ Status SceneBuilder::readTrack(SceneObject& o, AnimTrack& t, MemberReader&& m, c
         if (!k) return k.error();
         t.keys.push_back(std::move(*k));
     }
-    Pending& p = pend(o, file, m.prefix() + ".target");
-    p.kind = Pending::Kind::Track;
+    Pending& p = pend(Pending::Kind::Track, o, file);
+    p.where = m.prefix() + ".target";
     p.value = m.value().value("target", json("."));
     p.track = &t;
     return {};
@@ -628,8 +670,8 @@ Status SceneBuilder::readEvent(SceneObject& o, AnimEvent& ev, MemberReader&& m, 
     auto t = asNumber(m.value().value("t", json()));
     if (!t) return m.fail("t", "expected a time in seconds").status();
     ev.t = *t;
-    Pending& p = pend(o, file, m.prefix());
-    p.kind = Pending::Kind::Event;
+    Pending& p = pend(Pending::Kind::Event, o, file);
+    p.where = m.prefix();
     p.value = m.value();
     p.value.erase("t");
     p.binding = &ev.binding;
@@ -639,7 +681,7 @@ Status SceneBuilder::readEvent(SceneObject& o, AnimEvent& ev, MemberReader&& m, 
 Expected<std::unique_ptr<SceneObject>> SceneBuilder::buildDetached(const json& node,
                                                                   const std::string& file) {
     SceneObject holder(&scene_, "");
-    auto o = buildNode(node, holder, file);
+    auto o = buildNode(node, holder, fileName(file));
     if (!o) return o.error();
     std::unique_ptr<SceneObject> tree = std::move(holder.children_.back());
     holder.children_.pop_back();
@@ -653,7 +695,7 @@ Status SceneBuilder::resolve() {
         SceneBuilder* b;
         SceneObject* base;
         Expected<SceneObject*> resolve(const std::string& ref) override {
-            return resolveIndexed(b->scene_, b->scope_, *base, ref, &scopeNames, &rootNames);
+            return resolveIndexed(b->scene_, b->scope_, *base, ref, scopeIndex, rootIndex);
         }
         Expected<json> asset(const std::string& name) override { return b->content_.asset(name); }
         std::string assetFile(const std::string& name) const override { return b->content_.assetFile(name); }
@@ -661,44 +703,49 @@ Status SceneBuilder::resolve() {
             return b->content_.findTemplate(name) != nullptr;
         }
         bool hasClip(const std::string& name) const override { return b->content_.hasClip(name); }
-        NameIndex scopeNames, rootNames;
+        NameIndex scopeNames;
+        const NameIndex* scopeIndex = nullptr;
+        const NameIndex* rootIndex = nullptr;
     } ctx;
     ctx.b = this;
-    if (scope_) indexNames(*scope_, ctx.scopeNames);
-    if (scope_ != &scene_.root()) indexNames(scene_.root(), ctx.rootNames);
+    const NameIndex* rootIndex = &rootNames().index;
+    const NameIndex* scopeIndex = scope_ == &scene_.root() ? rootIndex : &ctx.scopeNames;
+    if (scope_ && scope_ != &scene_.root()) indexNames(*scope_, ctx.scopeNames);
+    ctx.scopeIndex = scopeIndex;
+    ctx.rootIndex = rootIndex;
     for (auto& p : pending_) {
-        ctx.base = p->object;
-        auto where = [&] { return at(p->file, *p->object, p->where); };
-        switch (p->kind) {
+        ctx.base = p.object;
+        auto where = [&] { return at(*p.file, *p.object, p.member()); };
+        switch (p.kind) {
         case Pending::Kind::Field: {
-            auto st = p->field->set(*p->behaviour, p->v(), ctx);
+            auto st = p.field->set(*p.behaviour, p.v(), ctx);
             if (!st) return Error{where() + ": " + st.error().message};
             break;
         }
         case Pending::Kind::Track: {
-            auto ref = asString(p->v());
+            auto ref = asString(p.v());
             if (!ref) return Error{where() + ": expected an object reference"};
-            auto o = resolveIndexed(scene_, scope_, *p->object, *ref, &ctx.scopeNames, &ctx.rootNames);
+            auto o = resolveIndexed(scene_, scope_, *p.object, *ref, ctx.scopeIndex, ctx.rootIndex);
             if (!o) return Error{where() + ": " + o.error().message};
-            p->track->target = *o;
+            p.track->target = *o;
             break;
         }
         case Pending::Kind::Binding:
         case Pending::Kind::Event: {
-            const json& v = p->v();
+            const json& v = p.v();
             if (!v.is_object()) return Error{where() + ": expected an object {\"op\": ...}"};
             if (auto st = onlyMembers(v, kBindingMembers, where); !st) return st;
-            SceneObject* target = p->object;
+            SceneObject* target = p.object;
             if (v.contains("target")) {
                 auto ref = asString(v["target"]);
                 if (!ref) return Error{where() + ".target: expected an object reference"};
-                auto o = resolveIndexed(scene_, scope_, *p->object, *ref, &ctx.scopeNames, &ctx.rootNames);
+                auto o = resolveIndexed(scene_, scope_, *p.object, *ref, ctx.scopeIndex, ctx.rootIndex);
                 if (!o) return Error{where() + ".target: " + o.error().message};
                 target = *o;
             }
             auto opName = asString(v.value("op", json()));
             if (!opName) return Error{where() + ".op: expected an operation name"};
-            Binding& bd = *p->binding;
+            Binding& bd = *p.binding;
             bd.target = target;
             bd.opName = *opName;
             if (v.contains("class")) {
