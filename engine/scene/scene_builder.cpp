@@ -111,9 +111,14 @@ constexpr std::pair<std::string_view, AnimProp> kAnimProps[] = {
     {"opacity", AnimProp::Opacity}, {"x", AnimProp::X},         {"y", AnimProp::Y},
     {"picture", AnimProp::Picture}, {"shown", AnimProp::Shown}, {"alpha", AnimProp::Alpha}};
 
+// Length and first letter before the whole text: most keys then meet one candidate at most.
+bool sameKey(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && !a.empty() && a[0] == b[0] && a == b;
+}
+
 int nodeMember(std::string_view key) {
     for (int i = 0; i < kNodeMemberCount; ++i)
-        if (kNodeMembers[i] == key) return i;
+        if (sameKey(kNodeMembers[i], key)) return i;
     return -1;
 }
 
@@ -409,12 +414,16 @@ Status SceneBuilder::buildList(const json& nodes, SceneObject& parent, const std
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const json& n = nodes[i];
         const std::string* f = &file;
+        const json* pr = nullptr;
         if (n.is_object())
-            if (auto it = n.find("$file"); it != n.end() && it->is_string() && it->get_ref<const std::string&>() != file)
-                f = &fileName(it->get_ref<const std::string&>());
+            for (auto it = n.begin(); it != n.end(); ++it) {
+                if (sameKey(it.key(), "$file") && it->is_string() && it->get_ref<const std::string&>() != file)
+                    f = &fileName(it->get_ref<const std::string&>());
+                else if (sameKey(it.key(), "parent")) pr = &*it;
+            }
         if (!n.is_object())
             return Error{at(*f, parent, "children[" + std::to_string(i) + "]") + ": expected an object, got " + jsonTypeName(n)};
-        if (auto pr = n.find("parent"); pr != n.end() && !buildingDeferred_) {
+        if (pr && !buildingDeferred_) {
             auto ref = asString(*pr);
             if (!ref) return Error{at(*f, parent, "children[" + std::to_string(i) + "].parent") + ": expected an object reference"};
             Deferred d{&n, json(), f, *ref};
