@@ -84,6 +84,17 @@ Status Engine::loadScene(const std::string& name) {
     return {};
 }
 
+Status Engine::buildAhead(const std::string& name) {
+    auto nodes = content_.sceneNodes(name);
+    if (!nodes) return nodes.error();
+    if (auto st = content_.preparePictures(name); !st) return st;
+    Scene dry(*this, name);
+    SceneBuilder b(*this, dry, content_, registry_);
+    if (auto st = b.buildChildren(**nodes, dry.root(), content_.sceneFile(name)); !st) return st;
+    if (auto st = b.buildDeferred(); !st) return st;
+    return b.resolve();
+}
+
 void Engine::requestScene(const std::string& name, bool async) {
     pending_ = SceneRequest{name, async};
     pendingFrames_ = async ? 1 : 0;

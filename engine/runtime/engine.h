@@ -52,6 +52,10 @@ public:
     // Loads a scene now: all objects, creation steps, start steps. On error the current
     // scene stays as it was.
     Status loadScene(const std::string& name);
+    // Builds the scene's objects once and drops them, running no step of theirs: a later load
+    // then finds the data assets its fields read already read, and, in the web page, its code
+    // already compiled and warm (the page's code runs its first calls much slower).
+    Status buildAhead(const std::string& name);
     // A load asked for by the game: done at the end of the current step (immediate) or
     // after the next frame (in the background).
     void requestScene(const std::string& name, bool async);

@@ -4,17 +4,22 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/color_read.h"
 #include "engine/scene/content.h"
+#include "engine/scene/op_arg.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 
+#include <algorithm>
+#include <limits>
 #include <set>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
 namespace bm {
 
 struct SceneBuilder::Pending {
-    enum class Kind { Field, Binding, Track, Event } kind;
+    using Kind = PendingKind;
+    Kind kind = Kind::Field;
     SceneObject* object = nullptr;
     Behaviour* behaviour = nullptr;
     const FieldInfo* field = nullptr;
@@ -23,10 +28,21 @@ struct SceneBuilder::Pending {
     const json* ref = nullptr;
     json value;
     const json& v() const { return ref ? *ref : value; }
-    std::string file;
-    std::string where; // member name for messages
+    void keep(const json& v, bool copy) {
+        if (copy) value = v;
+        else ref = &v;
+    }
+    const std::string* file = nullptr; // one of the builder's file names
+    std::string where;                 // the member, for a track or an event
+    std::size_t index = 0;             // the binding's place in its button
     Binding* binding = nullptr;
     AnimTrack* track = nullptr;
+    // The member for messages: "Class.field", "button[2]", "animator.states[0]...".
+    std::string member() const {
+        if (kind == Kind::Field) return behaviour->classInfo().name + "." + field->name;
+        if (kind == Kind::Binding) return "button[" + std::to_string(index) + "]";
+        return where;
+    }
 };
 
 namespace {
@@ -42,27 +58,34 @@ void collectNamed(SceneObject& o, const std::string& name, std::vector<SceneObje
     for (auto& c : o.children()) collectNamed(*c, name, out);
 }
 
-// Every object of a tree by name, in tree order: one walk for all the references of a load.
-using NameIndex = std::unordered_map<std::string, std::vector<SceneObject*>>;
+// Every object of a tree by name: the first in tree order and how many there are (a name that
+// two objects share is ambiguous). One walk for all the references of a load; the keys are the
+// objects' own names, which stay as they are while the objects live.
+struct Named {
+    SceneObject* first = nullptr;
+    int count = 0;
+};
+using NameIndex = std::unordered_map<std::string_view, Named>;
 void indexNames(SceneObject& o, NameIndex& out) {
-    out[o.name()].push_back(&o);
+    Named& n = out[o.name()];
+    if (n.count++ == 0) n.first = &o;
     for (auto& c : o.children()) indexNames(*c, out);
 }
 
 // The objects of that name under `tree`, from the index where there is one (a name the index
 // lacks is looked for again, in case the tree grew since).
-void findNamed(SceneObject& tree, const NameIndex* index, const std::string& name, std::vector<SceneObject*>& out) {
+Named findNamed(SceneObject& tree, const NameIndex* index, const std::string& name) {
     if (index) {
-        auto it = index->find(name);
-        if (it != index->end()) {
-            out = it->second;
-            return;
-        }
+        auto it = index->find(std::string_view(name));
+        if (it != index->end()) return it->second;
     }
+    std::vector<SceneObject*> out;
     collectNamed(tree, name, out);
+    return {out.empty() ? nullptr : out[0], static_cast<int>(out.size())};
 }
 
-// The members a node may have, in the order fillNode reads them.
+// What content may write, in one table: a node's members (read in one pass, in this order)
+// and the members of each component or binding written as an object. docs/engine.md points here.
 enum NodeMemberIndex {
     k_shown, k_rect, k_image, k_text, k_input, k_opacity, k_canvas, k_sound, k_roles, k_button, k_animator,
     k_children, k_name, k_file, k_template, k_note, k_clue, k_parent, kNodeMemberCount
@@ -70,57 +93,245 @@ enum NodeMemberIndex {
 constexpr std::string_view kNodeMembers[kNodeMemberCount] = {
     "shown", "rect", "image", "text", "input", "opacity", "canvas", "sound", "roles", "button", "animator",
     "children", "name", "$file", "template", "note", "clue", "parent"};
+constexpr std::string_view kImageMembers[] = {"picture", "color", "taps"};
+constexpr std::string_view kTextMembers[] = {"text", "size", "color", "align"};
+constexpr std::string_view kInputMembers[] = {"text", "placeholder"};
+constexpr std::string_view kCanvasMembers[] = {"mode", "order"};
+constexpr std::string_view kSoundMembers[] = {"channel", "clip", "volume", "loop", "playOnShow"};
+constexpr std::string_view kButtonMembers[] = {"bindings", "interactable"};
+constexpr std::string_view kAnimatorMembers[] = {"default", "states"};
+constexpr std::string_view kStateMembers[] = {"name", "length", "loop", "tracks", "events"};
+constexpr std::string_view kBindingMembers[] = {"target", "class", "op", "arg"};
+
+constexpr std::pair<std::string_view, std::string_view> kAligns[] = {
+    {"left", "left"}, {"center", "center"}, {"right", "right"}};
+constexpr std::pair<std::string_view, CanvasMode> kCanvasModes[] = {
+    {"camera", CanvasMode::Camera}, {"overlay", CanvasMode::Overlay}};
+constexpr std::pair<std::string_view, AnimProp> kAnimProps[] = {
+    {"opacity", AnimProp::Opacity}, {"x", AnimProp::X},         {"y", AnimProp::Y},
+    {"picture", AnimProp::Picture}, {"shown", AnimProp::Shown}, {"alpha", AnimProp::Alpha}};
+
+// Length and first letter before the whole text: most keys then meet one candidate at most.
+bool sameKey(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && !a.empty() && a[0] == b[0] && a == b;
+}
+
 int nodeMember(std::string_view key) {
     for (int i = 0; i < kNodeMemberCount; ++i)
-        if (kNodeMembers[i] == key) return i;
+        if (sameKey(kNodeMembers[i], key)) return i;
     return -1;
 }
 
 // `where` makes the error's location, only when there is an error.
 template <class Where>
-Status onlyMembers(const json& v, std::initializer_list<const char*> allowed, const Where& where) {
-    for (auto& [k, x] : v.items()) {
-        bool ok = false;
-        for (auto* a : allowed)
-            if (k == a) ok = true;
-        if (!ok) return Error{where() + ": unknown member '" + k + "'"};
-    }
+Status onlyMembers(const json& v, std::span<const std::string_view> allowed, const Where& where) {
+    for (auto& [k, x] : v.items())
+        if (std::find(allowed.begin(), allowed.end(), k) == allowed.end())
+            return Error{where() + ": unknown member '" + k + "'"};
     return {};
 }
 
-Expected<OpArg> readArg(const OpInfo* op, const json* arg, const std::string& opName) {
-    ArgKind kind = op ? op->arg : ArgKind::Bool; // built-in SetActive
-    if (kind == ArgKind::None) {
-        if (arg && !arg->is_null()) return Error{"operation '" + opName + "' takes no argument"};
-        return OpArg::none();
+// The numbers a member accepts: from lo to hi, lo itself left out where `aboveLo`.
+struct Range {
+    double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
+    bool aboveLo = false;
+    bool holds(double d) const { return (aboveLo ? d > lo : d >= lo) && d <= hi; }
+};
+constexpr Range kUnit{0, 1};
+constexpr Range kPositive{0, std::numeric_limits<double>::infinity(), true};
+constexpr Range kNonNegative{0, std::numeric_limits<double>::infinity()};
+
+} // namespace
+
+// Typed reads of one JSON object's members, each error naming file, object and member
+// ("image.taps"). The first error is kept and later reads do nothing, so a component's reader
+// is its list of reads and one look at `status()` at the end.
+class MemberReader {
+public:
+    MemberReader(const std::string& file, const SceneObject& o, const json& v, std::string prefix)
+        : file_(file), o_(o), v_(v), prefix_(std::move(prefix)) {}
+
+    const json& value() const { return v_; }
+    const std::string& prefix() const { return prefix_; }
+    const json* find(std::string_view key) const {
+        auto it = v_.find(key);
+        return it == v_.end() ? nullptr : &*it;
     }
-    if (!arg) return Error{"operation '" + opName + "' needs an argument"};
-    switch (kind) {
-    case ArgKind::Int: {
-        auto i = asInt(*arg);
-        if (!i) return Error{"operation '" + opName + "': expected an integer argument, got " + jsonTypeName(*arg)};
-        return OpArg::ofInt(*i);
+    bool ok() const { return status_.ok(); }
+    const Status& status() const { return status_; }
+
+    // The error at the member `key` (the component itself where key is empty).
+    MemberReader& fail(std::string_view key, const std::string& message) {
+        if (ok()) status_ = Error{at(file_, o_, member(key)) + ": " + message};
+        return *this;
     }
-    case ArgKind::Bool: {
-        auto b = asBool(*arg);
-        if (!b) return Error{"operation '" + opName + "': expected a boolean argument, got " + jsonTypeName(*arg)};
-        return OpArg::ofInt(*b ? 1 : 0);
+    MemberReader& check(bool good, std::string_view key, const std::string& message) {
+        return good ? *this : fail(key, message);
     }
-    case ArgKind::Enum: {
-        auto s = asString(*arg);
-        if (!s) return Error{"operation '" + opName + "': expected a member of " + op->enumDef->name};
-        auto i = op->enumDef->find(*s);
-        if (!i) return Error{"operation '" + opName + "': '" + *s + "' is not a member of " + op->enumDef->name};
-        return OpArg::ofInt(*i);
+    // An object with only the allowed members.
+    MemberReader& object(std::span<const std::string_view> allowed) {
+        if (!ok()) return *this;
+        if (!v_.is_object()) return fail("", "expected an object");
+        status_ = onlyMembers(v_, allowed, [&] { return at(file_, o_, prefix_); });
+        return *this;
     }
-    case ArgKind::String: {
-        auto s = asString(*arg);
-        if (!s) return Error{"operation '" + opName + "': expected a string argument, got " + jsonTypeName(*arg)};
-        return OpArg::ofString(*s);
+    MemberReader& optBool(std::string_view key, bool& out, const char* message = "expected a boolean") {
+        return read(key, out, message, [](const json& v) { return asBool(v); });
     }
-    default: return OpArg::none();
+    MemberReader& optInt(std::string_view key, int& out, const char* message) {
+        return read(key, out, message, [](const json& v) { return asInt(v); });
     }
+    MemberReader& optString(std::string_view key, std::string& out, const char* message) {
+        return read(key, out, message, [](const json& v) { return asString(v); });
+    }
+    MemberReader& optNumber(std::string_view key, double& out, Range range, const char* message) {
+        return read(key, out, message, [&](const json& v) {
+            auto d = asNumber(v);
+            return d && range.holds(*d) ? d : std::nullopt;
+        });
+    }
+    template <class T, class E, std::size_t N>
+    MemberReader& optEnum(std::string_view key, T& out, const std::pair<std::string_view, E> (&names)[N],
+                     const char* message) {
+        return read(key, out, message, [&](const json& v) -> std::optional<E> {
+            if (!v.is_string()) return std::nullopt;
+            for (auto& [name, e] : names)
+                if (v.get_ref<const std::string&>() == name) return e;
+            return std::nullopt;
+        });
+    }
+    MemberReader& optColor(std::string_view key, Color& out) {
+        const json* v = ok() ? find(key) : nullptr;
+        if (!v) return *this;
+        auto c = readColor(*v);
+        if (!c) return fail(key, c.error().message);
+        out = *c;
+        return *this;
+    }
+    // The same reads of a member that must be there.
+    MemberReader& needString(std::string_view key, std::string& out, const char* message) {
+        return check(find(key), key, message).optString(key, out, message);
+    }
+
+private:
+    std::string member(std::string_view key) const {
+        if (key.empty()) return prefix_;
+        return prefix_.empty() ? std::string(key) : prefix_ + "." + std::string(key);
+    }
+    template <class T, class Read> MemberReader& read(std::string_view key, T& out, const char* message, Read conv) {
+        const json* v = ok() ? find(key) : nullptr;
+        if (!v) return *this;
+        auto r = conv(*v);
+        if (!r) return fail(key, message);
+        out = static_cast<T>(*r);
+        return *this;
+    }
+    const std::string& file_;
+    const SceneObject& o_;
+    const json& v_;
+    std::string prefix_;
+    Status status_;
+};
+
+namespace {
+
+Expected<RectComp> readRect(MemberReader& node, const json& r) {
+    if (!r.is_array() || r.size() != 4) return node.fail("rect", "expected [x, y, width, height]").status().error();
+    double v[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto d = asNumber(r[i]);
+        if (!d) return node.fail("rect", "expected numbers").status().error();
+        v[i] = *d;
+    }
+    if (v[2] < 0 || v[3] < 0) return node.fail("rect", "width and height must not be negative").status().error();
+    return RectComp{v[0], v[1], v[2], v[3]};
 }
+
+// An image on its own takes no taps; one on a button does, unless it says otherwise.
+Status readImage(SceneObject& o, MemberReader&& m, bool onButton) {
+    ImageComp c;
+    c.taps = onButton;
+    m.object(kImageMembers)
+        .optString("picture", c.picture, "expected a picture name")
+        .optColor("color", c.color)
+        .optBool("taps", c.taps);
+    if (m.ok()) o.image = c;
+    return m.status();
+}
+
+// A text label: its text alone, or an object with its size, colour and alignment.
+Status readText(SceneObject& o, MemberReader&& m) {
+    TextComp c;
+    if (m.value().is_string()) {
+        c.text = m.value().get<std::string>();
+    } else if (m.value().is_object()) {
+        m.object(kTextMembers)
+            .optString("text", c.text, "expected a string")
+            .optNumber("size", c.size, kPositive, "expected a positive number")
+            .optColor("color", c.color)
+            .optEnum("align", c.align, kAligns, "expected left, center or right");
+    } else {
+        m.fail("", "expected a string or an object");
+    }
+    if (m.ok()) o.text = c;
+    return m.status();
+}
+
+// An input field; a text or placeholder that is not a string reads as empty.
+Status readInput(SceneObject& o, MemberReader&& m) {
+    if (!m.object(kInputMembers).ok()) return m.status();
+    const json& t = m.value();
+    o.input = InputComp{asString(t.value("text", json(""))).value_or(""),
+                        asString(t.value("placeholder", json(""))).value_or("")};
+    return {};
+}
+
+Status readCanvas(SceneObject& o, MemberReader&& m) {
+    CanvasComp c;
+    m.object(kCanvasMembers)
+        .optEnum("mode", c.mode, kCanvasModes, "expected camera or overlay")
+        .optInt("order", c.order, "expected an integer");
+    if (m.ok()) o.canvas = c;
+    return m.status();
+}
+
+// A sound source: its channel always, its own clip one the content has.
+Status readSound(SceneObject& o, MemberReader&& m, const Content& content) {
+    SoundComp c;
+    m.object(kSoundMembers).needString("channel", c.channel, "expected a channel name");
+    m.check(!m.ok() || !c.channel.empty(), "channel", "expected a channel name");
+    m.optString("clip", c.clip, "expected a clip name");
+    m.check(!m.ok() || c.clip.empty() || content.hasClip(c.clip), "clip", "no sound clip named '" + c.clip + "'");
+    m.optNumber("volume", c.volume, kUnit, "expected a number from 0 to 1")
+        .optBool("loop", c.loop)
+        .optBool("playOnShow", c.playOnShow);
+    if (m.ok()) o.sound = c;
+    return m.status();
+}
+
+// One key of an animation track: [time, value], the value of the track's property's type.
+Expected<AnimKey> readKey(MemberReader& m, const json& key, AnimProp prop) {
+    if (!key.is_array() || key.size() != 2) return m.fail("keys", "expected [time, value]").status().error();
+    AnimKey k;
+    auto t = asNumber(key[0]);
+    if (!t) return m.fail("keys", "expected a time in seconds").status().error();
+    k.t = *t;
+    if (prop == AnimProp::Picture) {
+        auto p = asString(key[1]);
+        if (!p) return m.fail("keys", "expected a picture name").status().error();
+        k.picture = *p;
+    } else if (prop == AnimProp::Shown) {
+        auto b = asBool(key[1]);
+        if (!b) return m.fail("keys", "expected a boolean").status().error();
+        k.number = *b ? 1 : 0;
+    } else {
+        auto d = asNumber(key[1]);
+        if (!d) return m.fail("keys", "expected a number").status().error();
+        k.number = *d;
+    }
+    return k;
+}
+
 
 } // namespace
 
@@ -152,13 +363,13 @@ Expected<SceneObject*> resolveIndexed(Scene& scene, SceneObject* scope, SceneObj
     }
     if (ref[0] == '#') {
         std::string name = ref.substr(1);
-        std::vector<SceneObject*> found;
-        if (scope) findNamed(*scope, scopeIndex, name, found);
-        if (found.empty() && scope != &scene.root()) findNamed(scene.root(), rootIndex, name, found);
-        if (found.empty()) return Error{"no object named '" + name + "'"};
-        if (found.size() > 1)
-            return Error{"'" + ref + "' is ambiguous: " + std::to_string(found.size()) + " objects have that name"};
-        return found[0];
+        Named found;
+        if (scope) found = findNamed(*scope, scopeIndex, name);
+        if (found.count == 0 && scope != &scene.root()) found = findNamed(scene.root(), rootIndex, name);
+        if (found.count == 0) return Error{"no object named '" + name + "'"};
+        if (found.count > 1)
+            return Error{"'" + ref + "' is ambiguous: " + std::to_string(found.count) + " objects have that name"};
+        return found.first;
     }
     SceneObject* o = &base;
     std::size_t pos = 0;
@@ -185,17 +396,36 @@ SceneBuilder::SceneBuilder(Engine& engine, Scene& scene, const Content& content,
 
 SceneBuilder::~SceneBuilder() = default;
 
+// The builder's own copy of a file name: pending values and placed nodes point at it.
+const std::string& SceneBuilder::fileName(std::string_view file) {
+    auto it = files_.find(file);
+    if (it == files_.end()) it = files_.emplace(file).first;
+    return *it;
+}
+
 Status SceneBuilder::buildChildren(const json& nodes, SceneObject& parent, const std::string& file) {
+    return buildList(nodes, parent, fileName(file));
+}
+
+// `file` is one of the builder's file names; a node that says it comes from another file
+// ("$file", written when includes are expanded) has that one.
+Status SceneBuilder::buildList(const json& nodes, SceneObject& parent, const std::string& file) {
     if (!nodes.is_array()) return Error{at(file, parent, "children") + ": expected a list"};
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const json& n = nodes[i];
-        std::string f = file;
-        if (n.is_object() && n.contains("$file") && n["$file"].is_string()) f = n["$file"].get<std::string>();
+        const std::string* f = &file;
+        const json* pr = nullptr;
+        if (n.is_object())
+            for (auto it = n.begin(); it != n.end(); ++it) {
+                if (sameKey(it.key(), "$file") && it->is_string() && it->get_ref<const std::string&>() != file)
+                    f = &fileName(it->get_ref<const std::string&>());
+                else if (sameKey(it.key(), "parent")) pr = &*it;
+            }
         if (!n.is_object())
-            return Error{at(f, parent, "children[" + std::to_string(i) + "]") + ": expected an object, got " + jsonTypeName(n)};
-        if (n.contains("parent") && !buildingDeferred_) {
-            auto ref = asString(n["parent"]);
-            if (!ref) return Error{at(f, parent, "children[" + std::to_string(i) + "].parent") + ": expected an object reference"};
+            return Error{at(*f, parent, "children[" + std::to_string(i) + "]") + ": expected an object, got " + jsonTypeName(n)};
+        if (pr && !buildingDeferred_) {
+            auto ref = asString(*pr);
+            if (!ref) return Error{at(*f, parent, "children[" + std::to_string(i) + "].parent") + ": expected an object reference"};
             Deferred d{&n, json(), f, *ref};
             if (inMergedTemplate_) {
                 d.copy = n;
@@ -204,29 +434,43 @@ Status SceneBuilder::buildChildren(const json& nodes, SceneObject& parent, const
             deferred_.push_back(std::move(d));
             continue;
         }
-        auto o = buildNode(n, parent, f);
+        auto o = buildNode(n, parent, *f);
         if (!o) return o.error();
     }
     return {};
 }
 
+// The scene's names, indexed once and kept up to date as placed nodes go in; an object built
+// otherwise drops the index (see buildNode).
+struct SceneBuilder::Names {
+    NameIndex index;
+};
+
+SceneBuilder::Names& SceneBuilder::rootNames() {
+    if (!names_) {
+        names_ = std::make_unique<Names>();
+        indexNames(scene_.root(), names_->index);
+    }
+    return *names_;
+}
+
 Status SceneBuilder::buildDeferred() {
     // Parents are found through one index of the tree's names, kept up to date as nodes go in.
-    NameIndex names;
-    indexNames(scene_.root(), names);
+    if (deferred_.empty()) return {};
+    const NameIndex& names = rootNames().index;
     for (std::size_t i = 0; i < deferred_.size(); ++i) {
         const Deferred& d = deferred_[i];
         const json& node = d.node ? *d.node : d.copy;
         auto p = resolveIndexed(scene_, &scene_.root(), scene_.root(), d.parent, &names, &names);
         if (!p) {
             std::string name = asString(node.value("name", json("?"))).value_or("?");
-            return Error{d.file + ": " + name + ": parent: " + p.error().message};
+            return Error{*d.file + ": " + name + ": parent: " + p.error().message};
         }
         buildingDeferred_ = true;
-        auto o = buildNode(node, **p, d.file);
+        auto o = buildNode(node, **p, *d.file);
         buildingDeferred_ = false;
         if (!o) return o.error();
-        indexNames(**o, names);
+        indexNames(**o, names_->index);
     }
     deferred_.clear();
     return {};
@@ -235,6 +479,7 @@ Status SceneBuilder::buildDeferred() {
 Expected<SceneObject*> SceneBuilder::buildNode(const json& node, SceneObject& parent,
                                                const std::string& file) {
     if (++depth_ > 64) return Error{at(file, parent, "") + ": objects nest deeper than 64 levels"};
+    if (!buildingDeferred_) names_.reset(); // the index no longer holds every name
     struct DepthGuard {
         int& d;
         ~DepthGuard() { --d; }
@@ -275,6 +520,7 @@ Expected<SceneObject*> SceneBuilder::buildNode(const json& node, SceneObject& pa
     return o;
 }
 
+// A node's own members and its components, each read by its reader.
 Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& file) {
     // One pass over the node's members: each known one found once, an unknown one an error.
     const json* m[kNodeMemberCount] = {};
@@ -283,305 +529,168 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         if (k < 0) return Error{at(file, o, "") + ": unknown member '" + it.key() + "'"};
         m[k] = &it.value();
     }
+    MemberReader node(file, o, n, "");
     if (m[k_shown]) {
-        auto b = asBool((*m[k_shown]));
-        if (!b) return Error{at(file, o, "shown") + ": expected a boolean, got " + jsonTypeName((*m[k_shown]))};
+        auto b = asBool(*m[k_shown]);
+        if (!b) return node.fail("shown", "expected a boolean, got " + jsonTypeName(*m[k_shown])).status();
         o.shown_ = *b;
     }
     if (m[k_rect]) {
-        const json& r = (*m[k_rect]);
-        if (!r.is_array() || r.size() != 4) return Error{at(file, o, "rect") + ": expected [x, y, width, height]"};
-        double v[4];
-        for (int i = 0; i < 4; ++i) {
-            auto d = asNumber(r[static_cast<std::size_t>(i)]);
-            if (!d) return Error{at(file, o, "rect") + ": expected numbers"};
-            v[i] = *d;
-        }
-        if (v[2] < 0 || v[3] < 0) return Error{at(file, o, "rect") + ": width and height must not be negative"};
-        o.rect_ = RectComp{v[0], v[1], v[2], v[3]};
+        auto r = readRect(node, *m[k_rect]);
+        if (!r) return r.error();
+        o.rect_ = *r;
     }
-    if (m[k_image]) {
-        const json& im = (*m[k_image]);
-        if (!im.is_object()) return Error{at(file, o, "image") + ": expected an object"};
-        if (auto st = onlyMembers(im, {"picture", "color", "taps"}, [&] { return at(file, o, "image"); }); !st) return st;
-        ImageComp c;
-        if (im.contains("picture")) {
-            auto s = asString(im["picture"]);
-            if (!s) return Error{at(file, o, "image.picture") + ": expected a picture name"};
-            c.picture = *s;
-        }
-        if (im.contains("color")) {
-            auto col = readColor(im["color"]);
-            if (!col) return Error{at(file, o, "image.color") + ": " + col.error().message};
-            c.color = *col;
-        }
-        if (im.contains("taps")) {
-            auto b = asBool(im["taps"]);
-            if (!b) return Error{at(file, o, "image.taps") + ": expected a boolean"};
-            c.taps = *b;
-        } else {
-            c.taps = m[k_button];
-        }
-        o.image = c;
-    }
-    if (m[k_text]) {
-        const json& t = (*m[k_text]);
-        TextComp c;
-        if (t.is_string()) {
-            c.text = t.get<std::string>();
-        } else if (t.is_object()) {
-            if (auto st = onlyMembers(t, {"text", "size", "color", "align"}, [&] { return at(file, o, "text"); }); !st) return st;
-            if (t.contains("text")) {
-                auto s = asString(t["text"]);
-                if (!s) return Error{at(file, o, "text.text") + ": expected a string"};
-                c.text = *s;
-            }
-            if (t.contains("size")) {
-                auto d = asNumber(t["size"]);
-                if (!d || *d <= 0) return Error{at(file, o, "text.size") + ": expected a positive number"};
-                c.size = *d;
-            }
-            if (t.contains("color")) {
-                auto col = readColor(t["color"]);
-                if (!col) return Error{at(file, o, "text.color") + ": " + col.error().message};
-                c.color = *col;
-            }
-            if (t.contains("align")) {
-                auto s = asString(t["align"]);
-                if (!s || (*s != "left" && *s != "center" && *s != "right"))
-                    return Error{at(file, o, "text.align") + ": expected left, center or right"};
-                c.align = *s;
-            }
-        } else {
-            return Error{at(file, o, "text") + ": expected a string or an object"};
-        }
-        o.text = c;
-    }
-    if (m[k_input]) {
-        const json& t = (*m[k_input]);
-        if (!t.is_object()) return Error{at(file, o, "input") + ": expected an object"};
-        if (auto st = onlyMembers(t, {"text", "placeholder"}, [&] { return at(file, o, "input"); }); !st) return st;
-        InputComp c;
-        c.text = asString(t.value("text", json(""))).value_or("");
-        c.placeholder = asString(t.value("placeholder", json(""))).value_or("");
-        o.input = c;
-    }
+    auto part = [&](int k, const char* name) { return MemberReader(file, o, *m[k], name); };
+    Status st;
+    if (m[k_image] && !(st = readImage(o, part(k_image, "image"), m[k_button] != nullptr))) return st;
+    if (m[k_text] && !(st = readText(o, part(k_text, "text")))) return st;
+    if (m[k_input] && !(st = readInput(o, part(k_input, "input")))) return st;
     if (m[k_opacity]) {
-        auto d = asNumber((*m[k_opacity]));
-        if (!d || *d < 0 || *d > 1) return Error{at(file, o, "opacity") + ": expected a number from 0 to 1"};
-        o.opacity = *d;
+        double d = 1;
+        if (!node.optNumber("opacity", d, kUnit, "expected a number from 0 to 1").ok()) return node.status();
+        o.opacity = d;
     }
-    if (m[k_canvas]) {
-        const json& c = (*m[k_canvas]);
-        if (!c.is_object()) return Error{at(file, o, "canvas") + ": expected an object"};
-        if (auto st = onlyMembers(c, {"mode", "order"}, [&] { return at(file, o, "canvas"); }); !st) return st;
-        CanvasComp cc;
-        if (c.contains("mode")) {
-            auto s = asString(c["mode"]);
-            if (!s || (*s != "camera" && *s != "overlay")) return Error{at(file, o, "canvas.mode") + ": expected camera or overlay"};
-            cc.mode = *s == "overlay" ? CanvasMode::Overlay : CanvasMode::Camera;
+    if (m[k_canvas] && !(st = readCanvas(o, part(k_canvas, "canvas")))) return st;
+    if (m[k_sound] && !(st = readSound(o, part(k_sound, "sound"), content_))) return st;
+    if (m[k_roles] && !(st = readRoles(o, *m[k_roles], file))) return st;
+    if (m[k_button] && !(st = readButton(o, part(k_button, "button"), file))) return st;
+    if (m[k_animator] && !(st = readAnimator(o, part(k_animator, "animator"), file))) return st;
+    if (m[k_children]) return buildList(*m[k_children], o, file);
+    return {};
+}
+
+// A value resolved in the second pass, for the object's member `where`.
+SceneBuilder::Pending& SceneBuilder::pend(PendingKind kind, SceneObject& o, const std::string& file) {
+    Pending& p = pending_.emplace_back();
+    p.kind = kind;
+    p.object = &o;
+    p.file = &file;
+    return p;
+}
+
+// Role classes by name, each with the fields it sets; the values are read once the tree exists.
+Status SceneBuilder::readRoles(SceneObject& o, const json& roles, const std::string& file) {
+    if (!roles.is_object()) return Error{at(file, o, "roles") + ": expected an object of role classes"};
+    for (auto& [cls, fields] : roles.items()) {
+        const ClassInfo* info = registry_.find(cls);
+        if (!info) return Error{at(file, o, "roles") + ": unknown class '" + cls + "'"};
+        if (!fields.is_object()) return Error{at(file, o, "roles." + cls) + ": expected an object of fields"};
+        auto b = info->make();
+        b->object_ = &o;
+        b->engine_ = &engine_;
+        b->class_ = info;
+        for (auto& [fname, value] : fields.items()) {
+            const FieldInfo* f = info->findField(fname);
+            if (!f) return Error{at(file, o, "roles." + cls) + ": unknown field '" + fname + "'"};
+            Pending& p = pend(Pending::Kind::Field, o, file);
+            p.keep(value, inMergedTemplate_);
+            p.behaviour = b.get();
+            p.field = f;
         }
-        if (c.contains("order")) {
-            auto i = asInt(c["order"]);
-            if (!i) return Error{at(file, o, "canvas.order") + ": expected an integer"};
-            cc.order = *i;
-        }
-        o.canvas = cc;
+        o.behaviours_.push_back(std::move(b));
     }
-    if (m[k_sound]) {
-        const json& s = (*m[k_sound]);
-        if (!s.is_object()) return Error{at(file, o, "sound") + ": expected an object"};
-        if (auto st = onlyMembers(s, {"channel", "clip", "volume", "loop", "playOnShow"}, [&] { return at(file, o, "sound"); }); !st) return st;
-        SoundComp sc;
-        auto ch = asString(s.value("channel", json()));
-        if (!ch || ch->empty()) return Error{at(file, o, "sound.channel") + ": expected a channel name"};
-        sc.channel = *ch;
-        if (s.contains("clip")) {
-            auto c = asString(s["clip"]);
-            if (!c) return Error{at(file, o, "sound.clip") + ": expected a clip name"};
-            if (!c->empty() && !content_.hasClip(*c)) return Error{at(file, o, "sound.clip") + ": no sound clip named '" + *c + "'"};
-            sc.clip = *c;
-        }
-        if (s.contains("volume")) {
-            auto d = asNumber(s["volume"]);
-            if (!d || *d < 0 || *d > 1) return Error{at(file, o, "sound.volume") + ": expected a number from 0 to 1"};
-            sc.volume = *d;
-        }
-        if (s.contains("loop")) {
-            auto b = asBool(s["loop"]);
-            if (!b) return Error{at(file, o, "sound.loop") + ": expected a boolean"};
-            sc.loop = *b;
-        }
-        if (s.contains("playOnShow")) {
-            auto b = asBool(s["playOnShow"]);
-            if (!b) return Error{at(file, o, "sound.playOnShow") + ": expected a boolean"};
-            sc.playOnShow = *b;
-        }
-        o.sound = sc;
+    return {};
+}
+
+// A button: its list of bound operations, or an object with the list and `interactable`.
+// A button without an image gets a clear one that takes taps.
+Status SceneBuilder::readButton(SceneObject& o, MemberReader&& m, const std::string& file) {
+    ButtonComp c;
+    const json* list = &m.value();
+    if (list->is_object()) {
+        m.object(kButtonMembers).optBool("interactable", c.interactable).check(!m.ok() || m.find("bindings"), "", "missing 'bindings'");
+        if (!m.ok()) return m.status();
+        list = m.find("bindings");
     }
-    if (m[k_roles]) {
-        const json& roles = (*m[k_roles]);
-        if (!roles.is_object()) return Error{at(file, o, "roles") + ": expected an object of role classes"};
-        for (auto& [cls, fields] : roles.items()) {
-            const ClassInfo* info = registry_.find(cls);
-            if (!info) return Error{at(file, o, "roles") + ": unknown class '" + cls + "'"};
-            if (!fields.is_object()) return Error{at(file, o, "roles." + cls) + ": expected an object of fields"};
-            auto b = info->make();
-            b->object_ = &o;
-            b->engine_ = &engine_;
-            b->class_ = info;
-            for (auto& [fname, value] : fields.items()) {
-                const FieldInfo* f = info->findField(fname);
-                if (!f) return Error{at(file, o, "roles." + cls) + ": unknown field '" + fname + "'"};
-                auto p = std::make_unique<Pending>();
-                p->kind = Pending::Kind::Field;
-                p->object = &o;
-                p->behaviour = b.get();
-                p->field = f;
-                if (inMergedTemplate_) p->value = value;
-                else p->ref = &value;
-                p->file = file;
-                p->where = cls + "." + fname;
-                pending_.push_back(std::move(p));
-            }
-            o.behaviours_.push_back(std::move(b));
-        }
+    if (!list->is_array()) return m.fail("", "expected a list of operations").status();
+    c.bindings.resize(list->size());
+    o.button = std::move(c);
+    if (!o.image) o.image = ImageComp{"", Color{1, 1, 1, 0}, true};
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        Pending& p = pend(Pending::Kind::Binding, o, file);
+        p.index = i;
+        p.keep((*list)[i], inMergedTemplate_);
+        p.binding = &o.button->bindings[i];
     }
-    if (m[k_button]) {
-        const json& b = (*m[k_button]);
-        const json* list = &b;
-        ButtonComp bc;
-        if (b.is_object()) {
-            if (auto st = onlyMembers(b, {"bindings", "interactable"}, [&] { return at(file, o, "button"); }); !st) return st;
-            if (b.contains("interactable")) {
-                auto v = asBool(b["interactable"]);
-                if (!v) return Error{at(file, o, "button.interactable") + ": expected a boolean"};
-                bc.interactable = *v;
-            }
-            if (!b.contains("bindings")) return Error{at(file, o, "button") + ": missing 'bindings'"};
-            list = &b["bindings"];
-        }
-        if (!list->is_array()) return Error{at(file, o, "button") + ": expected a list of operations"};
-        bc.bindings.resize(list->size());
-        o.button = std::move(bc);
-        if (!o.image) o.image = ImageComp{"", Color{1, 1, 1, 0}, true};
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            auto p = std::make_unique<Pending>();
-            p->kind = Pending::Kind::Binding;
-            p->object = &o;
-            if (inMergedTemplate_) p->value = (*list)[i];
-            else p->ref = &(*list)[i];
-            p->file = file;
-            p->where = "button[" + std::to_string(i) + "]";
-            p->binding = &o.button->bindings[i];
-            pending_.push_back(std::move(p));
-        }
+    return {};
+}
+
+Status SceneBuilder::readAnimator(SceneObject& o, MemberReader&& m, const std::string& file) {
+    if (!m.object(kAnimatorMembers).ok()) return m.status();
+    auto anim = std::make_unique<Animator>();
+    if (const json* d = m.find("default")) anim->defaultState = asString(*d).value_or("");
+    const json* states = m.find("states");
+    if (!states || !states->is_array()) return m.fail("states", "expected a list").status();
+    anim->states.resize(states->size());
+    for (std::size_t i = 0; i < states->size(); ++i) {
+        MemberReader s(file, o, (*states)[i], "animator.states[" + std::to_string(i) + "]");
+        if (auto st = readState(o, anim->states[i], std::move(s), file); !st) return st;
     }
-    if (m[k_animator]) {
-        const json& a = (*m[k_animator]);
-        if (!a.is_object()) return Error{at(file, o, "animator") + ": expected an object"};
-        if (auto st = onlyMembers(a, {"default", "states"}, [&] { return at(file, o, "animator"); }); !st) return st;
-        auto anim = std::make_unique<Animator>();
-        if (a.contains("default")) anim->defaultState = asString(a["default"]).value_or("");
-        if (!a.contains("states") || !a["states"].is_array()) return Error{at(file, o, "animator.states") + ": expected a list"};
-        const json& states = a["states"];
-        anim->states.resize(states.size());
-        for (std::size_t i = 0; i < states.size(); ++i) {
-            const json& s = states[i];
-            std::string w = "animator.states[" + std::to_string(i) + "]";
-            if (!s.is_object()) return Error{at(file, o, w) + ": expected an object"};
-            if (auto st = onlyMembers(s, {"name", "length", "loop", "tracks", "events"}, [&] { return at(file, o, w); }); !st) return st;
-            AnimState& st = anim->states[i];
-            auto nm = asString(s.value("name", json()));
-            if (!nm) return Error{at(file, o, w + ".name") + ": expected a state name"};
-            st.name = *nm;
-            auto len = asNumber(s.value("length", json(0)));
-            if (!len || *len < 0) return Error{at(file, o, w + ".length") + ": expected a non-negative number"};
-            st.length = *len;
-            st.loop = asBool(s.value("loop", json(false))).value_or(false);
-            if (s.contains("tracks")) {
-                if (!s["tracks"].is_array()) return Error{at(file, o, w + ".tracks") + ": expected a list"};
-                st.tracks.resize(s["tracks"].size());
-                for (std::size_t k = 0; k < s["tracks"].size(); ++k) {
-                    const json& tr = s["tracks"][k];
-                    std::string tw = w + ".tracks[" + std::to_string(k) + "]";
-                    if (!tr.is_object()) return Error{at(file, o, tw) + ": expected an object"};
-                    AnimTrack& t = st.tracks[k];
-                    auto prop = asString(tr.value("prop", json()));
-                    static const std::pair<const char*, AnimProp> props[] = {
-                        {"opacity", AnimProp::Opacity}, {"x", AnimProp::X}, {"y", AnimProp::Y},
-                        {"picture", AnimProp::Picture}, {"shown", AnimProp::Shown}, {"alpha", AnimProp::Alpha}};
-                    bool found = false;
-                    for (auto& [pn, pv] : props)
-                        if (prop && *prop == pn) t.prop = pv, found = true;
-                    if (!found) return Error{at(file, o, tw + ".prop") + ": expected opacity, x, y, picture, shown or alpha"};
-                    if (!tr.contains("keys") || !tr["keys"].is_array()) return Error{at(file, o, tw + ".keys") + ": expected a list of [time, value]"};
-                    for (auto& key : tr["keys"]) {
-                        if (!key.is_array() || key.size() != 2) return Error{at(file, o, tw + ".keys") + ": expected [time, value]"};
-                        AnimKey ak;
-                        auto tt = asNumber(key[0]);
-                        if (!tt) return Error{at(file, o, tw + ".keys") + ": expected a time in seconds"};
-                        ak.t = *tt;
-                        if (t.prop == AnimProp::Picture) {
-                            auto p = asString(key[1]);
-                            if (!p) return Error{at(file, o, tw + ".keys") + ": expected a picture name"};
-                            ak.picture = *p;
-                        } else if (t.prop == AnimProp::Shown) {
-                            auto b = asBool(key[1]);
-                            if (!b) return Error{at(file, o, tw + ".keys") + ": expected a boolean"};
-                            ak.number = *b ? 1 : 0;
-                        } else {
-                            auto d = asNumber(key[1]);
-                            if (!d) return Error{at(file, o, tw + ".keys") + ": expected a number"};
-                            ak.number = *d;
-                        }
-                        t.keys.push_back(ak);
-                    }
-                    auto p = std::make_unique<Pending>();
-                    p->kind = Pending::Kind::Track;
-                    p->object = &o;
-                    p->value = tr.value("target", json("."));
-                    p->file = file;
-                    p->where = tw + ".target";
-                    p->track = &t;
-                    pending_.push_back(std::move(p));
-                }
-            }
-            if (s.contains("events")) {
-                if (!s["events"].is_array()) return Error{at(file, o, w + ".events") + ": expected a list"};
-                st.events.resize(s["events"].size());
-                for (std::size_t k = 0; k < s["events"].size(); ++k) {
-                    const json& ev = s["events"][k];
-                    std::string ew = w + ".events[" + std::to_string(k) + "]";
-                    if (!ev.is_object()) return Error{at(file, o, ew) + ": expected an object"};
-                    auto tt = asNumber(ev.value("t", json()));
-                    if (!tt) return Error{at(file, o, ew + ".t") + ": expected a time in seconds"};
-                    st.events[k].t = *tt;
-                    auto p = std::make_unique<Pending>();
-                    p->kind = Pending::Kind::Event;
-                    p->object = &o;
-                    json spec = ev;
-                    spec.erase("t");
-                    p->value = spec;
-                    p->file = file;
-                    p->where = ew;
-                    p->binding = &st.events[k].binding;
-                    pending_.push_back(std::move(p));
-                }
-            }
-        }
-        o.animator = std::move(anim);
+    o.animator = std::move(anim);
+    return {};
+}
+
+// One state: its name, length and loop, its tracks and its timed events.
+Status SceneBuilder::readState(SceneObject& o, AnimState& st, MemberReader&& m, const std::string& file) {
+    m.object(kStateMembers).needString("name", st.name, "expected a state name");
+    m.optNumber("length", st.length, kNonNegative, "expected a non-negative number");
+    if (!m.ok()) return m.status();
+    st.loop = asBool(m.value().value("loop", json(false))).value_or(false);
+    // Each list is checked when its turn comes, so the first error is the one met first.
+    auto each = [&](const char* list, auto&& read) -> Status {
+        const json* l = m.find(list);
+        if (!l) return {};
+        if (!l->is_array()) return m.fail(list, "expected a list").status();
+        for (std::size_t k = 0; k < l->size(); ++k)
+            if (auto s = read(k, MemberReader(file, o, (*l)[k], m.prefix() + "." + list + "[" + std::to_string(k) + "]")); !s)
+                return s;
+        return {};
+    };
+    if (const json* tracks = m.find("tracks"); tracks && tracks->is_array()) st.tracks.resize(tracks->size());
+    if (auto s = each("tracks", [&](std::size_t k, MemberReader&& t) { return readTrack(o, st.tracks[k], std::move(t), file); }); !s)
+        return s;
+    if (const json* events = m.find("events"); events && events->is_array()) st.events.resize(events->size());
+    return each("events", [&](std::size_t k, MemberReader&& e) { return readEvent(o, st.events[k], std::move(e), file); });
+}
+
+// A track: the property it moves, its keys, and its target (the object itself by default).
+Status SceneBuilder::readTrack(SceneObject& o, AnimTrack& t, MemberReader&& m, const std::string& file) {
+    if (!m.value().is_object()) return m.fail("", "expected an object").status();
+    m.check(m.find("prop"), "prop", "expected opacity, x, y, picture, shown or alpha")
+        .optEnum("prop", t.prop, kAnimProps, "expected opacity, x, y, picture, shown or alpha");
+    const json* keys = m.ok() ? m.find("keys") : nullptr;
+    m.check(!m.ok() || (keys && keys->is_array()), "keys", "expected a list of [time, value]");
+    if (!m.ok()) return m.status();
+    for (const json& key : *keys) {
+        auto k = readKey(m, key, t.prop);
+        if (!k) return k.error();
+        t.keys.push_back(std::move(*k));
     }
-    if (m[k_children]) {
-        if (auto st = buildChildren((*m[k_children]), o, file); !st) return st;
-    }
+    Pending& p = pend(Pending::Kind::Track, o, file);
+    p.where = m.prefix() + ".target";
+    p.value = m.value().value("target", json("."));
+    p.track = &t;
+    return {};
+}
+
+// A timed event: its time, and the operation it runs (read as a binding once the tree exists).
+Status SceneBuilder::readEvent(SceneObject& o, AnimEvent& ev, MemberReader&& m, const std::string& file) {
+    if (!m.value().is_object()) return m.fail("", "expected an object").status();
+    auto t = asNumber(m.value().value("t", json()));
+    if (!t) return m.fail("t", "expected a time in seconds").status();
+    ev.t = *t;
+    Pending& p = pend(Pending::Kind::Event, o, file);
+    p.where = m.prefix();
+    p.value = m.value();
+    p.value.erase("t");
+    p.binding = &ev.binding;
     return {};
 }
 
 Expected<std::unique_ptr<SceneObject>> SceneBuilder::buildDetached(const json& node,
                                                                   const std::string& file) {
     SceneObject holder(&scene_, "");
-    auto o = buildNode(node, holder, file);
+    auto o = buildNode(node, holder, fileName(file));
     if (!o) return o.error();
     std::unique_ptr<SceneObject> tree = std::move(holder.children_.back());
     holder.children_.pop_back();
@@ -595,7 +704,7 @@ Status SceneBuilder::resolve() {
         SceneBuilder* b;
         SceneObject* base;
         Expected<SceneObject*> resolve(const std::string& ref) override {
-            return resolveIndexed(b->scene_, b->scope_, *base, ref, &scopeNames, &rootNames);
+            return resolveIndexed(b->scene_, b->scope_, *base, ref, scopeIndex, rootIndex);
         }
         Expected<json> asset(const std::string& name) override { return b->content_.asset(name); }
         std::string assetFile(const std::string& name) const override { return b->content_.assetFile(name); }
@@ -603,44 +712,49 @@ Status SceneBuilder::resolve() {
             return b->content_.findTemplate(name) != nullptr;
         }
         bool hasClip(const std::string& name) const override { return b->content_.hasClip(name); }
-        NameIndex scopeNames, rootNames;
+        NameIndex scopeNames;
+        const NameIndex* scopeIndex = nullptr;
+        const NameIndex* rootIndex = nullptr;
     } ctx;
     ctx.b = this;
-    if (scope_) indexNames(*scope_, ctx.scopeNames);
-    if (scope_ != &scene_.root()) indexNames(scene_.root(), ctx.rootNames);
+    const NameIndex* rootIndex = &rootNames().index;
+    const NameIndex* scopeIndex = scope_ == &scene_.root() ? rootIndex : &ctx.scopeNames;
+    if (scope_ && scope_ != &scene_.root()) indexNames(*scope_, ctx.scopeNames);
+    ctx.scopeIndex = scopeIndex;
+    ctx.rootIndex = rootIndex;
     for (auto& p : pending_) {
-        ctx.base = p->object;
-        auto where = [&] { return at(p->file, *p->object, p->where); };
-        switch (p->kind) {
+        ctx.base = p.object;
+        auto where = [&] { return at(*p.file, *p.object, p.member()); };
+        switch (p.kind) {
         case Pending::Kind::Field: {
-            auto st = p->field->set(*p->behaviour, p->v(), ctx);
+            auto st = p.field->set(*p.behaviour, p.v(), ctx);
             if (!st) return Error{where() + ": " + st.error().message};
             break;
         }
         case Pending::Kind::Track: {
-            auto ref = asString(p->v());
+            auto ref = asString(p.v());
             if (!ref) return Error{where() + ": expected an object reference"};
-            auto o = resolveIndexed(scene_, scope_, *p->object, *ref, &ctx.scopeNames, &ctx.rootNames);
+            auto o = resolveIndexed(scene_, scope_, *p.object, *ref, ctx.scopeIndex, ctx.rootIndex);
             if (!o) return Error{where() + ": " + o.error().message};
-            p->track->target = *o;
+            p.track->target = *o;
             break;
         }
         case Pending::Kind::Binding:
         case Pending::Kind::Event: {
-            const json& v = p->v();
+            const json& v = p.v();
             if (!v.is_object()) return Error{where() + ": expected an object {\"op\": ...}"};
-            if (auto st = onlyMembers(v, {"target", "class", "op", "arg"}, where); !st) return st;
-            SceneObject* target = p->object;
+            if (auto st = onlyMembers(v, kBindingMembers, where); !st) return st;
+            SceneObject* target = p.object;
             if (v.contains("target")) {
                 auto ref = asString(v["target"]);
                 if (!ref) return Error{where() + ".target: expected an object reference"};
-                auto o = resolveIndexed(scene_, scope_, *p->object, *ref, &ctx.scopeNames, &ctx.rootNames);
+                auto o = resolveIndexed(scene_, scope_, *p.object, *ref, ctx.scopeIndex, ctx.rootIndex);
                 if (!o) return Error{where() + ".target: " + o.error().message};
                 target = *o;
             }
             auto opName = asString(v.value("op", json()));
             if (!opName) return Error{where() + ".op: expected an operation name"};
-            Binding& bd = *p->binding;
+            Binding& bd = *p.binding;
             bd.target = target;
             bd.opName = *opName;
             if (v.contains("class")) {
@@ -663,7 +777,7 @@ Status SceneBuilder::resolve() {
                     return Error{where() + ".op: no role class of " + (target->path().empty() ? "/" + target->name() : target->path()) + " has an operation '" + *opName + "'"};
             }
             const json* arg = v.contains("arg") ? &v["arg"] : nullptr;
-            auto a = readArg(bd.op, arg, *opName);
+            auto a = readOpArg(bd.op, *opName, ArgInput::ofJson(arg));
             if (!a) return Error{where() + ": " + a.error().message};
             bd.arg = *a;
             break;

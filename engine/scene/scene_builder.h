@@ -6,7 +6,9 @@
 #include "engine/core/json.h"
 
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bm {
@@ -16,6 +18,10 @@ class Scene;
 class SceneObject;
 class Content;
 class Registry;
+class MemberReader;
+struct AnimState;
+struct AnimTrack;
+struct AnimEvent;
 
 class SceneBuilder {
 public:
@@ -33,20 +39,33 @@ public:
     Status resolve();
 
 private:
+    enum class PendingKind { Field, Binding, Track, Event };
     struct Pending;
     Expected<SceneObject*> buildNode(const json& node, SceneObject& parent, const std::string& file);
     Status fillNode(SceneObject& o, const json& node, const std::string& file);
+    // The readers of the components that leave values for the second pass.
+    Status readRoles(SceneObject& o, const json& roles, const std::string& file);
+    Status readButton(SceneObject& o, MemberReader&& m, const std::string& file);
+    Status readAnimator(SceneObject& o, MemberReader&& m, const std::string& file);
+    Status readState(SceneObject& o, AnimState& st, MemberReader&& m, const std::string& file);
+    Status readTrack(SceneObject& o, AnimTrack& t, MemberReader&& m, const std::string& file);
+    Status readEvent(SceneObject& o, AnimEvent& ev, MemberReader&& m, const std::string& file);
+    Pending& pend(PendingKind kind, SceneObject& o, const std::string& file);
     Engine& engine_;
     Scene& scene_;
     const Content& content_;
     const Registry& registry_;
-    std::vector<std::unique_ptr<Pending>> pending_;
+    std::vector<Pending> pending_;
+    // The file names that pending values and placed nodes point at.
+    std::set<std::string, std::less<>> files_;
+    const std::string& fileName(std::string_view file);
+    Status buildList(const json& nodes, SceneObject& parent, const std::string& file);
     // A node placed under another object once the tree is built. It points into the content's
     // nodes, which outlive the build; a node inside a template's merged copy is kept as a copy.
     struct Deferred {
         const json* node = nullptr;
         json copy;
-        std::string file;
+        const std::string* file = nullptr;
         std::string parent;
     };
     std::vector<Deferred> deferred_;
@@ -54,6 +73,9 @@ private:
     int inMergedTemplate_ = 0;
     SceneObject* scope_ = nullptr;
     int depth_ = 0;
+    struct Names;
+    std::unique_ptr<Names> names_;
+    Names& rootNames();
 };
 
 // Resolves a reference from an object: "/a/b" from the scene root, "#name" a unique name

@@ -2,6 +2,7 @@
 
 #include "engine/render/reachable.h"
 #include "engine/runtime/engine.h"
+#include "engine/scene/op_arg.h"
 #include "game/driver_queries.h"
 #include "platform/protocol/AdCommands.h"
 #include "platform/protocol/Addressing.h"
@@ -56,30 +57,6 @@ std::optional<long> parseInt(const std::string& s) {
     long v = std::strtol(s.c_str(), &end, 10);
     if (!end || *end != '\0') return std::nullopt;
     return v;
-}
-
-Expected<OpArg> parseArg(const OpInfo& op, const std::string& arg, bool given) {
-    switch (op.arg) {
-    case ArgKind::None:
-        if (given) return Error{"operation '" + op.name + "' takes no argument"};
-        return OpArg::none();
-    case ArgKind::Int: {
-        auto i = parseInt(arg);
-        if (!i) return Error{"operation '" + op.name + "' takes an integer"};
-        return OpArg::ofInt(static_cast<int>(*i));
-    }
-    case ArgKind::Bool:
-        if (arg == "true" || arg == "1") return OpArg::ofInt(1);
-        if (arg == "false" || arg == "0") return OpArg::ofInt(0);
-        return Error{"operation '" + op.name + "' takes true or false"};
-    case ArgKind::Enum: {
-        auto i = op.enumDef->find(arg);
-        if (!i) return Error{"'" + arg + "' is not a member of " + op.enumDef->name};
-        return OpArg::ofInt(*i);
-    }
-    case ArgKind::String: return OpArg::ofString(arg);
-    }
-    return OpArg::none();
 }
 
 json colorJson(const Color& c) { return json::array({number(c.r), number(c.g), number(c.b), number(c.a)}); }
@@ -262,7 +239,7 @@ Expected<DriverSession::Operation> DriverSession::resolveOperation(const std::st
     if (!t) return t.error();
     const OpInfo* op = (*t)->classInfo().findOp(opName);
     if (!op) return Error{(*t)->classInfo().name + " has no operation '" + opName + "'"};
-    auto a = parseArg(*op, arg, given);
+    auto a = readOpArg(op, op->name, ArgInput::ofText(arg, given));
     if (!a) return a.error();
     return Operation{*t, op, *a, given, arg};
 }

@@ -27,7 +27,8 @@ bool WebApp::prepareScene(const std::string& name, int part) {
     switch (part) {
     case 0: return static_cast<bool>(loaded_->sceneNodes(name));
     case 1: return static_cast<bool>(loaded_->preparePictures(name));
-    default: return static_cast<bool>(loaded_->prepareClips(name));
+    case 2: return static_cast<bool>(loaded_->prepareClips(name));
+    default: return engine_ && static_cast<bool>(engine_->buildAhead(name));
     }
 }
 

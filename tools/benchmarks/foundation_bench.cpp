@@ -7,6 +7,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace bm;
 using bench::BenchGame;
@@ -67,18 +72,43 @@ static void ProgressSetterWithFlush(benchmark::State& state) {
 }
 BENCHMARK(ProgressSetterWithFlush)->Unit(benchmark::kMicrosecond);
 
-// One run, three costs side by side on the real file store: serialising the record, the
-// setter without the flush (serialise and set), and the whole setter (serialise, set, flush).
-// The counters give each in microseconds and the setter's cost as a multiple of serialising.
+// The floor of a setter on disk: the same text written durably by hand in the store's own
+// folder (write a temporary file, sync it, rename it over the old one, sync the folder).
+static bool bareDurableWrite(const std::string& dir, const std::string& text) {
+    const std::string tmp = dir + "/floor.tmp", dst = dir + "/floor.json";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(tmp.c_str(), dst.c_str()) == 0;
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = ok && dfd >= 0 && ::fsync(dfd) == 0;
+    if (dfd >= 0) ::close(dfd);
+    return ok;
+}
+
+// One run, four costs side by side on the real file store: serialising the record, the
+// setter without the flush (serialise and set), the whole setter (serialise, set, flush), and
+// the floor, a bare durable write of the same text. The counters give each in microseconds,
+// and the setter's cost as a multiple of serialising and of the floor.
 static void SetterAgainstSerialise(benchmark::State& state) {
     using clock = std::chrono::steady_clock;
     BenchGame g(BenchGame::Store::Disk);
     g.ok("scene SampleScene");
     auto* save = g.engine->instance<game::savemanage>();
     KeyValueStore& kv = *g.store;
-    game::SaveData d = bench::begunRecord();
-    double serialise = 0, set = 0, setter = 0;
+    game::SaveData begun = bench::begunRecord(), other = begun;
+    other.gimmick[static_cast<std::size_t>(game::Flag::image_greenpeace)] = true;
+    double serialise = 0, set = 0, setter = 0, floor = 0;
+    bool flip = false;
+    const std::string dir = (std::filesystem::temp_directory_path() / "bm-bench-store").string();
     for (auto _ : state) {
+        // The record it starts from, one of two in turn, so that each setter changes the file
+        // and writes it (the store skips a write that would leave the file as it is).
+        const game::SaveData& d = flip ? other : begun;
+        flip = !flip;
+        kv.set(game::savemanage::SAVE_KEY, game::toJson(d));
+        save->Load();
         auto t0 = clock::now();
         std::string text = game::toJson(d);
         benchmark::DoNotOptimize(text.data());
@@ -90,6 +120,8 @@ static void SetterAgainstSerialise(benchmark::State& state) {
         serialise += std::chrono::duration<double, std::micro>(t1 - t0).count();
         set += std::chrono::duration<double, std::micro>(t2 - t1).count();
         setter += std::chrono::duration<double, std::micro>(t3 - t2).count();
+        if (!bareDurableWrite(dir, text)) BenchGame::fail("the bare durable write failed");
+        floor += std::chrono::duration<double, std::micro>(clock::now() - t3).count();
     }
     double n = static_cast<double>(state.iterations());
     state.counters["serialise_us"] = serialise / n;
@@ -97,6 +129,8 @@ static void SetterAgainstSerialise(benchmark::State& state) {
     state.counters["setter_us"] = setter / n;
     state.counters["setter_over_serialise"] = serialise > 0 ? setter / serialise : 0;
     state.counters["flush_share"] = setter > 0 ? (setter - set) / setter : 0;
+    state.counters["durable_write_us"] = floor / n;
+    state.counters["setter_over_durable_write"] = floor > 0 ? setter / floor : 0;
 }
 BENCHMARK(SetterAgainstSerialise)->Unit(benchmark::kMicrosecond);
 

@@ -370,11 +370,17 @@ async function laterPacks() {
     await nextTask();
     addPack(bytes, i === BUNDLE.packs.length - 1);
     // Its scene is read now, a part an idle moment, while the player looks, so that the tap
-    // into it only builds it: its nodes, its pictures, the sound clips it names.
+    // into it only builds it: its nodes, its pictures, the sound clips it names; and then it is
+    // built once and dropped, so that the code of the build is compiled and warm by the tap.
     const scene = BUNDLE.packs[i].scene;
-    for (let part = 0; scene && part < 3; ++part) {
+    for (let part = 0; scene && part < 4; ++part) {
       await idle();
       timed('bm:prepare', () => withStrings([scene], (p) => M._bm_prepare_scene(p, part)));
+    }
+    // The glyphs of its texts too, so that the first paint in it does not look them up.
+    if (scene) {
+      await idle();
+      timed('bm:glyphs', () => screen.warmGlyphs(new TextDecoder().decode(bytes)));
     }
   }
 }

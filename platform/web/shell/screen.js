@@ -17,6 +17,17 @@ export class Screen {
     this.onDraw = null;
   }
 
+  // Measures every character of the text outside the screen's own canvas, so that the browser
+  // has looked up and shaped those glyphs before a paint needs them (the first look is slow).
+  warmGlyphs(text) {
+    const chars = [...new Set(text.replace(/[\x00-\x7f]/g, ''))].join('');
+    if (!chars) return 0;
+    const ctx = document.createElement('canvas').getContext('2d');
+    ctx.font = `40px ${FONT}`;
+    ctx.measureText(chars);
+    return chars.length;
+  }
+
   // Fits the screen into the viewport; answers whether the size changed.
   layout() {
     const vw = window.innerWidth, vh = window.innerHeight;

@@ -79,3 +79,25 @@ TEST_F(Loading, TemplateCopiesAreIndependentAndResolveWithinTheCopy) {
     engine->settle();
     EXPECT_EQ(journal, (std::vector<std::string>{"card:awake", "card:awake", "card:start", "card:start"}));
 }
+
+TEST_F(Loading, ABuildAheadRunsNoStepAndLeavesTheSceneAsItWas) {
+    ASSERT_TRUE(load(R"([{"name": "keep"}])"));
+    files.files["t.json"] = R"({"objects": [{"name": "a", "roles": {"Probe": {"tag": "ahead", "other": "#b"}}}, {"name": "b"}]})";
+    journal.clear();
+    ASSERT_TRUE(engine->buildAhead("T").ok());
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(engine->scene()->name(), "S");
+    EXPECT_NE(obj("/keep"), nullptr);
+    ASSERT_TRUE(engine->loadScene("T").ok());
+    EXPECT_EQ(probe("/a")->other, obj("/b"));
+    EXPECT_EQ(journal, (std::vector<std::string>{"ahead:awake", "ahead:start"}));
+}
+
+TEST_F(Loading, ABuildAheadOfBrokenContentSaysWhatIsWrong) {
+    ASSERT_TRUE(load(R"([{"name": "keep"}])"));
+    files.files["t.json"] = R"({"objects": [{"name": "a", "roles": {"Nope": {}}}]})";
+    auto st = engine->buildAhead("T");
+    ASSERT_FALSE(st.ok());
+    EXPECT_EQ(st.error().message, "t.json: /a: roles: unknown class 'Nope'");
+    EXPECT_NE(obj("/keep"), nullptr);
+}
