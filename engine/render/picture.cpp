@@ -2,6 +2,7 @@
 
 #include "engine/scene/color_read.h"
 
+#include <atomic>
 #include <functional>
 #include <set>
 
@@ -114,7 +115,54 @@ Expected<PictureShape> readShape(const json& s, const std::string& where) {
     return out;
 }
 
+std::uint8_t alignCode(const std::string& a) { return a == "left" ? 0 : a == "right" ? 2 : 1; }
+
+bool canShow(const Paint& p) { return p.kind == Paint::Kind::Tint || (p.kind == Paint::Kind::Fixed && p.color.a > 0); }
+
+// Appends the shapes of `pic`, drawn in frame `frame` of `into`, uses and all; a chain of
+// uses deeper than eight is cut there, as drawing always did.
+void flatten(const Picture& pic, std::uint32_t frame, Picture& into, int depth) {
+    if (depth > 8) return;
+    for (const PictureShape& s : pic.shapes) {
+        if (s.kind == PictureShape::Kind::Use) {
+            if (!s.use) continue;
+            FlatFrame f;
+            f.parent = frame;
+            f.x = s.v[0], f.y = s.v[1], f.qx = s.v[2] / s.use->w, f.qy = s.v[3] / s.use->h, f.opacity = s.opacity;
+            into.frames.push_back(f);
+            flatten(*s.use, static_cast<std::uint32_t>(into.frames.size() - 1), into, depth + 1);
+            continue;
+        }
+        // A shape with neither a fill nor an outline that can show is never drawn.
+        if (!canShow(s.fill) && (s.kind == PictureShape::Kind::Text || !canShow(s.stroke))) continue;
+        FlatShape f;
+        f.kind = s.kind;
+        f.frame = frame;
+        f.radius = s.radius, f.width = s.width, f.opacity = s.opacity, f.size = s.size;
+        f.fill = s.fill, f.stroke = s.stroke;
+        f.align = alignCode(s.align);
+        if (s.kind == PictureShape::Kind::Poly || s.kind == PictureShape::Kind::Line) {
+            f.pointsAt = static_cast<std::uint32_t>(into.flatPoints.size());
+            f.pointsCount = static_cast<std::uint32_t>(s.v.size() & ~std::size_t{1});
+            into.flatPoints.insert(into.flatPoints.end(), s.v.begin(), s.v.begin() + f.pointsCount);
+        } else {
+            for (std::size_t i = 0; i < 4 && i < s.v.size(); ++i) f.v[i] = s.v[i];
+        }
+        if (s.kind == PictureShape::Kind::Text) {
+            f.textAt = static_cast<std::uint32_t>(into.flatChars.size());
+            f.textCount = static_cast<std::uint32_t>(s.text.size());
+            into.flatChars += s.text;
+        }
+        into.flat.push_back(f);
+    }
+}
+
 } // namespace
+
+std::uint64_t PictureLibrary::nextGeneration() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
 
 Status PictureLibrary::addFile(const json& doc, const std::string& file) {
     if (!doc.is_object() || !doc.contains("pictures") || !doc["pictures"].is_object())
@@ -146,12 +194,14 @@ Status PictureLibrary::addFile(const json& doc, const std::string& file) {
         files_[name] = file;
         unresolved_.push_back(name);
     }
+    generation_ = nextGeneration();
     return {};
 }
 
 Status PictureLibrary::resolve() {
     std::vector<std::string> names = std::move(unresolved_);
     unresolved_.clear();
+    generation_ = nextGeneration();
     for (const std::string& name : names) {
         Picture& pic = pictures_[name];
         for (std::size_t i = 0; i < pic.shapes.size(); ++i) {
@@ -179,6 +229,18 @@ Status PictureLibrary::resolve() {
     };
     for (const std::string& name : names)
         if (!acyclic(&pictures_[name])) return Error{files_[name] + ": " + name + ": use: the picture uses itself"};
+    for (const std::string& name : names) {
+        Picture& pic = pictures_[name];
+        pic.flat.clear();
+        pic.flatPoints.clear();
+        pic.flatChars.clear();
+        pic.frames.assign(1, FlatFrame{});
+        flatten(pic, 0, pic, 0);
+        pic.flat.shrink_to_fit();
+        pic.frames.shrink_to_fit();
+        pic.flatPoints.shrink_to_fit();
+        pic.flatChars.shrink_to_fit();
+    }
     return {};
 }
 

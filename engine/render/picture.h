@@ -5,6 +5,7 @@
 #include "engine/core/json.h"
 #include "engine/scene/components.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -34,9 +35,34 @@ struct PictureShape {
     const Picture* use = nullptr; // resolved Use
 };
 
+// A shape with the uses of its picture drawn in: its geometry in the units of the frame that
+// placed it (frame 0 is the picture itself), its points and text in the picture's arrays.
+struct FlatShape {
+    PictureShape::Kind kind = PictureShape::Kind::Rect; // never Use
+    std::uint8_t align = 1;                             // as TextAlign: 0 left, 1 centre, 2 right
+    std::uint32_t frame = 0;
+    double v[4] = {0, 0, 0, 0}; // rect/box x y w h, circle cx cy r, ellipse cx cy rx ry
+    std::uint32_t pointsAt = 0, pointsCount = 0; // Poly, Line: into Picture::flatPoints
+    std::uint32_t textAt = 0, textCount = 0;     // Text: into Picture::flatChars
+    double radius = 0, width = 4, opacity = 1, size = 40;
+    Paint fill, stroke;
+};
+
+// Where a use places its picture: at (x, y) of its parent frame, scaled by (qx, qy) of the
+// parent's scale, its opacity multiplied in.
+struct FlatFrame {
+    std::uint32_t parent = 0;
+    double x = 0, y = 0, qx = 1, qy = 1, opacity = 1;
+};
+
 struct Picture {
     double w = 1, h = 1;
     std::vector<PictureShape> shapes;
+    // Filled by PictureLibrary::resolve: what a draw list copies.
+    std::vector<FlatShape> flat;
+    std::vector<FlatFrame> frames; // frames[0] is the picture's own
+    std::vector<double> flatPoints;
+    std::string flatChars;
 };
 
 class PictureLibrary {
@@ -51,12 +77,17 @@ public:
     bool has(const std::string& name) const { return find(name) != nullptr; }
     std::size_t size() const { return pictures_.size(); }
     const std::string& fileOf(const std::string& name) const;
+    // Changes whenever pictures are added or resolved; never 0, and never the same for two
+    // libraries, so that a name resolved once can be kept until it changes.
+    std::uint64_t generation() const { return generation_; }
 
 private:
     std::map<std::string, Picture> pictures_;
     std::unordered_map<std::string, const Picture*> byName_; // the draw list's lookup, by hash
     std::map<std::string, std::string> files_;
     std::vector<std::string> unresolved_; // added since the last resolve
+    std::uint64_t generation_ = nextGeneration();
+    static std::uint64_t nextGeneration();
 };
 
 } // namespace bm
