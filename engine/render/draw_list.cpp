@@ -24,33 +24,27 @@ struct Frame {
 
 const DrawItem kBlank{};
 
-Color paintColor(const Paint& p, const Color& tint) {
+Color paintColor(const FlatPaint& p, const Color& tint) {
     if (p.kind == Paint::Kind::None) return Color{0, 0, 0, 0};
-    return p.kind == Paint::Kind::Tint ? Color{tint.r, tint.g, tint.b, 1} : p.color;
+    return p.kind == Paint::Kind::Tint ? Color{tint.r, tint.g, tint.b, 1} : Color{p.r, p.g, p.b, p.a};
 }
 
-// Appends the flattened shapes of a picture drawn into the box (left, top, w, h); `alpha` is
-// what the image's colour and the group opacities leave of it. The frames of its uses are
-// placed first, each from its parent, as nested drawing would place them.
-void expandPicture(const Picture& pic, const Frame& top, const Color& tint, double alpha, const SceneObject* o,
-                   DrawList& out, std::vector<Frame>& frames, std::vector<double>& alphas) {
-    frames.resize(pic.frames.size());
-    alphas.resize(pic.frames.size());
-    frames[0] = top;
-    alphas[0] = alpha;
-    for (std::size_t i = 1; i < pic.frames.size(); ++i) {
-        const FlatFrame& u = pic.frames[i];
-        const Frame& f = frames[u.parent];
-        frames[i] = Frame{f.x(u.x), f.y(u.y), u.qx * f.sx, u.qy * f.sy};
-        alphas[i] = alphas[u.parent] * u.opacity;
-    }
+// Appends the shapes of a picture drawn into the box of frame `f`; `alpha` is what the image's
+// colour and the group opacities leave of it. A chain of uses deeper than eight is cut there.
+void expandPicture(const Picture& pic, const Frame& f, const Color& tint, double alpha, const SceneObject* o,
+                   DrawList& out, int depth) {
+    if (depth > 8) return;
+    const double k = std::min(std::abs(f.sx), std::abs(f.sy));
     for (const FlatShape& s : pic.flat) {
-        const Frame& f = frames[s.frame];
-        const double k = std::min(std::abs(f.sx), std::abs(f.sy));
-        const double opacity = alphas[s.frame] * s.opacity;
+        if (s.kind == PictureShape::Kind::Use) {
+            Frame inner{f.x(s.v[0]), f.y(s.v[1]), s.v[2] / s.use->w * f.sx, s.v[3] / s.use->h * f.sy};
+            expandPicture(*s.use, inner, tint, alpha * s.opacity, o, out, depth + 1);
+            continue;
+        }
+        const double opacity = alpha * s.opacity;
         const Color fill = paintColor(s.fill, tint);
         Color stroke = paintColor(s.stroke, tint);
-        double strokeWidth = s.stroke.set() ? s.width * k : 0;
+        double strokeWidth = s.stroke.kind != Paint::Kind::None ? s.width * k : 0;
         if (s.kind == PictureShape::Kind::Text) stroke = Color{0, 0, 0, 0}, strokeWidth = 0;
         if (!(opacity > 0 && (fill.a > 0 || (stroke.a > 0 && strokeWidth > 0)))) continue;
         // A copy of a blank item, then written member by member where it lies: cheaper than a
@@ -83,7 +77,7 @@ void expandPicture(const Picture& pic, const Frame& top, const Color& tint, doub
             std::size_t at = out.points.size();
             out.points.resize(at + s.pointsCount);
             float* to = out.points.data() + at;
-            const double* from = pic.flatPoints.data() + s.pointsAt;
+            const float* from = pic.flatPoints.data() + s.pointsAt;
             double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
             for (std::uint32_t i = 0; i < s.pointsCount; i += 2) {
                 double px = f.x(from[i]), py = f.y(from[i + 1]);
@@ -117,8 +111,6 @@ struct Builder {
     DrawList* out = nullptr;
     std::vector<std::uint32_t>* itemLayer = nullptr;
     std::vector<std::uint32_t>* hitLayer = nullptr;
-    std::vector<Frame> frames;
-    std::vector<double> alphas;
 
     void push(const DrawItem& d, std::size_t layer) {
         out->items.push_back(d);
@@ -158,7 +150,7 @@ struct Builder {
                 double alpha = o.image->color.a * opacity;
                 if (alpha > 0) {
                     expandPicture(*pic, Frame{left, top, r.w / pic->w, r.h / pic->h}, o.image->color, alpha, &o,
-                                  *out, frames, alphas);
+                                  *out, 0);
                     itemLayer->resize(out->items.size(), static_cast<std::uint32_t>(layer));
                 }
                 if (o.image->taps) hit(HitTarget{left, top, r.w, r.h, &o}, layer);

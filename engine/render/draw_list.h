@@ -40,6 +40,7 @@ struct Rgba {
     constexpr Rgba(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
     constexpr Rgba(const Color& c)
         : r(static_cast<float>(c.r)), g(static_cast<float>(c.g)), b(static_cast<float>(c.b)), a(static_cast<float>(c.a)) {}
+    bool operator==(const Rgba&) const = default;
 };
 
 // 120 bytes: single precision is finer than any screen's pixel at 1000 x 1500 units.

@@ -119,42 +119,46 @@ std::uint8_t alignCode(const std::string& a) { return a == "left" ? 0 : a == "ri
 
 bool canShow(const Paint& p) { return p.kind == Paint::Kind::Tint || (p.kind == Paint::Kind::Fixed && p.color.a > 0); }
 
-// Appends the shapes of `pic`, drawn in frame `frame` of `into`, uses and all; a chain of
-// uses deeper than eight is cut there, as drawing always did.
-void flatten(const Picture& pic, std::uint32_t frame, Picture& into, int depth) {
-    if (depth > 8) return;
+FlatPaint flatPaint(const Paint& p) {
+    return FlatPaint{p.kind, static_cast<float>(p.color.r), static_cast<float>(p.color.g),
+                     static_cast<float>(p.color.b), static_cast<float>(p.color.a)};
+}
+
+// The picture's shapes in their compact form, in its own arrays.
+void flatten(Picture& pic) {
+    pic.flat.clear();
+    pic.flatPoints.clear();
+    pic.flatChars.clear();
     for (const PictureShape& s : pic.shapes) {
-        if (s.kind == PictureShape::Kind::Use) {
-            if (!s.use) continue;
-            FlatFrame f;
-            f.parent = frame;
-            f.x = s.v[0], f.y = s.v[1], f.qx = s.v[2] / s.use->w, f.qy = s.v[3] / s.use->h, f.opacity = s.opacity;
-            into.frames.push_back(f);
-            flatten(*s.use, static_cast<std::uint32_t>(into.frames.size() - 1), into, depth + 1);
-            continue;
-        }
+        if (s.kind == PictureShape::Kind::Use && !s.use) continue;
         // A shape with neither a fill nor an outline that can show is never drawn.
-        if (!canShow(s.fill) && (s.kind == PictureShape::Kind::Text || !canShow(s.stroke))) continue;
+        bool shows = s.kind == PictureShape::Kind::Use || canShow(s.fill) ||
+                     (s.kind != PictureShape::Kind::Text && canShow(s.stroke));
+        if (!shows) continue;
         FlatShape f;
         f.kind = s.kind;
-        f.frame = frame;
-        f.radius = s.radius, f.width = s.width, f.opacity = s.opacity, f.size = s.size;
-        f.fill = s.fill, f.stroke = s.stroke;
+        f.radius = static_cast<float>(s.radius), f.width = static_cast<float>(s.width);
+        f.opacity = static_cast<float>(s.opacity), f.size = static_cast<float>(s.size);
+        f.fill = flatPaint(s.fill), f.stroke = flatPaint(s.stroke);
         f.align = alignCode(s.align);
+        f.use = s.use;
         if (s.kind == PictureShape::Kind::Poly || s.kind == PictureShape::Kind::Line) {
-            f.pointsAt = static_cast<std::uint32_t>(into.flatPoints.size());
+            f.pointsAt = static_cast<std::uint32_t>(pic.flatPoints.size());
             f.pointsCount = static_cast<std::uint32_t>(s.v.size() & ~std::size_t{1});
-            into.flatPoints.insert(into.flatPoints.end(), s.v.begin(), s.v.begin() + f.pointsCount);
+            for (std::size_t i = 0; i < f.pointsCount; ++i) pic.flatPoints.push_back(static_cast<float>(s.v[i]));
         } else {
-            for (std::size_t i = 0; i < 4 && i < s.v.size(); ++i) f.v[i] = s.v[i];
+            for (std::size_t i = 0; i < 4 && i < s.v.size(); ++i) f.v[i] = static_cast<float>(s.v[i]);
         }
         if (s.kind == PictureShape::Kind::Text) {
-            f.textAt = static_cast<std::uint32_t>(into.flatChars.size());
+            f.textAt = static_cast<std::uint32_t>(pic.flatChars.size());
             f.textCount = static_cast<std::uint32_t>(s.text.size());
-            into.flatChars += s.text;
+            pic.flatChars += s.text;
         }
-        into.flat.push_back(f);
+        pic.flat.push_back(f);
     }
+    pic.flat.shrink_to_fit();
+    pic.flatPoints.shrink_to_fit();
+    pic.flatChars.shrink_to_fit();
 }
 
 } // namespace
@@ -229,18 +233,7 @@ Status PictureLibrary::resolve() {
     };
     for (const std::string& name : names)
         if (!acyclic(&pictures_[name])) return Error{files_[name] + ": " + name + ": use: the picture uses itself"};
-    for (const std::string& name : names) {
-        Picture& pic = pictures_[name];
-        pic.flat.clear();
-        pic.flatPoints.clear();
-        pic.flatChars.clear();
-        pic.frames.assign(1, FlatFrame{});
-        flatten(pic, 0, pic, 0);
-        pic.flat.shrink_to_fit();
-        pic.frames.shrink_to_fit();
-        pic.flatPoints.shrink_to_fit();
-        pic.flatChars.shrink_to_fit();
-    }
+    for (const std::string& name : names) flatten(pictures_[name]);
     return {};
 }
 

@@ -35,33 +35,31 @@ struct PictureShape {
     const Picture* use = nullptr; // resolved Use
 };
 
-// A shape with the uses of its picture drawn in: its geometry in the units of the frame that
-// placed it (frame 0 is the picture itself), its points and text in the picture's arrays.
+// A paint as a flattened shape keeps it: kind and colour in single precision.
+struct FlatPaint {
+    Paint::Kind kind = Paint::Kind::None;
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+// A shape in the compact form a draw list copies (88 bytes): geometry in the picture's units
+// as single floats, points and text in the picture's own arrays, a use by pointer.
 struct FlatShape {
-    PictureShape::Kind kind = PictureShape::Kind::Rect; // never Use
-    std::uint8_t align = 1;                             // as TextAlign: 0 left, 1 centre, 2 right
-    std::uint32_t frame = 0;
-    double v[4] = {0, 0, 0, 0}; // rect/box x y w h, circle cx cy r, ellipse cx cy rx ry
+    PictureShape::Kind kind = PictureShape::Kind::Rect;
+    std::uint8_t align = 1;                      // as TextAlign: 0 left, 1 centre, 2 right
+    float v[4] = {0, 0, 0, 0};                   // rect/box x y w h, circle cx cy r, ellipse cx cy rx ry
     std::uint32_t pointsAt = 0, pointsCount = 0; // Poly, Line: into Picture::flatPoints
     std::uint32_t textAt = 0, textCount = 0;     // Text: into Picture::flatChars
-    double radius = 0, width = 4, opacity = 1, size = 40;
-    Paint fill, stroke;
+    float radius = 0, width = 4, opacity = 1, size = 40;
+    FlatPaint fill, stroke;
+    const Picture* use = nullptr; // Use: the picture drawn into the box
 };
-
-// Where a use places its picture: at (x, y) of its parent frame, scaled by (qx, qy) of the
-// parent's scale, its opacity multiplied in.
-struct FlatFrame {
-    std::uint32_t parent = 0;
-    double x = 0, y = 0, qx = 1, qy = 1, opacity = 1;
-};
-
 struct Picture {
     double w = 1, h = 1;
     std::vector<PictureShape> shapes;
-    // Filled by PictureLibrary::resolve: what a draw list copies.
+    // Filled by PictureLibrary::resolve: what a draw list copies, shapes that can never show
+    // left out.
     std::vector<FlatShape> flat;
-    std::vector<FlatFrame> frames; // frames[0] is the picture's own
-    std::vector<double> flatPoints;
+    std::vector<float> flatPoints;
     std::string flatChars;
 };
 

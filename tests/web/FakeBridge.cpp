@@ -26,7 +26,7 @@ void bm_js_draw_frame(const double* items, int count, const char* chars, int cha
         auto kind = static_cast<bm::DrawItem::Kind>(static_cast<int>(d[0]));
         if (kind != bm::DrawItem::Kind::Text && kind != bm::DrawItem::Kind::Input) continue;
         auto at = static_cast<std::size_t>(d[20]), n = static_cast<std::size_t>(d[21]);
-        PageCalls::Item item;
+        bm::test::PageCalls::Item item;
         item.text = bytes.substr(at, n);
         item.fit = d[18] != 0;
         item.id = static_cast<int>(d[19]);
