@@ -159,6 +159,9 @@ void flatten(Picture& pic) {
     pic.flat.shrink_to_fit();
     pic.flatPoints.shrink_to_fit();
     pic.flatChars.shrink_to_fit();
+    // The shapes as read are not needed any more: the compact ones are all that is kept.
+    pic.shapes.clear();
+    pic.shapes.shrink_to_fit();
 }
 
 } // namespace
@@ -226,7 +229,9 @@ Status PictureLibrary::resolve() {
         if (st == 1) return false;
         if (st == 2) return true;
         st = 1;
-        for (const PictureShape& s : p->shapes)
+        for (const PictureShape& s : p->shapes) // a new picture's, as read
+            if (s.use && !acyclic(s.use)) return false;
+        for (const FlatShape& s : p->flat) // one resolved before
             if (s.use && !acyclic(s.use)) return false;
         state[p] = 2;
         return true;

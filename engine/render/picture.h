@@ -55,7 +55,7 @@ struct FlatShape {
 };
 struct Picture {
     double w = 1, h = 1;
-    std::vector<PictureShape> shapes;
+    std::vector<PictureShape> shapes; // as read; emptied once resolved into `flat`
     // Filled by PictureLibrary::resolve: what a draw list copies, shapes that can never show
     // left out.
     std::vector<FlatShape> flat;
