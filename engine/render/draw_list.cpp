@@ -24,14 +24,15 @@ struct Frame {
 
 const DrawItem kBlank{};
 
-Color paintColor(const FlatPaint& p, const Color& tint) {
-    if (p.kind == Paint::Kind::None) return Color{0, 0, 0, 0};
-    return p.kind == Paint::Kind::Tint ? Color{tint.r, tint.g, tint.b, 1} : Color{p.r, p.g, p.b, p.a};
+// A paint's colour; `tint` is the image's colour, its alpha already in the opacity.
+Rgba paintColor(const FlatPaint& p, const Rgba& tint) {
+    if (p.kind == Paint::Kind::None) return Rgba{0, 0, 0, 0};
+    return p.kind == Paint::Kind::Tint ? tint : Rgba{p.r, p.g, p.b, p.a};
 }
 
 // Appends the shapes of a picture drawn into the box of frame `f`; `alpha` is what the image's
 // colour and the group opacities leave of it. A chain of uses deeper than eight is cut there.
-void expandPicture(const Picture& pic, const Frame& f, const Color& tint, double alpha, const SceneObject* o,
+void expandPicture(const Picture& pic, const Frame& f, const Rgba& tint, double alpha, const SceneObject* o,
                    DrawList& out, int depth) {
     if (depth > 8) return;
     const double k = std::min(std::abs(f.sx), std::abs(f.sy));
@@ -42,10 +43,10 @@ void expandPicture(const Picture& pic, const Frame& f, const Color& tint, double
             continue;
         }
         const double opacity = alpha * s.opacity;
-        const Color fill = paintColor(s.fill, tint);
-        Color stroke = paintColor(s.stroke, tint);
+        const Rgba fill = paintColor(s.fill, tint);
+        Rgba stroke = paintColor(s.stroke, tint);
         double strokeWidth = s.stroke.kind != Paint::Kind::None ? s.width * k : 0;
-        if (s.kind == PictureShape::Kind::Text) stroke = Color{0, 0, 0, 0}, strokeWidth = 0;
+        if (s.kind == PictureShape::Kind::Text) stroke = Rgba{0, 0, 0, 0}, strokeWidth = 0;
         if (!(opacity > 0 && (fill.a > 0 || (stroke.a > 0 && strokeWidth > 0)))) continue;
         // A copy of a blank item, then written member by member where it lies: cheaper than a
         // temporary, which the compiler builds in pieces and reads back whole.
@@ -149,8 +150,9 @@ struct Builder {
             if (pic) {
                 double alpha = o.image->color.a * opacity;
                 if (alpha > 0) {
-                    expandPicture(*pic, Frame{left, top, r.w / pic->w, r.h / pic->h}, o.image->color, alpha, &o,
-                                  *out, 0);
+                    const Color& c = o.image->color;
+                    const Rgba tint{static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b), 1};
+                    expandPicture(*pic, Frame{left, top, r.w / pic->w, r.h / pic->h}, tint, alpha, &o, *out, 0);
                     itemLayer->resize(out->items.size(), static_cast<std::uint32_t>(layer));
                 }
                 if (o.image->taps) hit(HitTarget{left, top, r.w, r.h, &o}, layer);
