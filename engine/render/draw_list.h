@@ -67,6 +67,7 @@ struct DrawItem {
     const SceneObject* object = nullptr;
 };
 static_assert(std::is_trivially_copyable_v<DrawItem>);
+static_assert(sizeof(DrawItem) <= 120, "the item stays compact");
 
 struct HitTarget {
     double x = 0, y = 0, w = 0, h = 0;

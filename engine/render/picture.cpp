@@ -172,6 +172,8 @@ std::uint64_t PictureLibrary::nextGeneration() {
 }
 
 Status PictureLibrary::addFile(const json& doc, const std::string& file) {
+    // Whatever this adds, even before an error stops it, is a change of the library.
+    generation_ = nextGeneration();
     if (!doc.is_object() || !doc.contains("pictures") || !doc["pictures"].is_object())
         return Error{file + ": expected an object with a map 'pictures'"};
     for (auto& [name, p] : doc["pictures"].items()) {
@@ -201,7 +203,6 @@ Status PictureLibrary::addFile(const json& doc, const std::string& file) {
         files_[name] = file;
         unresolved_.push_back(name);
     }
-    generation_ = nextGeneration();
     return {};
 }
 

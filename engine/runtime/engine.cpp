@@ -1,7 +1,6 @@
 #include "engine/runtime/engine.h"
 
 #include "engine/anim/animator.h"
-#include "engine/render/line_breaks.h"
 #include "engine/render/reachable.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/services/ads_simulated.h"

@@ -158,3 +158,18 @@ TEST(Pictures, ScenePicturesOfAnUnknownSceneAreRefused) {
     ASSERT_FALSE(c);
     EXPECT_EQ(c.error().message, "manifest.json: scenePictures.Mian: no scene of that name in \"scenes\"");
 }
+
+TEST(Pictures, EveryAdditionChangesTheGenerationEvenOneThatStopsHalfway) {
+    PictureLibrary a, b;
+    EXPECT_NE(a.generation(), 0u);
+    EXPECT_NE(a.generation(), b.generation()) << "two libraries never share one";
+    auto before = a.generation();
+    ASSERT_TRUE(addOne(a, R"({"pictures": {"p": {"size": [1, 1], "shapes": []}}})"));
+    EXPECT_NE(a.generation(), before);
+    before = a.generation();
+    auto doc = parseJson(R"({"pictures": {"q": {"size": [1, 1], "shapes": []}, "r": {"size": [0, 1], "shapes": []}}})",
+                         "pictures/b.json");
+    ASSERT_TRUE(doc);
+    EXPECT_FALSE(a.addFile(*doc, "pictures/b.json"));
+    EXPECT_NE(a.generation(), before) << "q went in before r stopped the file";
+}
