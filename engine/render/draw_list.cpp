@@ -10,10 +10,12 @@
 namespace bm {
 
 namespace {
-struct Layer {
-    bool overlay = false;
-    int order = 0;
-};
+// A canvas's key in the drawing order: camera canvases first, then those over everything,
+// each by its order, ties in tree order (`index`).
+std::uint64_t layerKey(bool overlay, int order, std::size_t index) {
+    const std::uint64_t o = static_cast<std::uint32_t>(order) ^ 0x80000000u; // signed order kept unsigned
+    return (std::uint64_t{overlay} << 63) | (o << 31) | static_cast<std::uint64_t>(index);
+}
 
 // Where a picture's units land on the screen: screen = origin + unit * scale.
 struct Frame {
@@ -107,7 +109,7 @@ void expandPicture(const Picture& pic, const Frame& f, const Rgba& tint, double 
 }
 
 struct Builder {
-    std::vector<Layer> layers;
+    std::vector<std::uint64_t>* layers = nullptr;
     const PictureLibrary* pictures = nullptr;
     DrawList* out = nullptr;
     std::vector<std::uint32_t>* itemLayer = nullptr;
@@ -137,8 +139,8 @@ struct Builder {
         double y = py + o.rect().y;
         if (o.opacity) opacity *= *o.opacity;
         if (o.canvas) {
-            layers.push_back(Layer{o.canvas->mode == CanvasMode::Overlay, o.canvas->order});
-            layer = layers.size() - 1;
+            layer = layers->size();
+            layers->push_back(layerKey(o.canvas->mode == CanvasMode::Overlay, o.canvas->order, layer));
         }
         const RectComp& r = o.rect();
         double left = kScreenW / 2 + x - r.w / 2;
@@ -201,24 +203,21 @@ struct Builder {
 // produced them in that order. A layer's entries come in a few runs, each moved as a block.
 template <class T>
 void intoLayerOrder(std::vector<T>& v, const std::vector<std::uint32_t>& layerOf, const std::vector<std::uint32_t>& rank,
-                    std::vector<T>& spare) {
+                    std::vector<T>& spare, std::vector<std::array<std::uint32_t, 3>>& runs) {
     bool ordered = true;
     for (std::size_t i = 1; i < v.size() && ordered; ++i) ordered = rank[layerOf[i - 1]] <= rank[layerOf[i]];
     if (ordered) return;
-    struct Run {
-        std::uint32_t rank, from, to;
-    };
-    std::vector<Run> runs;
+    runs.clear();
     for (std::size_t i = 0; i < v.size();) {
         std::size_t j = i + 1;
         while (j < v.size() && layerOf[j] == layerOf[i]) ++j;
-        runs.push_back(Run{rank[layerOf[i]], static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)});
+        runs.push_back({rank[layerOf[i]], static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)});
         i = j;
     }
-    std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.rank < b.rank; });
+    std::sort(runs.begin(), runs.end()); // by place, then by where the run began: stable
     spare.resize(v.size());
     T* to = spare.data();
-    for (const Run& r : runs) to = std::copy(v.data() + r.from, v.data() + r.to, to);
+    for (const auto& r : runs) to = std::copy(v.data() + r[1], v.data() + r[2], to);
     v.swap(spare);
 }
 
@@ -227,26 +226,21 @@ void buildDrawList(SceneObject& root, DrawList& out, const PictureLibrary* pictu
     out.clear();
     sc.itemLayer.clear();
     sc.hitLayer.clear();
+    sc.layerKeys.clear();
+    sc.layerKeys.push_back(layerKey(false, 0, 0));
     Builder b;
+    b.layers = &sc.layerKeys;
     b.pictures = pictures;
     b.out = &out;
     b.itemLayer = &sc.itemLayer;
     b.hitLayer = &sc.hitLayer;
-    b.layers.push_back(Layer{});
     b.visit(root, 0, 0, 1.0, 0);
-    // Camera canvases first, then those over everything, each by its order, ties in tree order.
-    std::vector<std::uint32_t> byDrawOrder(b.layers.size());
-    for (std::uint32_t i = 0; i < byDrawOrder.size(); ++i) byDrawOrder[i] = i;
-    std::stable_sort(byDrawOrder.begin(), byDrawOrder.end(), [&](std::uint32_t a, std::uint32_t c) {
-        const Layer& x = b.layers[a];
-        const Layer& y = b.layers[c];
-        if (x.overlay != y.overlay) return !x.overlay;
-        return x.order < y.order;
-    });
-    std::vector<std::uint32_t> rank(b.layers.size());
-    for (std::uint32_t r = 0; r < byDrawOrder.size(); ++r) rank[byDrawOrder[r]] = r;
-    intoLayerOrder(out.items, sc.itemLayer, rank, sc.items);
-    intoLayerOrder(out.hits, sc.hitLayer, rank, sc.hits);
+    // The keys sorted give each canvas its place; the index is in the key's low bits.
+    sc.layerRank.resize(sc.layerKeys.size());
+    std::sort(sc.layerKeys.begin(), sc.layerKeys.end());
+    for (std::uint32_t r = 0; r < sc.layerKeys.size(); ++r) sc.layerRank[sc.layerKeys[r] & 0x7fffffffu] = r;
+    intoLayerOrder(out.items, sc.itemLayer, sc.layerRank, sc.items, sc.runs);
+    intoLayerOrder(out.hits, sc.hitLayer, sc.layerRank, sc.hits, sc.runs);
 }
 
 TextAlign textAlignNamed(std::string_view name) {

@@ -5,6 +5,7 @@
 // and points live in the list's side arrays, and every buffer is kept across rebuilds.
 #include "engine/scene/components.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -86,6 +87,11 @@ struct DrawList {
         std::vector<DrawItem> items;
         std::vector<HitTarget> hits;
         std::vector<std::uint32_t> itemLayer, hitLayer;
+        // Each canvas's drawing key (over everything, order, tree order) and place in that
+        // order; the runs of entries (place, first, end) moved into it.
+        std::vector<std::uint64_t> layerKeys;
+        std::vector<std::uint32_t> layerRank;
+        std::vector<std::array<std::uint32_t, 3>> runs;
     } scratch;
 
     // Empties the list, keeping every buffer's memory.

@@ -241,3 +241,22 @@ TEST(DrawListSides, AnotherListsItemsAreInsertedWithTheirSideData) {
     EXPECT_EQ(list.pointsOf(list.items[2])[3], 4);
     EXPECT_EQ(list.text(list.items[3]), "二");
 }
+
+TEST_F(Drawing, CanvasesDrawByModeThenOrderThenTreeOrder) {
+    ASSERT_TRUE(load(R"([
+      {"name": "o0", "canvas": {"mode": "overlay", "order": 0}, "children": [
+        {"name": "a", "rect": [0, 0, 10, 10], "image": {"picture": "o0"}}]},
+      {"name": "c2", "canvas": {"mode": "camera", "order": 2}, "children": [
+        {"name": "b", "rect": [0, 0, 10, 10], "image": {"picture": "c2"}},
+        {"name": "om", "canvas": {"mode": "overlay", "order": -3}, "children": [
+          {"name": "c", "rect": [0, 0, 10, 10], "image": {"picture": "om"}}]},
+        {"name": "d", "rect": [0, 0, 10, 10], "image": {"picture": "c2 again"}}]},
+      {"name": "cm", "canvas": {"mode": "camera", "order": -1}, "children": [
+        {"name": "e", "rect": [0, 0, 10, 10], "image": {"picture": "cm"}}]},
+      {"name": "c2b", "canvas": {"mode": "camera", "order": 2}, "children": [
+        {"name": "f", "rect": [0, 0, 10, 10], "image": {"picture": "c2b"}}]}])"));
+    const DrawList& list = engine->drawList();
+    std::vector<std::string> order;
+    for (const DrawItem& d : list.items) order.emplace_back(list.picture(d));
+    EXPECT_EQ(order, (std::vector<std::string>{"cm", "c2", "c2 again", "c2b", "om", "o0"}));
+}
