@@ -10,10 +10,12 @@
 namespace bm {
 
 namespace {
-struct Layer {
-    bool overlay = false;
-    int order = 0;
-};
+// A canvas's key in the drawing order: camera canvases first, then those over everything,
+// each by its order, ties in tree order (`index`).
+std::uint64_t layerKey(bool overlay, int order, std::size_t index) {
+    const std::uint64_t o = static_cast<std::uint32_t>(order) ^ 0x80000000u; // signed order kept unsigned
+    return (std::uint64_t{overlay} << 63) | (o << 31) | static_cast<std::uint64_t>(index);
+}
 
 // Where a picture's units land on the screen: screen = origin + unit * scale.
 struct Frame {
@@ -22,90 +24,113 @@ struct Frame {
     double y(double u) const { return oy + u * sy; }
 };
 
-Color paintColor(const Paint& p, const Color& tint) {
-    if (p.kind == Paint::Kind::None) return Color{0, 0, 0, 0};
-    return p.kind == Paint::Kind::Tint ? Color{tint.r, tint.g, tint.b, 1} : p.color;
+const DrawItem kBlank{};
+
+// A paint's colour; `tint` is the image's colour, its alpha already in the opacity.
+Rgba paintColor(const FlatPaint& p, const Rgba& tint) {
+    if (p.kind == Paint::Kind::None) return Rgba{0, 0, 0, 0};
+    return p.kind == Paint::Kind::Tint ? tint : Rgba{p.r, p.g, p.b, p.a};
 }
 
-// Appends the shapes of a picture drawn into the box (left, top, w, h); `alpha` is what the
-// image's colour and the group opacities leave of it.
-void expandPicture(const Picture& pic, const Frame& f, const Color& tint, double alpha, const SceneObject* o,
-                   std::vector<DrawItem>& out, int depth) {
+// Appends the shapes of a picture drawn into the box of frame `f`; `alpha` is what the image's
+// colour and the group opacities leave of it. A chain of uses deeper than eight is cut there.
+void expandPicture(const Picture& pic, const Frame& f, const Rgba& tint, double alpha, const SceneObject* o,
+                   DrawList& out, int depth) {
     if (depth > 8) return;
-    double k = std::min(std::abs(f.sx), std::abs(f.sy));
-    for (const PictureShape& s : pic.shapes) {
+    const double k = std::min(std::abs(f.sx), std::abs(f.sy));
+    for (const FlatShape& s : pic.flat) {
         if (s.kind == PictureShape::Kind::Use) {
-            if (!s.use) continue;
             Frame inner{f.x(s.v[0]), f.y(s.v[1]), s.v[2] / s.use->w * f.sx, s.v[3] / s.use->h * f.sy};
             expandPicture(*s.use, inner, tint, alpha * s.opacity, o, out, depth + 1);
             continue;
         }
-        DrawItem d;
+        const double opacity = alpha * s.opacity;
+        const Rgba fill = paintColor(s.fill, tint);
+        Rgba stroke = paintColor(s.stroke, tint);
+        double strokeWidth = s.stroke.kind != Paint::Kind::None ? s.width * k : 0;
+        if (s.kind == PictureShape::Kind::Text) stroke = Rgba{0, 0, 0, 0}, strokeWidth = 0;
+        if (!(opacity > 0 && (fill.a > 0 || (stroke.a > 0 && strokeWidth > 0)))) continue;
+        // A copy of a blank item, then written member by member where it lies: cheaper than a
+        // temporary, which the compiler builds in pieces and reads back whole.
+        out.items.push_back(kBlank);
+        DrawItem& d = out.items.back();
+        d.kind = DrawItem::Kind::Rect;
+        d.color = fill;
+        d.opacity = static_cast<float>(opacity);
+        d.stroke = stroke;
+        d.strokeWidth = static_cast<float>(strokeWidth);
         d.object = o;
-        d.opacity = alpha * s.opacity;
-        d.color = paintColor(s.fill, tint);
-        d.stroke = paintColor(s.stroke, tint);
-        d.strokeWidth = s.stroke.set() ? s.width * k : 0;
         switch (s.kind) {
         case PictureShape::Kind::Rect:
-            d.kind = DrawItem::Kind::Rect;
-            d.x = f.x(s.v[0]), d.y = f.y(s.v[1]), d.w = s.v[2] * f.sx, d.h = s.v[3] * f.sy;
-            d.radius = s.radius * k;
+            d.x = static_cast<float>(f.x(s.v[0])), d.y = static_cast<float>(f.y(s.v[1]));
+            d.w = static_cast<float>(s.v[2] * f.sx), d.h = static_cast<float>(s.v[3] * f.sy);
+            d.radius = static_cast<float>(s.radius * k);
             break;
         case PictureShape::Kind::Circle:
         case PictureShape::Kind::Ellipse: {
             double rx = s.v[2], ry = s.kind == PictureShape::Kind::Circle ? s.v[2] : s.v[3];
             d.kind = DrawItem::Kind::Ellipse;
-            d.x = f.x(s.v[0] - rx), d.y = f.y(s.v[1] - ry), d.w = 2 * rx * f.sx, d.h = 2 * ry * f.sy;
+            d.x = static_cast<float>(f.x(s.v[0] - rx)), d.y = static_cast<float>(f.y(s.v[1] - ry));
+            d.w = static_cast<float>(2 * rx * f.sx), d.h = static_cast<float>(2 * ry * f.sy);
             break;
         }
         case PictureShape::Kind::Poly:
         case PictureShape::Kind::Line: {
             d.kind = s.kind == PictureShape::Kind::Poly ? DrawItem::Kind::Polygon : DrawItem::Kind::Polyline;
-            d.points.reserve(s.v.size());
+            std::size_t at = out.points.size();
+            out.points.resize(at + s.pointsCount);
+            float* to = out.points.data() + at;
+            const float* from = pic.flatPoints.data() + s.pointsAt;
             double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
-            for (std::size_t i = 0; i + 1 < s.v.size(); i += 2) {
-                double px = f.x(s.v[i]), py = f.y(s.v[i + 1]);
-                d.points.push_back(static_cast<float>(px));
-                d.points.push_back(static_cast<float>(py));
+            for (std::uint32_t i = 0; i < s.pointsCount; i += 2) {
+                double px = f.x(from[i]), py = f.y(from[i + 1]);
+                to[i] = static_cast<float>(px);
+                to[i + 1] = static_cast<float>(py);
                 minX = std::min(minX, px), maxX = std::max(maxX, px);
                 minY = std::min(minY, py), maxY = std::max(maxY, py);
             }
-            d.x = minX, d.y = minY, d.w = maxX - minX, d.h = maxY - minY;
+            d.points = Span{static_cast<std::uint32_t>(at), s.pointsCount};
+            d.x = static_cast<float>(minX), d.y = static_cast<float>(minY);
+            d.w = static_cast<float>(maxX - minX), d.h = static_cast<float>(maxY - minY);
             break;
         }
         case PictureShape::Kind::Text:
             d.kind = DrawItem::Kind::Text;
-            d.x = f.x(s.v[0]), d.y = f.y(s.v[1]), d.w = s.v[2] * f.sx, d.h = s.v[3] * f.sy;
-            d.text = s.text;
+            d.x = static_cast<float>(f.x(s.v[0])), d.y = static_cast<float>(f.y(s.v[1]));
+            d.w = static_cast<float>(s.v[2] * f.sx), d.h = static_cast<float>(s.v[3] * f.sy);
+            d.text = out.addChars(std::string_view(pic.flatChars).substr(s.textAt, s.textCount));
             d.fit = true;
-            d.size = s.size * std::abs(f.sy);
-            d.align = s.align;
-            d.stroke = Color{0, 0, 0, 0};
-            d.strokeWidth = 0;
+            d.size = static_cast<float>(s.size * std::abs(f.sy));
+            d.align = static_cast<TextAlign>(s.align);
             break;
         case PictureShape::Kind::Use: break;
         }
-        bool visible = d.opacity > 0 && (d.color.a > 0 || (d.stroke.a > 0 && d.strokeWidth > 0));
-        if (visible) out.push_back(std::move(d));
     }
 }
 
 struct Builder {
-    std::vector<Layer> layers;
+    std::vector<std::uint64_t>* layers = nullptr;
     const PictureLibrary* pictures = nullptr;
-    std::vector<DrawItem>* items = nullptr;
-    std::vector<HitTarget>* hits = nullptr;
+    DrawList* out = nullptr;
     std::vector<std::uint32_t>* itemLayer = nullptr;
     std::vector<std::uint32_t>* hitLayer = nullptr;
 
-    void push(DrawItem&& d, std::size_t layer) {
-        items->push_back(std::move(d));
+    void push(const DrawItem& d, std::size_t layer) {
+        out->items.push_back(d);
         itemLayer->push_back(static_cast<std::uint32_t>(layer));
     }
     void hit(const HitTarget& h, std::size_t layer) {
-        hits->push_back(h);
+        out->hits.push_back(h);
         hitLayer->push_back(static_cast<std::uint32_t>(layer));
+    }
+    // The image's picture, looked up by name only when the library changed since the last time.
+    const Picture* pictureOf(ImageComp& img) const {
+        if (!pictures) return nullptr;
+        if (img.pictureFrom != pictures->generation()) {
+            img.resolved = pictures->find(img.picture);
+            img.pictureFrom = pictures->generation();
+        }
+        return img.resolved;
     }
 
     void visit(SceneObject& o, double px, double py, double opacity, std::size_t layer) {
@@ -114,8 +139,8 @@ struct Builder {
         double y = py + o.rect().y;
         if (o.opacity) opacity *= *o.opacity;
         if (o.canvas) {
-            layers.push_back(Layer{o.canvas->mode == CanvasMode::Overlay, o.canvas->order});
-            layer = layers.size() - 1;
+            layer = layers->size();
+            layers->push_back(layerKey(o.canvas->mode == CanvasMode::Overlay, o.canvas->order, layer));
         }
         const RectComp& r = o.rect();
         double left = kScreenW / 2 + x - r.w / 2;
@@ -123,49 +148,50 @@ struct Builder {
         bool onScreen = r.w > 0 && r.h > 0 && left < kScreenW && top < kScreenH &&
                         left + r.w > 0 && top + r.h > 0;
         if (onScreen) {
-            const Picture* pic = o.image && pictures ? pictures->find(o.image->picture) : nullptr;
+            const Picture* pic = o.image ? pictureOf(*o.image) : nullptr;
             if (pic) {
                 double alpha = o.image->color.a * opacity;
                 if (alpha > 0) {
-                    expandPicture(*pic, Frame{left, top, r.w / pic->w, r.h / pic->h}, o.image->color, alpha, &o,
-                                  *items, 0);
-                    itemLayer->resize(items->size(), static_cast<std::uint32_t>(layer));
+                    const Color& c = o.image->color;
+                    const Rgba tint{static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b), 1};
+                    expandPicture(*pic, Frame{left, top, r.w / pic->w, r.h / pic->h}, tint, alpha, &o, *out, 0);
+                    itemLayer->resize(out->items.size(), static_cast<std::uint32_t>(layer));
                 }
                 if (o.image->taps) hit(HitTarget{left, top, r.w, r.h, &o}, layer);
             } else if (o.image) {
-                DrawItem d;
-                d.kind = DrawItem::Kind::Image;
-                d.x = left, d.y = top, d.w = r.w, d.h = r.h;
-                d.color = o.image->color;
-                d.opacity = opacity;
-                d.picture = o.image->picture;
-                d.object = &o;
-                if (d.color.a > 0 && opacity > 0) push(std::move(d), layer);
+                if (o.image->color.a > 0 && opacity > 0) {
+                    DrawItem d;
+                    d.kind = DrawItem::Kind::Image;
+                    d.x = left, d.y = top, d.w = r.w, d.h = r.h;
+                    d.color = o.image->color;
+                    d.opacity = opacity;
+                    d.picture = out->addChars(o.image->picture);
+                    d.object = &o;
+                    push(d, layer);
+                }
                 if (o.image->taps) hit(HitTarget{left, top, r.w, r.h, &o}, layer);
             }
-            if (o.text && !o.text->text.empty()) {
-                DrawItem d;
-                d.kind = DrawItem::Kind::Text;
+            if (o.text && !o.text->text.empty() && opacity > 0) {
+                DrawItem& d = out->addLabel(o.text->text);
                 d.x = left, d.y = top, d.w = r.w, d.h = r.h;
                 d.color = o.text->color;
                 d.opacity = opacity;
-                d.text = o.text->text;
-                d.breaks = lineBreakPoints(d.text);
                 d.size = o.text->size;
-                d.align = o.text->align;
+                d.align = textAlignNamed(o.text->align);
                 d.object = &o;
-                if (opacity > 0) push(std::move(d), layer);
+                itemLayer->push_back(static_cast<std::uint32_t>(layer));
             }
             if (o.input) {
                 DrawItem d;
                 d.kind = DrawItem::Kind::Input;
                 d.x = left, d.y = top, d.w = r.w, d.h = r.h;
                 d.opacity = opacity;
-                d.text = o.input->text.empty() ? o.input->placeholder : o.input->text;
+                d.text = out->addChars(o.input->text);
+                d.placeholder = out->addChars(o.input->placeholder);
                 d.size = r.h * 0.5;
-                d.align = "left";
+                d.align = TextAlign::Left;
                 d.object = &o;
-                push(std::move(d), layer);
+                push(d, layer);
             }
         }
         for (auto& c : o.children()) visit(*c, x, y, opacity, layer);
@@ -173,50 +199,107 @@ struct Builder {
 };
 } // namespace
 
-// Moves the entries into layer order (stable within a layer): at most one move each, none
-// when the walk already produced them in that order.
+// Moves the entries into layer order (stable within a layer), none when the walk already
+// produced them in that order. A layer's entries come in a few runs, each moved as a block.
 template <class T>
 void intoLayerOrder(std::vector<T>& v, const std::vector<std::uint32_t>& layerOf, const std::vector<std::uint32_t>& rank,
-                    std::vector<T>& spare) {
+                    std::vector<T>& spare, std::vector<std::array<std::uint32_t, 3>>& runs) {
     bool ordered = true;
     for (std::size_t i = 1; i < v.size() && ordered; ++i) ordered = rank[layerOf[i - 1]] <= rank[layerOf[i]];
     if (ordered) return;
-    std::vector<std::size_t> start(rank.size() + 1, 0);
-    for (std::uint32_t l : layerOf) ++start[rank[l] + 1];
-    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-    spare.clear();
+    runs.clear();
+    for (std::size_t i = 0; i < v.size();) {
+        std::size_t j = i + 1;
+        while (j < v.size() && layerOf[j] == layerOf[i]) ++j;
+        runs.push_back({rank[layerOf[i]], static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)});
+        i = j;
+    }
+    std::sort(runs.begin(), runs.end()); // by place, then by where the run began: stable
     spare.resize(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) spare[start[rank[layerOf[i]]]++] = std::move(v[i]);
+    T* to = spare.data();
+    for (const auto& r : runs) to = std::copy(v.data() + r[1], v.data() + r[2], to);
     v.swap(spare);
 }
 
 void buildDrawList(SceneObject& root, DrawList& out, const PictureLibrary* pictures) {
     DrawList::Scratch& sc = out.scratch;
-    out.items.clear();
-    out.hits.clear();
+    out.clear();
     sc.itemLayer.clear();
     sc.hitLayer.clear();
+    sc.layerKeys.clear();
+    sc.layerKeys.push_back(layerKey(false, 0, 0));
     Builder b;
+    b.layers = &sc.layerKeys;
     b.pictures = pictures;
-    b.items = &out.items;
-    b.hits = &out.hits;
+    b.out = &out;
     b.itemLayer = &sc.itemLayer;
     b.hitLayer = &sc.hitLayer;
-    b.layers.push_back(Layer{});
     b.visit(root, 0, 0, 1.0, 0);
-    // Camera canvases first, then those over everything, each by its order, ties in tree order.
-    std::vector<std::uint32_t> byDrawOrder(b.layers.size());
-    for (std::uint32_t i = 0; i < byDrawOrder.size(); ++i) byDrawOrder[i] = i;
-    std::stable_sort(byDrawOrder.begin(), byDrawOrder.end(), [&](std::uint32_t a, std::uint32_t c) {
-        const Layer& x = b.layers[a];
-        const Layer& y = b.layers[c];
-        if (x.overlay != y.overlay) return !x.overlay;
-        return x.order < y.order;
-    });
-    std::vector<std::uint32_t> rank(b.layers.size());
-    for (std::uint32_t r = 0; r < byDrawOrder.size(); ++r) rank[byDrawOrder[r]] = r;
-    intoLayerOrder(out.items, sc.itemLayer, rank, sc.items);
-    intoLayerOrder(out.hits, sc.hitLayer, rank, sc.hits);
+    // The keys sorted give each canvas its place; the index is in the key's low bits.
+    sc.layerRank.resize(sc.layerKeys.size());
+    std::sort(sc.layerKeys.begin(), sc.layerKeys.end());
+    for (std::uint32_t r = 0; r < sc.layerKeys.size(); ++r) sc.layerRank[sc.layerKeys[r] & 0x7fffffffu] = r;
+    intoLayerOrder(out.items, sc.itemLayer, sc.layerRank, sc.items, sc.runs);
+    intoLayerOrder(out.hits, sc.hitLayer, sc.layerRank, sc.hits, sc.runs);
+}
+
+TextAlign textAlignNamed(std::string_view name) {
+    return name == "left" ? TextAlign::Left : name == "right" ? TextAlign::Right : TextAlign::Center;
+}
+
+const char* textAlignName(TextAlign a) {
+    return a == TextAlign::Left ? "left" : a == TextAlign::Right ? "right" : "center";
+}
+
+void DrawList::clear() {
+    items.clear();
+    hits.clear();
+    chars.clear();
+    breaks.clear();
+    points.clear();
+}
+
+Span DrawList::addChars(std::string_view s) {
+    Span out{static_cast<std::uint32_t>(chars.size()), static_cast<std::uint32_t>(s.size())};
+    chars.append(s);
+    return out;
+}
+
+Span DrawList::addBreaks(std::span<const std::uint32_t> b) {
+    Span out{static_cast<std::uint32_t>(breaks.size()), static_cast<std::uint32_t>(b.size())};
+    breaks.insert(breaks.end(), b.begin(), b.end());
+    return out;
+}
+
+Span DrawList::addPoints(std::span<const float> p) {
+    Span out{static_cast<std::uint32_t>(points.size()), static_cast<std::uint32_t>(p.size())};
+    points.insert(points.end(), p.begin(), p.end());
+    return out;
+}
+
+DrawItem& DrawList::addLabel(std::string_view text) {
+    DrawItem& d = items.emplace_back();
+    d.kind = DrawItem::Kind::Text;
+    d.text = addChars(text);
+    std::size_t at = breaks.size();
+    appendLineBreakPoints(text, breaks);
+    d.breaks = Span{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(breaks.size() - at)};
+    return d;
+}
+
+void DrawList::insert(std::size_t at, const DrawList& from) {
+    const auto c = static_cast<std::uint32_t>(chars.size()), b = static_cast<std::uint32_t>(breaks.size()),
+               p = static_cast<std::uint32_t>(points.size());
+    chars += from.chars;
+    breaks.insert(breaks.end(), from.breaks.begin(), from.breaks.end());
+    points.insert(points.end(), from.points.begin(), from.points.end());
+    at = std::min(at, items.size());
+    auto first = items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), from.items.begin(), from.items.end());
+    for (auto it = first; it != first + static_cast<std::ptrdiff_t>(from.items.size()); ++it) {
+        it->text.at += c, it->placeholder.at += c, it->picture.at += c;
+        it->breaks.at += b;
+        it->points.at += p;
+    }
 }
 
 SceneObject* hitTest(const DrawList& list, double x, double y) {

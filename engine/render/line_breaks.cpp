@@ -40,6 +40,11 @@ bool joins(char32_t c) { return c == 0xFE0F || c == 0x200D || (c >= 0x1F3FB && c
 
 std::vector<std::uint32_t> lineBreakPoints(std::string_view text) {
     std::vector<std::uint32_t> out;
+    appendLineBreakPoints(text, out);
+    return out;
+}
+
+void appendLineBreakPoints(std::string_view text, std::vector<std::uint32_t>& out) {
     char32_t prev = 0;
     bool first = true;
     for (std::size_t i = 0; i < text.size();) {
@@ -56,7 +61,6 @@ std::vector<std::uint32_t> lineBreakPoints(std::string_view text) {
         prev = c;
         i += n;
     }
-    return out;
 }
 
 } // namespace bm

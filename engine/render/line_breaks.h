@@ -3,6 +3,7 @@
 // mark, a prolonged-sound mark or a small kana, none ends with an opening bracket, and Latin
 // words and numbers stay whole. Front ends measure and break only at these points.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,12 +13,14 @@ namespace bm {
 // Byte offsets (0 < offset < size) where a new line may begin; a '\n' always ends a line and
 // is not listed.
 std::vector<std::uint32_t> lineBreakPoints(std::string_view text);
+// The same points appended to `out`.
+void appendLineBreakPoints(std::string_view text, std::vector<std::uint32_t>& out);
 
 // The lines of a text laid out in `width`: each '\n' ends a line, and a line is filled with as
 // many pieces between break points as `measure` says fit (a piece wider than the width
 // stands alone on its line; the text is never shrunk).
 template <class Measure>
-std::vector<std::string> wrapLines(std::string_view text, const std::vector<std::uint32_t>& breaks, double width,
+std::vector<std::string> wrapLines(std::string_view text, std::span<const std::uint32_t> breaks, double width,
                                    Measure measure) {
     std::vector<std::string> lines;
     std::size_t b = 0, start = 0;

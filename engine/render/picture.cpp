@@ -2,6 +2,7 @@
 
 #include "engine/scene/color_read.h"
 
+#include <atomic>
 #include <functional>
 #include <set>
 
@@ -114,9 +115,65 @@ Expected<PictureShape> readShape(const json& s, const std::string& where) {
     return out;
 }
 
+std::uint8_t alignCode(const std::string& a) { return a == "left" ? 0 : a == "right" ? 2 : 1; }
+
+bool canShow(const Paint& p) { return p.kind == Paint::Kind::Tint || (p.kind == Paint::Kind::Fixed && p.color.a > 0); }
+
+FlatPaint flatPaint(const Paint& p) {
+    return FlatPaint{p.kind, static_cast<float>(p.color.r), static_cast<float>(p.color.g),
+                     static_cast<float>(p.color.b), static_cast<float>(p.color.a)};
+}
+
+// The picture's shapes in their compact form, in its own arrays.
+void flatten(Picture& pic) {
+    pic.flat.clear();
+    pic.flatPoints.clear();
+    pic.flatChars.clear();
+    for (const PictureShape& s : pic.shapes) {
+        if (s.kind == PictureShape::Kind::Use && !s.use) continue;
+        // A shape with neither a fill nor an outline that can show is never drawn.
+        bool shows = s.kind == PictureShape::Kind::Use || canShow(s.fill) ||
+                     (s.kind != PictureShape::Kind::Text && canShow(s.stroke));
+        if (!shows) continue;
+        FlatShape f;
+        f.kind = s.kind;
+        f.radius = static_cast<float>(s.radius), f.width = static_cast<float>(s.width);
+        f.opacity = static_cast<float>(s.opacity), f.size = static_cast<float>(s.size);
+        f.fill = flatPaint(s.fill), f.stroke = flatPaint(s.stroke);
+        f.align = alignCode(s.align);
+        f.use = s.use;
+        if (s.kind == PictureShape::Kind::Poly || s.kind == PictureShape::Kind::Line) {
+            f.pointsAt = static_cast<std::uint32_t>(pic.flatPoints.size());
+            f.pointsCount = static_cast<std::uint32_t>(s.v.size() & ~std::size_t{1});
+            for (std::size_t i = 0; i < f.pointsCount; ++i) pic.flatPoints.push_back(static_cast<float>(s.v[i]));
+        } else {
+            for (std::size_t i = 0; i < 4 && i < s.v.size(); ++i) f.v[i] = static_cast<float>(s.v[i]);
+        }
+        if (s.kind == PictureShape::Kind::Text) {
+            f.textAt = static_cast<std::uint32_t>(pic.flatChars.size());
+            f.textCount = static_cast<std::uint32_t>(s.text.size());
+            pic.flatChars += s.text;
+        }
+        pic.flat.push_back(f);
+    }
+    pic.flat.shrink_to_fit();
+    pic.flatPoints.shrink_to_fit();
+    pic.flatChars.shrink_to_fit();
+    // The shapes as read are not needed any more: the compact ones are all that is kept.
+    pic.shapes.clear();
+    pic.shapes.shrink_to_fit();
+}
+
 } // namespace
 
+std::uint64_t PictureLibrary::nextGeneration() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
 Status PictureLibrary::addFile(const json& doc, const std::string& file) {
+    // Whatever this adds, even before an error stops it, is a change of the library.
+    generation_ = nextGeneration();
     if (!doc.is_object() || !doc.contains("pictures") || !doc["pictures"].is_object())
         return Error{file + ": expected an object with a map 'pictures'"};
     for (auto& [name, p] : doc["pictures"].items()) {
@@ -152,6 +209,7 @@ Status PictureLibrary::addFile(const json& doc, const std::string& file) {
 Status PictureLibrary::resolve() {
     std::vector<std::string> names = std::move(unresolved_);
     unresolved_.clear();
+    generation_ = nextGeneration();
     for (const std::string& name : names) {
         Picture& pic = pictures_[name];
         for (std::size_t i = 0; i < pic.shapes.size(); ++i) {
@@ -172,13 +230,16 @@ Status PictureLibrary::resolve() {
         if (st == 1) return false;
         if (st == 2) return true;
         st = 1;
-        for (const PictureShape& s : p->shapes)
+        for (const PictureShape& s : p->shapes) // a new picture's, as read
+            if (s.use && !acyclic(s.use)) return false;
+        for (const FlatShape& s : p->flat) // one resolved before
             if (s.use && !acyclic(s.use)) return false;
         state[p] = 2;
         return true;
     };
     for (const std::string& name : names)
         if (!acyclic(&pictures_[name])) return Error{files_[name] + ": " + name + ": use: the picture uses itself"};
+    for (const std::string& name : names) flatten(pictures_[name]);
     return {};
 }
 

@@ -1,7 +1,6 @@
 #include "engine/runtime/engine.h"
 
 #include "engine/anim/animator.h"
-#include "engine/render/line_breaks.h"
 #include "engine/render/reachable.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/services/ads_simulated.h"
@@ -62,7 +61,8 @@ Status Engine::loadScene(const std::string& name) {
     }
     pending_.reset();
     // The old list points at the old scene's objects.
-    drawList_ = DrawList{};
+    drawList_.clear();
+    drawList_.version = 0;
     scene_ = std::move(fresh);
     Scene& s = *scene_;
     s.registerTree(s.root());
@@ -265,23 +265,18 @@ bool Engine::savingNoticeShown() const {
 void Engine::addSavingNotice() {
     if (!savingNoticeShown()) return;
     // A strip at the top of the play area, over everything; it takes no taps.
-    DrawItem strip;
+    DrawItem& strip = drawList_.items.emplace_back();
     strip.kind = DrawItem::Kind::Rect;
     strip.x = 20, strip.y = 120, strip.w = kScreenW - 40, strip.h = 150;
     strip.radius = 16;
     strip.color = Color{0.12, 0.06, 0.05, 0.9};
     strip.stroke = Color{0.93, 0.75, 0.35, 1};
     strip.strokeWidth = 4;
-    DrawItem text;
-    text.kind = DrawItem::Kind::Text;
+    DrawItem& text = drawList_.addLabel(services_.store->savingNotice());
     text.x = 50, text.y = 125, text.w = kScreenW - 100, text.h = 140;
-    text.text = services_.store->savingNotice();
-    text.breaks = lineBreakPoints(text.text);
     text.size = 36;
-    text.align = "center";
+    text.align = TextAlign::Center;
     text.color = Color{1, 1, 1, 1};
-    drawList_.items.push_back(std::move(strip));
-    drawList_.items.push_back(std::move(text));
 }
 
 namespace {
@@ -293,15 +288,16 @@ bool onOverlayCanvas(const SceneObject* o) {
 } // namespace
 
 void Engine::addAdItems() {
-    std::vector<DrawItem> under, over;
-    services_.ads->drawItems(under, over);
+    adUnder_.clear();
+    adOver_.clear();
+    services_.ads->drawItems(adUnder_, adOver_);
     auto& items = drawList_.items;
-    if (!under.empty()) {
-        auto at = items.begin();
-        while (at != items.end() && !onOverlayCanvas(at->object)) ++at;
-        items.insert(at, under.begin(), under.end());
+    if (!adUnder_.items.empty()) {
+        std::size_t at = 0;
+        while (at < items.size() && !onOverlayCanvas(items[at].object)) ++at;
+        drawList_.insert(at, adUnder_);
     }
-    items.insert(items.end(), over.begin(), over.end());
+    drawList_.insert(items.size(), adOver_);
 }
 
 const DrawList& Engine::drawList() {

@@ -166,6 +166,7 @@ private:
     bool startsDue_ = false;
     bool appForeground_ = true;
     DrawList drawList_;
+    DrawList adUnder_, adOver_; // the advertising layer's items, kept for their buffers
     std::optional<std::uint64_t> noticeDismissed_; // the once-notice's version a tap put away
     std::uint64_t noticeDismissals_ = 0;
     std::map<std::string, std::shared_ptr<void>> kept_;

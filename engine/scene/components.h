@@ -3,6 +3,7 @@
 // centre in reference units (the screen is 1000 x 1500), y pointing up.
 #include "engine/core/json.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,16 @@ struct RectComp {
     double x = 0, y = 0, w = 0, h = 0;
 };
 
+struct Picture;
+
 struct ImageComp {
     std::string picture;
     Color color;
     bool taps = false; // takes taps (a button face or an input guard)
+    // The picture found under that name, kept for as long as the library that found it is
+    // unchanged (`pictureFrom` is the library's generation; 0: not looked up yet).
+    const Picture* resolved = nullptr;
+    std::uint64_t pictureFrom = 0;
 };
 
 struct TextComp {

@@ -73,6 +73,7 @@ void SceneObject::setPicture(const std::string& picture) {
     if (!image) image.emplace();
     if (image->picture == picture) return;
     image->picture = picture;
+    image->pictureFrom = 0;
     scene_->markDirty();
 }
 

@@ -73,7 +73,7 @@ public:
     // game's overlay panels (the inventory bar stays usable over it), a shown advertisement
     // over everything.
     virtual std::uint64_t screenVersion() const = 0;
-    virtual void drawItems(std::vector<DrawItem>& underOverlays, std::vector<DrawItem>& overAll) const = 0;
+    virtual void drawItems(DrawList& underOverlays, DrawList& overAll) const = 0;
     // A tap on the advertising layer: true when it took the tap (hit names what it hit).
     virtual bool tap(double x, double y, std::string& hit) = 0;
 };

@@ -13,23 +13,22 @@ struct Box {
 };
 constexpr Box kClose{860, 40, 100, 100};
 
-void fill(std::vector<DrawItem>& out, Box b, Color c) {
-    DrawItem d;
+void fill(DrawList& out, Box b, Color c) {
+    DrawItem& d = out.items.emplace_back();
     d.kind = DrawItem::Kind::Image;
     d.x = b.x, d.y = b.y, d.w = b.w, d.h = b.h;
     d.color = c;
-    out.push_back(d);
 }
 
-void label(std::vector<DrawItem>& out, Box b, const std::string& text, double size, Color c) {
-    DrawItem d;
+// One line: the strip's texts are short enough for their boxes, and carry no break points.
+void label(DrawList& out, Box b, const std::string& text, double size, Color c) {
+    DrawItem& d = out.items.emplace_back();
     d.kind = DrawItem::Kind::Text;
     d.x = b.x, d.y = b.y, d.w = b.w, d.h = b.h;
-    d.text = text;
+    d.text = out.addChars(text);
     d.size = size;
     d.color = c;
-    d.align = "center";
-    out.push_back(d);
+    d.align = TextAlign::Center;
 }
 
 const char* formatTitle(AdFormat f) {
@@ -43,7 +42,7 @@ const char* formatTitle(AdFormat f) {
 }
 } // namespace
 
-void SimulatedAdNetwork::drawItems(std::vector<DrawItem>& under, std::vector<DrawItem>& out) const {
+void SimulatedAdNetwork::drawItems(DrawList& under, DrawList& out) const {
     const Color white{1, 1, 1, 1}, ink{0.1, 0.1, 0.1, 1}, tag{0.97, 0.84, 0.45, 1};
     if (auto s = showing()) {
         // Opaque: nothing the game opens meanwhile (a hint paid by the reward) shows through.

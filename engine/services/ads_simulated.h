@@ -40,7 +40,7 @@ public:
     void pump(double dt) override;
     bool idle() const override;
     std::uint64_t screenVersion() const override { return version_; }
-    void drawItems(std::vector<DrawItem>& underOverlays, std::vector<DrawItem>& overAll) const override;
+    void drawItems(DrawList& underOverlays, DrawList& overAll) const override;
     bool tap(double x, double y, std::string& hit) override;
 
     // How the network answers the next loads and shows of a format.

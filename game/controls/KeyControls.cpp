@@ -86,9 +86,9 @@ KeyResult tapFirst(Engine& engine, const Match& match) {
 }
 
 bool adOnScreen(Engine& engine) {
-    std::vector<DrawItem> under, over;
+    DrawList under, over;
     engine.ads().drawItems(under, over);
-    return !over.empty();
+    return !over.items.empty();
 }
 
 } // namespace

@@ -153,23 +153,23 @@ SdlRenderer::Text SdlRenderer::text(const std::vector<std::string>& lines, int p
     return t;
 }
 
-void SdlRenderer::drawText(const DrawItem& d) {
+void SdlRenderer::drawText(const DrawList& list, const DrawItem& d) {
     auto ch = [](double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
     SDL_Color c{ch(d.color.r), ch(d.color.g), ch(d.color.b), 255};
     int px = std::max(6, static_cast<int>(std::lround(d.size * scale_)));
-    int align = d.align == "left" ? -1 : d.align == "right" ? 1 : 0;
+    int align = d.align == TextAlign::Left ? -1 : d.align == TextAlign::Right ? 1 : 0;
     double bx = ox_ + d.x * scale_, by = oy_ + d.y * scale_, bw = d.w * scale_, bh = d.h * scale_;
     // A label wraps at its break points and keeps its size; a picture's text is one line
     // shrunk to its box.
     std::vector<std::string> lines =
-        d.fit ? std::vector<std::string>{d.text}
-              : wrapLines(d.text, d.breaks, bw, [&](const std::string& s) { return measure(s, px); });
+        d.fit ? std::vector<std::string>{std::string(list.shownText(d))}
+              : wrapLines(list.shownText(d), list.breaksOf(d), bw, [&](const std::string& s) { return measure(s, px); });
     Text t = text(lines, px, c, align);
     if (!t.tex) return;
     SDL_SetTextureAlphaMod(t.tex, ch(d.color.a * d.opacity));
     double k = d.fit && t.w > bw && bw > 0 ? bw / t.w : 1.0;
     double w = t.w * k, h = t.h * k;
-    double x = d.align == "left" ? bx : d.align == "right" ? bx + bw - w : bx + (bw - w) / 2;
+    double x = align < 0 ? bx : align > 0 ? bx + bw - w : bx + (bw - w) / 2;
     SDL_FRect dst{static_cast<float>(x), static_cast<float>(by + (bh - h) / 2), static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyF(r_, t.tex, nullptr, &dst);
 }
@@ -187,7 +187,7 @@ void SdlRenderer::fillTriangles(const std::vector<float>& tri, SDL_Color c) {
 
 // Shapes of vector pictures, as triangles: a fan for rects and ellipses (convex), ear
 // clipping for polygons, quads with round joints for outlines and lines.
-void SdlRenderer::drawShape(const DrawItem& d) {
+void SdlRenderer::drawShape(const DrawList& list, const DrawItem& d) {
     auto ch = [](double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
     auto px = static_cast<float>(scale_);
     std::vector<float> outline;
@@ -196,7 +196,7 @@ void SdlRenderer::drawShape(const DrawItem& d) {
     else if (d.kind == DrawItem::Kind::Ellipse)
         outline = ellipsePoints(float(d.x), float(d.y), float(d.w), float(d.h), px);
     else
-        outline = d.points;
+        outline.assign(list.pointsOf(d).begin(), list.pointsOf(d).end());
     if (d.color.a > 0 && d.kind != DrawItem::Kind::Polyline) {
         SDL_Color c{ch(d.color.r), ch(d.color.g), ch(d.color.b), ch(d.color.a * d.opacity)};
         std::vector<float> tri;
@@ -246,14 +246,14 @@ void SdlRenderer::draw(const DrawList& list) {
     for (const DrawItem& d : list.items) {
         if (d.kind == DrawItem::Kind::Rect || d.kind == DrawItem::Kind::Ellipse ||
             d.kind == DrawItem::Kind::Polygon || d.kind == DrawItem::Kind::Polyline) {
-            drawShape(d);
+            drawShape(list, d);
         } else if (d.kind == DrawItem::Kind::Image) {
             SDL_FRect rc{static_cast<float>(ox_ + d.x * scale_), static_cast<float>(oy_ + d.y * scale_),
                          static_cast<float>(d.w * scale_), static_cast<float>(d.h * scale_)};
             Uint8 a = ch(d.color.a * d.opacity);
             SDL_SetRenderDrawColor(r_, ch(d.color.r), ch(d.color.g), ch(d.color.b), a);
             SDL_RenderFillRectF(r_, &rc);
-            if (!d.picture.empty() && a > 0) {
+            if (d.picture.count > 0 && a > 0) {
                 // A named picture without its drawing yet: a darker outline marks its place.
                 SDL_SetRenderDrawColor(r_, ch(d.color.r * 0.6), ch(d.color.g * 0.6), ch(d.color.b * 0.6), a);
                 SDL_RenderDrawRectF(r_, &rc);
@@ -265,7 +265,7 @@ void SdlRenderer::draw(const DrawList& list) {
                 SDL_SetRenderDrawColor(r_, 255, 255, 255, ch(d.opacity));
                 SDL_RenderFillRectF(r_, &rc);
             }
-            if (!d.text.empty()) drawText(d);
+            if (!list.shownText(d).empty()) drawText(list, d);
         }
     }
     SDL_RenderSetClipRect(r_, nullptr);

@@ -35,8 +35,8 @@ private:
     // The lines drawn one under another, each line kLineHeight * px high.
     Text text(const std::vector<std::string>& lines, int px, SDL_Color c, int align);
     int measure(const std::string& s, int px);
-    void drawText(const DrawItem& d);
-    void drawShape(const DrawItem& d);
+    void drawText(const DrawList& list, const DrawItem& d);
+    void drawShape(const DrawList& list, const DrawItem& d);
     void fillTriangles(const std::vector<float>& tri, SDL_Color c);
     SDL_Renderer* r_;
     Fonts fonts_;

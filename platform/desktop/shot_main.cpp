@@ -163,7 +163,8 @@ int main(int argc, char** argv) {
                 int shapes = 0;
                 bm::json placeholders = bm::json::array();
                 for (const bm::DrawItem& d : list.items) {
-                    if (d.kind == bm::DrawItem::Kind::Image && !d.picture.empty()) placeholders.push_back(d.picture);
+                    if (d.kind == bm::DrawItem::Kind::Image && d.picture.count > 0)
+                        placeholders.push_back(std::string(list.picture(d)));
                     else if (d.kind != bm::DrawItem::Kind::Image) ++shapes;
                 }
                 bm::json answer = bm::json::object();

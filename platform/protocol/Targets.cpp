@@ -16,9 +16,10 @@ std::string textsIn(const DrawList& list, const SceneObject* root) {
     for (const DrawItem& d : list.items) {
         if (d.kind != DrawItem::Kind::Text && d.kind != DrawItem::Kind::Input) continue;
         if (d.fit) continue; // a picture's own text
-        if (d.text.empty() || !inside(d.object, root)) continue;
+        std::string_view text = list.shownText(d);
+        if (text.empty() || !inside(d.object, root)) continue;
         if (!out.empty()) out += ' ';
-        out += d.text;
+        out += text;
     }
     return out;
 }

@@ -1,21 +1,15 @@
 #pragma once
 // The page's side of the web build: functions the shell (bridge.js) provides to the game.
 #include <cstddef>
+#include <cstdint>
 
 extern "C" {
-// Drawing: one list of items per changed frame, back to front, in screen units.
-void bm_js_draw_begin(int count);
-// A text's places where a line may begin are marked with U+001F; `fit`: one line shrunk to
-// its box (a picture's text) instead of wrapped there.
-void bm_js_draw_item(int kind, double x, double y, double w, double h, double r, double g, double b,
-                     double a, double opacity, const char* picture, const char* text, double size,
-                     const char* align, int id, int fit);
-// A shape of a vector picture: kind as DrawItem::Kind (3 rect, 4 ellipse, 5 polygon, 6 line),
-// fill and stroke colours (alpha 0: none), points x0 y0 x1 y1 ... for polygons and lines.
-void bm_js_draw_shape(int kind, double x, double y, double w, double h, double fr, double fg, double fb, double fa,
-                      double sr, double sg, double sb, double sa, double width, double radius, double opacity,
-                      const float* points, int count);
-void bm_js_draw_end();
+// Drawing: one call per changed frame with the whole list, back to front, in screen units:
+// `count` items of web::kFrameStride numbers each (see WebCanvas.h), the UTF-8 bytes of the
+// texts, the break points of the labels (a label wraps only there; `fit`: a picture's text,
+// one line shrunk to its box) and the points x0 y0 x1 y1 ... of polygons and lines.
+void bm_js_draw_frame(const double* items, int count, const char* chars, int charCount, const std::uint32_t* breaks,
+                      int breakCount, const float* points, int pointCount);
 // Store: the whole contents as a JSON object of strings, committed durably by the page.
 void bm_js_store_commit(const char* contents);
 // A stored value that could not be read, to keep outside the store's keys before any later commit.

@@ -3,54 +3,60 @@
 #include "engine/scene/scene_object.h"
 
 #include <cstdint>
+#include <vector>
+
 #include "platform/web/Bridge.h"
 
 namespace bm::web {
 
-void sendDrawList(const DrawList& list) {
-    bm_js_draw_begin(static_cast<int>(list.items.size()));
+namespace {
+// The frame's items as the page reads them: kFrameStride numbers each, kept across frames.
+std::vector<double>& frameBuffer() {
+    static std::vector<double> buffer;
+    return buffer;
+}
+
+int inputId(const SceneObject* o) { return static_cast<int>(reinterpret_cast<std::uintptr_t>(o)); }
+
+double at(const Span& s) { return static_cast<double>(s.at); }
+double count(const Span& s) { return static_cast<double>(s.count); }
+} // namespace
+
+void packFrame(const DrawList& list, std::vector<double>& out) {
+    out.resize(list.items.size() * kFrameStride);
+    double* p = out.data();
     for (const DrawItem& d : list.items) {
-        if (d.kind == DrawItem::Kind::Rect || d.kind == DrawItem::Kind::Ellipse ||
-            d.kind == DrawItem::Kind::Polygon || d.kind == DrawItem::Kind::Polyline) {
-            bm_js_draw_shape(static_cast<int>(d.kind), d.x, d.y, d.w, d.h, d.color.r, d.color.g, d.color.b, d.color.a,
-                             d.stroke.r, d.stroke.g, d.stroke.b, d.stroke.a, d.strokeWidth, d.radius, d.opacity,
-                             d.points.data(), static_cast<int>(d.points.size()));
-            continue;
-        }
-        // An input field goes as its own text and its placeholder (in the picture's place), so
-        // that the page can draw the placeholder dimmed and edit the real text.
-        const std::string* picture = &d.picture;
-        const std::string* text = &d.text;
-        int id = 0;
-        std::string marked;
-        if (d.kind == DrawItem::Kind::Text && !d.breaks.empty()) {
-            marked.reserve(d.text.size() + d.breaks.size());
-            std::size_t from = 0;
-            for (std::uint32_t b : d.breaks) {
-                marked.append(d.text, from, b - from);
-                marked += '\x1f';
-                from = b;
-            }
-            marked.append(d.text, from, std::string::npos);
-            text = &marked;
-        }
-        if (d.kind == DrawItem::Kind::Input && d.object && d.object->input) {
-            picture = &d.object->input->placeholder;
-            text = &d.object->input->text;
-            id = static_cast<int>(reinterpret_cast<std::uintptr_t>(d.object));
-        }
-        bm_js_draw_item(static_cast<int>(d.kind), d.x, d.y, d.w, d.h, d.color.r, d.color.g, d.color.b,
-                        d.color.a, d.opacity, picture->c_str(), text->c_str(), d.size, d.align.c_str(), id, d.fit ? 1 : 0);
+        const bool input = d.kind == DrawItem::Kind::Input;
+        p[0] = static_cast<double>(d.kind);
+        p[1] = d.x, p[2] = d.y, p[3] = d.w, p[4] = d.h;
+        p[5] = d.color.r, p[6] = d.color.g, p[7] = d.color.b, p[8] = d.color.a;
+        p[9] = d.opacity;
+        p[10] = d.stroke.r, p[11] = d.stroke.g, p[12] = d.stroke.b, p[13] = d.stroke.a;
+        p[14] = d.strokeWidth, p[15] = d.radius, p[16] = d.size;
+        p[17] = static_cast<double>(d.align);
+        p[18] = d.fit ? 1 : 0;
+        p[19] = input && d.object ? inputId(d.object) : 0;
+        p[20] = at(d.text), p[21] = count(d.text);
+        p[22] = at(d.placeholder), p[23] = count(d.placeholder);
+        p[24] = at(d.picture), p[25] = count(d.picture);
+        p[26] = at(d.breaks), p[27] = count(d.breaks);
+        p[28] = at(d.points), p[29] = count(d.points);
+        p += kFrameStride;
     }
-    bm_js_draw_end();
+}
+
+void sendDrawList(const DrawList& list) {
+    std::vector<double>& frame = frameBuffer();
+    packFrame(list, frame);
+    bm_js_draw_frame(frame.data(), static_cast<int>(list.items.size()), list.chars.data(),
+                     static_cast<int>(list.chars.size()), list.breaks.data(), static_cast<int>(list.breaks.size()),
+                     list.points.data(), static_cast<int>(list.points.size()));
 }
 
 SceneObject* inputAt(const DrawList& list, int id) {
     if (id == 0) return nullptr;
     for (const DrawItem& d : list.items)
-        if (d.kind == DrawItem::Kind::Input &&
-            static_cast<int>(reinterpret_cast<std::uintptr_t>(d.object)) == id)
-            return const_cast<SceneObject*>(d.object);
+        if (d.kind == DrawItem::Kind::Input && inputId(d.object) == id) return const_cast<SceneObject*>(d.object);
     return nullptr;
 }
 

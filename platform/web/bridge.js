@@ -1,16 +1,16 @@
 // The page's functions the game calls. Each forwards to the shell object the page installs as
 // Module.shell (see shell/app.js), so that the shell stays plain JavaScript.
 mergeInto(LibraryManager.library, {
-  bm_js_draw_begin: function (count) { Module['shell'].drawBegin(count); },
-  bm_js_draw_item: function (kind, x, y, w, h, r, g, b, a, opacity, picture, text, size, align, id, fit) {
-    Module['shell'].drawItem(kind, x, y, w, h, r, g, b, a, opacity,
-      UTF8ToString(picture), UTF8ToString(text), size, UTF8ToString(align), id, !!fit);
+  // The whole frame at once: the items' numbers (30 a piece, see WebCanvas.h) and the side
+  // arrays they point into, copied out of the module's memory (which may move as it grows).
+  bm_js_draw_frame: function (items, count, chars, charCount, breaks, breakCount, points, pointCount) {
+    const start = performance.now();
+    Module['shell'].drawFrame(start, count,
+      HEAPF64.slice(items >> 3, (items >> 3) + count * 30),
+      HEAPU8.slice(chars, chars + charCount),
+      HEAPU32.slice(breaks >> 2, (breaks >> 2) + breakCount),
+      HEAPF32.slice(points >> 2, (points >> 2) + pointCount));
   },
-  bm_js_draw_shape: function (kind, x, y, w, h, fr, fg, fb, fa, sr, sg, sb, sa, width, radius, opacity, points, count) {
-    Module['shell'].drawShape(kind, x, y, w, h, fr, fg, fb, fa, sr, sg, sb, sa, width, radius, opacity,
-      count ? HEAPF32.slice(points >> 2, (points >> 2) + count) : null);
-  },
-  bm_js_draw_end: function () { Module['shell'].drawEnd(); },
   bm_js_store_commit: function (contents) { Module['shell'].storeCommit(UTF8ToString(contents)); },
   bm_js_store_keep_aside: function (key, value) { Module['shell'].storeKeepAside(UTF8ToString(key), UTF8ToString(value)); },
   bm_js_audio_clip: function (name, samples, count, rate) {

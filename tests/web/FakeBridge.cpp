@@ -2,6 +2,7 @@
 #include "tests/web/FakeBridge.h"
 
 #include "platform/web/Bridge.h"
+#include "platform/web/WebCanvas.h"
 
 namespace bm::test {
 PageCalls& pageCalls() {
@@ -13,19 +14,31 @@ PageCalls& pageCalls() {
 using bm::test::pageCalls;
 
 extern "C" {
-void bm_js_draw_begin(int count) {
-    pageCalls().lastDrawCount = count;
-    pageCalls().items.clear();
+void bm_js_draw_frame(const double* items, int count, const char* chars, int charCount, const std::uint32_t* breaks,
+                      int breakCount, const float*, int pointCount) {
+    auto& calls = pageCalls();
+    calls.lastDrawCount = count;
+    calls.items.clear();
+    calls.shapePoints += pointCount;
+    const std::string bytes(chars, static_cast<std::size_t>(charCount));
+    for (int i = 0; i < count; ++i) {
+        const double* d = items + i * bm::web::kFrameStride;
+        auto kind = static_cast<bm::DrawItem::Kind>(static_cast<int>(d[0]));
+        if (kind != bm::DrawItem::Kind::Text && kind != bm::DrawItem::Kind::Input) continue;
+        auto at = static_cast<std::size_t>(d[20]), n = static_cast<std::size_t>(d[21]);
+        bm::test::PageCalls::Item item;
+        item.text = bytes.substr(at, n);
+        item.fit = d[18] != 0;
+        item.id = static_cast<int>(d[19]);
+        item.placeholder = bytes.substr(static_cast<std::size_t>(d[22]), static_cast<std::size_t>(d[23]));
+        for (std::size_t k = 0; k < static_cast<std::size_t>(d[27]); ++k) {
+            std::size_t b = static_cast<std::size_t>(d[26]) + k;
+            if (b < static_cast<std::size_t>(breakCount)) item.breaks.push_back(breaks[b]);
+        }
+        calls.items.push_back(std::move(item));
+    }
+    ++calls.drawLists;
 }
-void bm_js_draw_item(int, double, double, double, double, double, double, double, double, double, const char*,
-                     const char* text, double, const char*, int, int fit) {
-    pageCalls().items.push_back({text, fit != 0});
-}
-void bm_js_draw_shape(int, double, double, double, double, double, double, double, double, double, double, double,
-                      double, double, double, double, const float*, int count) {
-    pageCalls().shapePoints += count;
-}
-void bm_js_draw_end() { ++pageCalls().drawLists; }
 void bm_js_store_commit(const char* contents) { pageCalls().commits.push_back(contents); }
 void bm_js_store_keep_aside(const char* key, const char* value) {
     pageCalls().keptAside.push_back(std::string(key) + "=" + value);

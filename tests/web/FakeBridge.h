@@ -1,5 +1,6 @@
 #pragma once
 // What the page would have received from the web build's C++ side, recorded for tests.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,10 @@ struct PageCalls {
     int lastDrawCount = 0;
     struct Item {
         std::string text;
-        bool fit;
+        bool fit = false;
+        int id = 0; // an input field's
+        std::string placeholder;
+        std::vector<std::uint32_t> breaks;
     };
     std::vector<Item> items; // the texts and inputs of the last draw list
     std::vector<std::string> commits;

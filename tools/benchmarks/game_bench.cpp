@@ -129,6 +129,8 @@ void DrawListOfTheBusiestView(benchmark::State& state) {
     }
     state.counters["items"] = static_cast<double>(dl.items.size());
     state.counters["hits"] = static_cast<double>(dl.hits.size());
+    state.counters["points"] = static_cast<double>(dl.points.size() / 2);
+    state.counters["bytes"] = static_cast<double>(dl.chars.size());
     state.SetLabel(b.view.panel);
 }
 BENCHMARK(DrawListOfTheBusiestView)->Unit(benchmark::kMicrosecond);

@@ -128,12 +128,13 @@ void checkScreen(Engine& engine, const ScreenMarks& marks, const std::string& wh
 
     // Text: nothing under 32 units, no line broken against the rules.
     for (const DrawItem& d : list.items) {
-        if (d.kind != DrawItem::Kind::Text || d.text.empty()) continue;
+        const std::string text(list.text(d));
+        if (d.kind != DrawItem::Kind::Text || text.empty()) continue;
         std::string path = d.object ? d.object->path() : "(no object)";
         if (d.size < kSmallestText)
-            report(path, "text \"" + d.text + "\" is " + std::to_string(static_cast<int>(d.size)) + " units, under 32");
+            report(path, "text \"" + text + "\" is " + std::to_string(static_cast<int>(d.size)) + " units, under 32");
         std::string why;
-        if (badLineBreak(d.text, why)) report(path, "text \"" + d.text + "\": " + why);
+        if (badLineBreak(text, why)) report(path, "text \"" + text + "\": " + why);
     }
 }
 

@@ -131,15 +131,11 @@ const frame = installFrame({ onPause: () => sound.suspend(),
   onResume: () => { sound.unlock(); lastFrame = 0; slept = false; wake(); } });
 
 // --- the shell the game calls (bridge.js) ---------------------------------------------------
-let listStart = 0;
 const shell = {
-  drawBegin() { listStart = performance.now(); screen.begin(); },
-  drawItem(...args) { screen.add(...args); },
-  drawShape(...args) { screen.addShape(...args); },
-  drawEnd() {
-    // The time the list took to cross from the game, and then to paint.
+  drawFrame(listStart, count, items, chars, breaks, points) {
+    // The time the list took to cross from the game (one call with the whole frame), then to paint.
     const crossed = performance.now();
-    screen.end();
+    screen.frame(count, items, chars, breaks, points);
     stats.lastListMs = crossed - listStart;
     stats.lastPaintMs = screen.paintMs;
   },
@@ -237,7 +233,7 @@ function editField(d) {
   Object.assign(field.style, { left: tl.x + 'px', top: tl.y + 'px', width: (br.x - tl.x) + 'px',
     height: (br.y - tl.y) + 'px', fontSize: Math.max(16, (br.y - tl.y) * 0.5) + 'px' });
   field.value = d.text;
-  field.placeholder = d.picture;
+  field.placeholder = d.placeholder;
   field.dataset.id = String(d.id);
   field.hidden = false;
   field.focus();
@@ -262,7 +258,7 @@ for (const type of ['dblclick', 'contextmenu']) canvas.addEventListener(type, (e
 // --- page life: resize, background and foreground -------------------------------------------
 function relayout() {
   screen.layout();
-  if (screen.items.length) screen.paint();
+  if (screen.count) screen.paint();
 }
 window.addEventListener('resize', relayout);
 function visibility() {

@@ -5,13 +5,21 @@ export const W = 1000, H = 1500;
 const FONT = 'system-ui, "Hiragino Sans", "Hiragino Kaku Gothic ProN", "Noto Sans CJK JP", "Noto Sans JP", "Yu Gothic", "Meiryo", "IPAGothic", sans-serif';
 const LINE_HEIGHT = 1.25; // as the game's kLineHeight
 const KIND_IMAGE = 0, KIND_TEXT = 1, KIND_INPUT = 2, KIND_RECT = 3, KIND_ELLIPSE = 4, KIND_POLYGON = 5, KIND_LINE = 6;
+// One item of the frame: its numbers in this order (as platform/web/WebCanvas.h packs them).
+const STRIDE = 30;
+const ALIGNS = ['left', 'center', 'right'];
+const utf8 = new TextDecoder();
 
 export class Screen {
   constructor(canvas) {
     this.canvas = canvas;
     this.ctx = canvas.getContext('2d', { alpha: false });
-    this.items = [];
-    this.pending = [];
+    // The last frame: its item numbers, the bytes of its texts, break points and points.
+    this.count = 0;
+    this.nums = new Float64Array(0);
+    this.chars = new Uint8Array(0);
+    this.breaks = new Uint32Array(0);
+    this.points = new Float32Array(0);
     this.draws = 0;
     this.box = { left: 0, top: 0, scale: 1 };
     this.onDraw = null;
@@ -62,24 +70,59 @@ export class Screen {
     return { x: left + x * scale, y: top + y * scale };
   }
 
-  begin() { this.pending = []; }
-  add(kind, x, y, w, h, r, g, b, a, opacity, picture, text, size, align, id, fit) {
-    this.pending.push({ kind, x, y, w, h, r, g, b, a, opacity, picture, text, size, align, id, fit });
-  }
-  addShape(kind, x, y, w, h, fr, fg, fb, fa, sr, sg, sb, sa, width, radius, opacity, points) {
-    this.pending.push({ kind, x, y, w, h, fr, fg, fb, fa, sr, sg, sb, sa, width, radius, opacity, points });
-  }
-  end() {
-    this.items = this.pending;
-    this.pending = [];
+  frame(count, nums, chars, breaks, points) {
+    this.count = count;
+    this.nums = nums;
+    this.chars = chars;
+    this.breaks = breaks;
+    this.points = points;
     this.paint();
+  }
+
+  // The bytes [at, at + n) of the frame's texts as a string.
+  str(at, n) { return n ? utf8.decode(this.chars.subarray(at, at + n)) : ''; }
+
+  // A label's text with U+001F where a line may begin, from its break points.
+  marked(at, n, bAt, bCount) {
+    if (!bCount) return this.str(at, n);
+    const parts = [];
+    let from = 0;
+    for (let k = 0; k < bCount; ++k) {
+      const b = this.breaks[bAt + k];
+      parts.push(this.str(at + from, b - from));
+      from = b;
+    }
+    parts.push(this.str(at + from, n - from));
+    return parts.join('\x1f');
+  }
+
+  // Item i of the frame as the drawing functions read it.
+  item(i) {
+    const v = this.nums, o = i * STRIDE, kind = v[o];
+    const d = { kind, x: v[o + 1], y: v[o + 2], w: v[o + 3], h: v[o + 4], opacity: v[o + 9],
+      size: v[o + 16], align: ALIGNS[v[o + 17]] || 'center', fit: v[o + 18] !== 0, id: v[o + 19] };
+    if (kind >= KIND_RECT) {
+      Object.assign(d, { fr: v[o + 5], fg: v[o + 6], fb: v[o + 7], fa: v[o + 8], sr: v[o + 10], sg: v[o + 11],
+        sb: v[o + 12], sa: v[o + 13], width: v[o + 14], radius: v[o + 15] });
+      if (v[o + 29]) d.points = this.points.subarray(v[o + 28], v[o + 28] + v[o + 29]);
+    } else {
+      Object.assign(d, { r: v[o + 5], g: v[o + 6], b: v[o + 7], a: v[o + 8] });
+      if (kind === KIND_TEXT) d.text = d.fit ? this.str(v[o + 20], v[o + 21]) : this.marked(v[o + 20], v[o + 21], v[o + 26], v[o + 27]);
+      else if (kind === KIND_INPUT) {
+        d.text = this.str(v[o + 20], v[o + 21]);
+        d.placeholder = this.str(v[o + 22], v[o + 23]);
+      } else d.picture = this.str(v[o + 24], v[o + 25]);
+    }
+    return d;
   }
 
   // The topmost input field at a point in screen units.
   inputAt(x, y) {
-    for (let i = this.items.length - 1; i >= 0; --i) {
-      const d = this.items[i];
-      if (d.kind === KIND_INPUT && x >= d.x && y >= d.y && x <= d.x + d.w && y <= d.y + d.h) return d;
+    const v = this.nums;
+    for (let i = this.count - 1; i >= 0; --i) {
+      const o = i * STRIDE;
+      if (v[o] === KIND_INPUT && x >= v[o + 1] && y >= v[o + 2] && x <= v[o + 1] + v[o + 3] && y <= v[o + 2] + v[o + 4])
+        return this.item(i);
     }
     return null;
   }
@@ -93,7 +136,8 @@ export class Screen {
     ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
     ctx.setTransform(k, 0, 0, k, 0, 0);
     const hairline = 1 / k;
-    for (const d of this.items) {
+    for (let i = 0; i < this.count; ++i) {
+      const d = this.item(i);
       if (d.kind === KIND_IMAGE) this.image(d, hairline);
       else if (d.kind === KIND_TEXT) this.text(d, d.text, rgb(d), d.align);
       else if (d.kind === KIND_INPUT) this.input(d, hairline);
@@ -157,7 +201,7 @@ export class Screen {
     ctx.strokeRect(d.x, d.y, d.w, d.h);
     const inset = { ...d, x: d.x + d.size * 0.3, w: d.w - d.size * 0.6 };
     if (d.text) this.text(inset, d.text, '#000000', 'left');
-    else if (d.picture) this.text(inset, d.picture, '#888888', 'left');
+    else if (d.placeholder) this.text(inset, d.placeholder, '#888888', 'left');
   }
 
   // A label wraps only where the game marks that a line may begin (U+001F) and keeps its

@@ -58,8 +58,9 @@ std::string Bot::sceneName() {
 void Bot::closeOverlays() {
     if (g_.ads().showing()) {
         // The advertisement's own screen: a tap on its close mark.
-        for (auto& item : g_.engine().drawList().items) {
-            if (item.object || item.kind != DrawItem::Kind::Text || item.text != "×") continue;
+        const DrawList& list = g_.engine().drawList();
+        for (auto& item : list.items) {
+            if (item.object || item.kind != DrawItem::Kind::Text || list.text(item) != "×") continue;
             std::ostringstream tap;
             tap << "tapat " << item.x + item.w / 2 << " " << item.y + item.h / 2;
             json r = g_.ok(tap.str());

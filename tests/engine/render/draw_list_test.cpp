@@ -1,3 +1,5 @@
+#include "engine/render/line_breaks.h"
+#include "engine/render/picture.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace bm;
@@ -16,7 +18,7 @@ TEST_F(Drawing, ListIsRebuiltOnlyAfterAChange) {
     EXPECT_FALSE(engine->drawListChanged(seen)) << "the same picture again is no change";
     obj("/a")->setPicture("q");
     EXPECT_TRUE(engine->drawListChanged(seen));
-    EXPECT_EQ(engine->drawList().items.at(0).picture, "q");
+    EXPECT_EQ(engine->drawList().picture(engine->drawList().items.at(0)), "q");
 }
 
 TEST_F(Drawing, OverlayCanvasesDrawOverCameraCanvasesAndOffScreenObjectsAreLeftOut) {
@@ -27,10 +29,11 @@ TEST_F(Drawing, OverlayCanvasesDrawOverCameraCanvasesAndOffScreenObjectsAreLeftO
         {"name": "r", "rect": [0, 0, 10, 10], "image": {"picture": "room"}},
         {"name": "off", "rect": [5000, 0, 10, 10], "image": {"picture": "off"}}]}
     ])"));
-    const auto& items = engine->drawList().items;
+    const DrawList& list = engine->drawList();
+    const auto& items = list.items;
     ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0].picture, "room");
-    EXPECT_EQ(items[1].picture, "top");
+    EXPECT_EQ(list.picture(items[0]), "room");
+    EXPECT_EQ(list.picture(items[1]), "top");
     EXPECT_DOUBLE_EQ(items[0].x, 495);
     EXPECT_DOUBLE_EQ(items[0].y, 745);
 }
@@ -55,7 +58,8 @@ TEST_F(Drawing, DefinedPicturesBecomeTheirShapesStretchedOntoTheImage) {
     ASSERT_TRUE(load(R"([{"name": "g", "opacity": 0.5, "children": [
         {"name": "b", "rect": [0, 0, 100, 100], "image": {"picture": "board", "color": "#00ff0080", "taps": true}},
         {"name": "u", "rect": [0, 0, 10, 10], "image": {"picture": "undefined", "color": "#ffffff"}}]}])"));
-    const auto& items = engine->drawList().items;
+    const DrawList& list = engine->drawList();
+    const auto& items = list.items;
     ASSERT_EQ(items.size(), 5u) << "four shapes (the one without paint is left out) and the undefined picture";
     double alpha = 0.5 * (128 / 255.0);
     // x stretched 10 times, y 5 times; the box's corner at (450, 700).
@@ -68,12 +72,15 @@ TEST_F(Drawing, DefinedPicturesBecomeTheirShapesStretchedOntoTheImage) {
     EXPECT_DOUBLE_EQ(items[0].strokeWidth, 5);
     EXPECT_EQ(items[0].color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(items[0].stroke, (Color{0, 1, 0, 1})) << "tint: the image's colour, its alpha in the opacity";
-    EXPECT_NEAR(items[0].opacity, alpha, 1e-9);
+    EXPECT_FLOAT_EQ(items[0].opacity, static_cast<float>(alpha));
     EXPECT_EQ(items[1].kind, DrawItem::Kind::Polygon);
-    EXPECT_EQ(items[1].points, (std::vector<float>{450, 700, 550, 700, 500, 750}));
-    EXPECT_NEAR(items[1].opacity, alpha * 0.5, 1e-9);
+    EXPECT_EQ(std::vector<float>(list.pointsOf(items[1]).begin(), list.pointsOf(items[1]).end()),
+              (std::vector<float>{450, 700, 550, 700, 500, 750}));
+    EXPECT_FLOAT_EQ(items[1].opacity, static_cast<float>(alpha * 0.5));
     EXPECT_EQ(items[2].kind, DrawItem::Kind::Text);
-    EXPECT_EQ(items[2].text, "開");
+    EXPECT_EQ(list.text(items[2]), "開");
+    EXPECT_TRUE(items[2].fit) << "a picture's text fits its box";
+    EXPECT_EQ(items[2].align, TextAlign::Center);
     EXPECT_DOUBLE_EQ(items[2].size, 25);
     EXPECT_EQ(items[3].kind, DrawItem::Kind::Ellipse) << "a used picture in its box";
     EXPECT_DOUBLE_EQ(items[3].x, 500);
@@ -81,7 +88,7 @@ TEST_F(Drawing, DefinedPicturesBecomeTheirShapesStretchedOntoTheImage) {
     EXPECT_DOUBLE_EQ(items[3].w, 50);
     EXPECT_DOUBLE_EQ(items[3].h, 25);
     EXPECT_EQ(items[4].kind, DrawItem::Kind::Image);
-    EXPECT_EQ(items[4].picture, "undefined");
+    EXPECT_EQ(list.picture(items[4]), "undefined");
     EXPECT_EQ(items[0].object, obj("/g/b"));
     ASSERT_EQ(engine->drawList().hits.size(), 1u) << "the picture's image still takes taps as one rect";
     EXPECT_EQ(engine->drawList().hits[0].object, obj("/g/b"));
@@ -102,12 +109,154 @@ TEST_F(Drawing, TheNextSceneIsDrawnEvenWhenItHasMadeAsFewChanges) {
     ASSERT_TRUE(load(R"([{"name": "a", "rect": [0, 0, 10, 10], "image": {"picture": "first"}}])"));
     std::uint64_t seen = 0;
     EXPECT_TRUE(engine->drawListChanged(seen));
-    EXPECT_EQ(engine->drawList().items.at(0).picture, "first");
+    EXPECT_EQ(engine->drawList().picture(engine->drawList().items.at(0)), "first");
     ASSERT_TRUE(engine->loadScene("T"));
     EXPECT_TRUE(engine->drawListChanged(seen)) << "a new scene is a change for the front end";
     ASSERT_EQ(engine->drawList().items.size(), 1u);
-    EXPECT_EQ(engine->drawList().items[0].picture, "second");
+    EXPECT_EQ(engine->drawList().picture(engine->drawList().items[0]), "second");
     EXPECT_EQ(engine->drawList().items[0].object, obj("/b"));
     ASSERT_TRUE(engine->loadScene("S"));
-    EXPECT_EQ(engine->drawList().items.at(0).picture, "first");
+    EXPECT_EQ(engine->drawList().picture(engine->drawList().items.at(0)), "first");
+}
+
+namespace {
+Status addPictures(PictureLibrary& lib, const std::string& text) {
+    auto doc = parseJson(text, "pics.json");
+    if (!doc) return doc.error();
+    if (auto st = lib.addFile(*doc, "pics.json"); !st) return st;
+    return lib.resolve();
+}
+} // namespace
+
+TEST_F(Drawing, ItemsKeepTheirTextsBreakPointsAndFieldsInTheSideArrays) {
+    ASSERT_TRUE(load(R"([
+      {"name": "l", "rect": [0, 0, 400, 100], "text": {"text": "人気メニュー", "size": 40, "align": "right"}},
+      {"name": "f", "rect": [0, -200, 400, 100], "input": {"text": "", "placeholder": "答え"}}])"));
+    const DrawList& list = engine->drawList();
+    ASSERT_EQ(list.items.size(), 2u);
+    const DrawItem& label = list.items[0];
+    EXPECT_EQ(label.kind, DrawItem::Kind::Text);
+    EXPECT_EQ(list.text(label), "人気メニュー") << "layout never changes a label's text";
+    EXPECT_EQ(label.align, TextAlign::Right);
+    EXPECT_FALSE(label.fit) << "a label wraps and is never shrunk";
+    const auto breaks = list.breaksOf(label);
+    EXPECT_EQ(std::vector<std::uint32_t>(breaks.begin(), breaks.end()), lineBreakPoints("人気メニュー"));
+    const DrawItem& field = list.items[1];
+    EXPECT_EQ(field.kind, DrawItem::Kind::Input);
+    EXPECT_EQ(list.text(field), "") << "the field's own text";
+    EXPECT_EQ(list.placeholder(field), "答え") << "the placeholder in a field of its own";
+    EXPECT_EQ(list.shownText(field), "答え") << "an empty field shows its placeholder";
+    EXPECT_EQ(field.align, TextAlign::Left);
+    obj("/f")->input->text = "北";
+    obj("/l")->text->text = "点心";
+    DrawList again;
+    buildDrawList(engine->scene()->root(), again);
+    ASSERT_EQ(again.items.size(), 2u);
+    EXPECT_EQ(again.text(again.items[0]), "点心");
+    EXPECT_EQ(again.shownText(again.items[1]), "北");
+    EXPECT_EQ(again.placeholder(again.items[1]), "答え");
+}
+
+TEST_F(Drawing, ARebuildReusesTheBuffers) {
+    ASSERT_TRUE(load(R"([{"name": "l", "rect": [0, 0, 400, 100], "text": {"text": "一二三四五六七八九十"}}])"));
+    DrawList list;
+    buildDrawList(engine->scene()->root(), list);
+    const DrawItem* items = list.items.data();
+    const char* chars = list.chars.data();
+    const std::uint32_t* breaks = list.breaks.data();
+    for (int i = 0; i < 3; ++i) buildDrawList(engine->scene()->root(), list);
+    EXPECT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items.data(), items);
+    EXPECT_EQ(list.chars.data(), chars);
+    EXPECT_EQ(list.breaks.data(), breaks);
+    EXPECT_EQ(list.text(list.items[0]), "一二三四五六七八九十") << "not appended to the last build's bytes";
+}
+
+TEST_F(Drawing, AnImagesPictureIsFoundAgainOnlyWhenTheLibraryChanges) {
+    ASSERT_TRUE(load(R"([{"name": "a", "rect": [0, 0, 100, 100], "image": {"picture": "later"}}])"));
+    PictureLibrary lib;
+    ASSERT_TRUE(addPictures(lib, R"({"pictures": {"other": {"size": [1, 1], "shapes": []}}})"));
+    DrawList list;
+    buildDrawList(engine->scene()->root(), list, &lib);
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].kind, DrawItem::Kind::Image) << "not defined yet: a plain rect";
+    ASSERT_TRUE(addPictures(lib, R"({"pictures": {"later": {"size": [1, 1], "shapes": [
+        {"rect": [0, 0, 1, 1], "fill": "#ff0000"}]}}})"));
+    buildDrawList(engine->scene()->root(), list, &lib);
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].kind, DrawItem::Kind::Rect) << "its pack is loaded now";
+    obj("/a")->setPicture("other");
+    buildDrawList(engine->scene()->root(), list, &lib);
+    EXPECT_TRUE(list.items.empty()) << "a new name is looked up: 'other' has no shapes";
+}
+
+TEST_F(Drawing, NestedUsesArePlacedAndFadedAsTheirBoxesSay) {
+    PictureLibrary lib;
+    ASSERT_TRUE(addPictures(lib, R"({"pictures": {
+      "outer": {"size": [100, 100], "shapes": [{"use": "mid", "box": [50, 0, 50, 50], "opacity": 0.5}]},
+      "mid": {"size": [10, 10], "shapes": [{"use": "dot", "box": [0, 5, 5, 5], "opacity": 0.5},
+                                          {"line": [0, 0, 10, 10], "stroke": "#000000", "width": 2}]},
+      "dot": {"size": [2, 2], "shapes": [{"rect": [0, 0, 2, 2], "fill": "#0000ff"}]}}})"));
+    const Picture* outer = lib.find("outer");
+    ASSERT_NE(outer, nullptr);
+    ASSERT_EQ(outer->flat.size(), 1u) << "flattened when resolved";
+    EXPECT_EQ(outer->flat[0].use, lib.find("mid")) << "a use by pointer, not by name";
+    ASSERT_TRUE(load(R"([{"name": "a", "rect": [0, 0, 200, 200], "image": {"picture": "outer"}}])"));
+    DrawList list;
+    buildDrawList(engine->scene()->root(), list, &lib);
+    ASSERT_EQ(list.items.size(), 2u);
+    // The image spans 400..600 x 650..850, 2 units a unit; mid is 100x100 at (500, 650), 10 a
+    // unit; dot is 50x50 at (500, 700).
+    const DrawItem& dot = list.items[0];
+    EXPECT_EQ(dot.kind, DrawItem::Kind::Rect);
+    EXPECT_FLOAT_EQ(dot.x, 500);
+    EXPECT_FLOAT_EQ(dot.y, 700);
+    EXPECT_FLOAT_EQ(dot.w, 50);
+    EXPECT_FLOAT_EQ(dot.opacity, 0.25f);
+    const DrawItem& line = list.items[1];
+    EXPECT_EQ(line.kind, DrawItem::Kind::Polyline);
+    EXPECT_FLOAT_EQ(line.opacity, 0.5f);
+    EXPECT_FLOAT_EQ(line.strokeWidth, 20) << "by the scale of its own frame";
+    const auto pts = list.pointsOf(line);
+    EXPECT_EQ(std::vector<float>(pts.begin(), pts.end()), (std::vector<float>{500, 650, 600, 750}));
+}
+
+TEST(DrawListSides, AnotherListsItemsAreInsertedWithTheirSideData) {
+    DrawList list;
+    list.addLabel("一");
+    list.addLabel("二");
+    DrawList more;
+    more.addLabel("三四");
+    DrawItem& shape = more.items.emplace_back();
+    shape.kind = DrawItem::Kind::Polyline;
+    const float pts[] = {1, 2, 3, 4};
+    shape.points = more.addPoints(pts);
+    list.insert(1, more);
+    ASSERT_EQ(list.items.size(), 4u);
+    EXPECT_EQ(list.text(list.items[0]), "一");
+    EXPECT_EQ(list.text(list.items[1]), "三四");
+    EXPECT_EQ(std::vector<std::uint32_t>(list.breaksOf(list.items[1]).begin(), list.breaksOf(list.items[1]).end()),
+              (std::vector<std::uint32_t>{3}));
+    EXPECT_EQ(list.pointsOf(list.items[2]).size(), 4u);
+    EXPECT_EQ(list.pointsOf(list.items[2])[3], 4);
+    EXPECT_EQ(list.text(list.items[3]), "二");
+}
+
+TEST_F(Drawing, CanvasesDrawByModeThenOrderThenTreeOrder) {
+    ASSERT_TRUE(load(R"([
+      {"name": "o0", "canvas": {"mode": "overlay", "order": 0}, "children": [
+        {"name": "a", "rect": [0, 0, 10, 10], "image": {"picture": "o0"}}]},
+      {"name": "c2", "canvas": {"mode": "camera", "order": 2}, "children": [
+        {"name": "b", "rect": [0, 0, 10, 10], "image": {"picture": "c2"}},
+        {"name": "om", "canvas": {"mode": "overlay", "order": -3}, "children": [
+          {"name": "c", "rect": [0, 0, 10, 10], "image": {"picture": "om"}}]},
+        {"name": "d", "rect": [0, 0, 10, 10], "image": {"picture": "c2 again"}}]},
+      {"name": "cm", "canvas": {"mode": "camera", "order": -1}, "children": [
+        {"name": "e", "rect": [0, 0, 10, 10], "image": {"picture": "cm"}}]},
+      {"name": "c2b", "canvas": {"mode": "camera", "order": 2}, "children": [
+        {"name": "f", "rect": [0, 0, 10, 10], "image": {"picture": "c2b"}}]}])"));
+    const DrawList& list = engine->drawList();
+    std::vector<std::string> order;
+    for (const DrawItem& d : list.items) order.emplace_back(list.picture(d));
+    EXPECT_EQ(order, (std::vector<std::string>{"cm", "c2", "c2 again", "c2b", "om", "o0"}));
 }

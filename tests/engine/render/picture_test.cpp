@@ -28,15 +28,23 @@ TEST(Pictures, ReadsEveryShapeKind) {
       "q": {"size": [1, 1], "shapes": []}}})"));
     const Picture* p = lib.find("p");
     ASSERT_NE(p, nullptr);
-    ASSERT_EQ(p->shapes.size(), 7u);
-    EXPECT_EQ(p->shapes[0].kind, PictureShape::Kind::Rect);
-    EXPECT_DOUBLE_EQ(p->shapes[0].radius, 8);
-    EXPECT_NEAR(p->shapes[0].fill.color.a, 128 / 255.0, 1e-9);
-    EXPECT_EQ(p->shapes[1].stroke.kind, Paint::Kind::Tint);
-    EXPECT_EQ(p->shapes[2].fill.kind, Paint::Kind::Tint);
-    EXPECT_EQ(p->shapes[5].text, "点心 🥟");
-    EXPECT_EQ(p->shapes[5].fill.kind, Paint::Kind::Fixed) << "a text without a fill is black";
-    EXPECT_EQ(p->shapes[6].use, lib.find("q"));
+    EXPECT_TRUE(p->shapes.empty()) << "only the compact shapes are kept once resolved";
+    ASSERT_EQ(p->flat.size(), 7u);
+    EXPECT_EQ(p->flat[0].kind, PictureShape::Kind::Rect);
+    EXPECT_FLOAT_EQ(p->flat[0].radius, 8);
+    EXPECT_FLOAT_EQ(p->flat[0].fill.a, 128 / 255.0f);
+    EXPECT_EQ(p->flat[1].kind, PictureShape::Kind::Circle);
+    EXPECT_EQ(p->flat[1].stroke.kind, Paint::Kind::Tint);
+    EXPECT_FLOAT_EQ(p->flat[1].width, 2);
+    EXPECT_EQ(p->flat[2].fill.kind, Paint::Kind::Tint);
+    EXPECT_FLOAT_EQ(p->flat[2].opacity, 0.5f);
+    ASSERT_EQ(p->flat[3].pointsCount, 6u);
+    EXPECT_FLOAT_EQ(p->flatPoints[p->flat[3].pointsAt + 5], 8);
+    EXPECT_EQ(p->flatChars.substr(p->flat[5].textAt, p->flat[5].textCount), "点心 🥟");
+    EXPECT_EQ(p->flat[5].align, 0) << "left";
+    EXPECT_FLOAT_EQ(p->flat[5].size, 16);
+    EXPECT_EQ(p->flat[5].fill.kind, Paint::Kind::Fixed) << "a text without a fill is black";
+    EXPECT_EQ(p->flat[6].use, lib.find("q"));
 }
 
 TEST(Pictures, BadPicturesNameTheFileThePictureAndTheMember) {
@@ -122,7 +130,7 @@ TEST(Pictures, SceneFilesAreReadWhenTheSceneIsPrepared) {
     auto st = content.preparePictures("Main");
     ASSERT_TRUE(st) << st.error().message;
     ASSERT_NE(content.pictures().find("room"), nullptr);
-    EXPECT_EQ(content.pictures().find("room")->shapes[0].use, content.pictures().find("brick"));
+    EXPECT_EQ(content.pictures().find("room")->flat.at(0).use, content.pictures().find("brick"));
     EXPECT_EQ(content.pictureFilesOf("Main"),
               (std::vector<std::string>{"pictures/common.json", "pictures/room.json", "pictures/wall.json"}));
 }
@@ -149,4 +157,19 @@ TEST(Pictures, ScenePicturesOfAnUnknownSceneAreRefused) {
     auto c = Content::load(files);
     ASSERT_FALSE(c);
     EXPECT_EQ(c.error().message, "manifest.json: scenePictures.Mian: no scene of that name in \"scenes\"");
+}
+
+TEST(Pictures, EveryAdditionChangesTheGenerationEvenOneThatStopsHalfway) {
+    PictureLibrary a, b;
+    EXPECT_NE(a.generation(), 0u);
+    EXPECT_NE(a.generation(), b.generation()) << "two libraries never share one";
+    auto before = a.generation();
+    ASSERT_TRUE(addOne(a, R"({"pictures": {"p": {"size": [1, 1], "shapes": []}}})"));
+    EXPECT_NE(a.generation(), before);
+    before = a.generation();
+    auto doc = parseJson(R"({"pictures": {"q": {"size": [1, 1], "shapes": []}, "r": {"size": [0, 1], "shapes": []}}})",
+                         "pictures/b.json");
+    ASSERT_TRUE(doc);
+    EXPECT_FALSE(a.addFile(*doc, "pictures/b.json"));
+    EXPECT_NE(a.generation(), before) << "q went in before r stopped the file";
 }

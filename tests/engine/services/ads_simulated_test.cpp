@@ -31,10 +31,10 @@ struct Net {
         for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) net.pump(kFrame);
     }
     bool drawsText(const std::string& text) const {
-        std::vector<DrawItem> under, over;
+        DrawList under, over;
         net.drawItems(under, over);
-        for (auto& d : over)
-            if (d.kind == DrawItem::Kind::Text && d.text == text) return true;
+        for (auto& d : over.items)
+            if (d.kind == DrawItem::Kind::Text && over.text(d) == text) return true;
         return false;
     }
 };
@@ -159,16 +159,16 @@ TEST(SimulatedAds, BannerIsAStripAtTheBottomOnceLoadedUntilDestroyed) {
     Net n(SimulatedAdConfig{1.0, 5.0, 90});
     auto banner = n.make(AdFormat::Banner);
     banner->load();
-    std::vector<DrawItem> under, over;
+    DrawList under, over;
     n.net.drawItems(under, over);
-    EXPECT_TRUE(under.empty());
+    EXPECT_TRUE(under.items.empty());
     n.run(1);
     EXPECT_TRUE(n.net.bannerShown());
     n.net.drawItems(under, over);
-    ASSERT_FALSE(under.empty());
-    EXPECT_TRUE(over.empty()) << "the banner goes under the game's panels";
-    EXPECT_DOUBLE_EQ(under[0].y, 1410);
-    EXPECT_DOUBLE_EQ(under[0].w, 1000);
+    ASSERT_FALSE(under.items.empty());
+    EXPECT_TRUE(over.items.empty()) << "the banner goes under the game's panels";
+    EXPECT_DOUBLE_EQ(under.items[0].y, 1410);
+    EXPECT_DOUBLE_EQ(under.items[0].w, 1000);
     std::string hit;
     EXPECT_FALSE(n.net.tap(500, 1480, hit)) << "taps on it reach the game's panels";
     auto before = n.net.screenVersion();
@@ -247,10 +247,10 @@ TEST(SimulatedAds, AShownAdvertisementCoversTheWholeScreenOpaquely) {
         n.run(1);
         ad->show();
         n.run(kFrame);
-        std::vector<DrawItem> under, over;
+        DrawList under, over;
         n.net.drawItems(under, over);
-        ASSERT_FALSE(over.empty());
-        const DrawItem& back = over.front();
+        ASSERT_FALSE(over.items.empty());
+        const DrawItem& back = over.items.front();
         EXPECT_EQ(back.kind, DrawItem::Kind::Image);
         EXPECT_DOUBLE_EQ(back.x, 0);
         EXPECT_DOUBLE_EQ(back.y, 0);

@@ -183,7 +183,7 @@ TEST(Reword, TheHintStaysHiddenUnderTheAdvertisementUntilItIsClosed) {
     std::size_t hintAt = list.items.size(), coverAt = list.items.size();
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& d = list.items[i];
-        if (d.kind == DrawItem::Kind::Text && d.text == hint) hintAt = i;
+        if (d.kind == DrawItem::Kind::Text && list.text(d) == hint) hintAt = i;
         bool whole = d.kind == DrawItem::Kind::Image && d.x <= 0 && d.y <= 0 && d.w >= 1000 && d.h >= 1500;
         if (whole && d.color.a * d.opacity >= 1.0 && i > hintAt) coverAt = std::min(coverAt, i);
     }
