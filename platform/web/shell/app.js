@@ -439,7 +439,8 @@ async function boot() {
   for (let i = 0; i < files.length;) {
     await nextTask();
     const t0 = performance.now();
-    for (let bytes = 0; i < files.length && bytes < PARSE_AHEAD_BYTES; ++i) {
+    // A group ends before the file that would take it over the budget (a large file alone).
+    for (let bytes = 0; i < files.length && (bytes === 0 || bytes + files[i][1] <= PARSE_AHEAD_BYTES); ++i) {
       const [name, len] = files[i];
       if (!name.endsWith('.json')) continue;
       withStrings([name], (n) => M._bm_parse_ahead(n));
