@@ -1,6 +1,7 @@
 #include "engine/scene/content.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace bm {
@@ -49,6 +50,7 @@ struct Content::PictureRun {
         std::string name, text;
         std::vector<JsonMemberSpan> pictures;
         bool whole = true;
+        std::optional<json> doc; // parsed ahead
     };
     std::string scene;
     std::vector<File> files;
@@ -126,28 +128,14 @@ Expected<std::unique_ptr<Content>> Content::load(const ContentSource& source, st
     return c;
 }
 
+// The files of one call may use each other's pictures: all are added, then linked.
 Status Content::readPictureFiles(const std::vector<std::string>& files) const {
     // A read in slices under way is finished first, so that no file is added twice.
-    if (pictureRun_) (void)preparePicturesSlice(pictureRun_->scene, std::string::npos);
-    std::vector<std::pair<std::string, json>> fresh;
-    for (const std::string& file : files) {
-        if (auto it = pictureFileState_.find(file); it != pictureFileState_.end()) {
-            if (!it->second.empty()) return Error{it->second};
-            continue;
-        }
-        if (std::any_of(fresh.begin(), fresh.end(), [&](auto& f) { return f.first == file; })) continue;
-        auto p = readFile(file);
-        // A file not there yet (the page is still fetching it) may be read on a later call.
-        if (!p) return p.error();
-        fresh.emplace_back(file, std::move(*p));
-    }
-    // The files of one call may use each other's pictures: all are added, then linked.
-    Status st;
-    for (auto& [file, doc] : fresh)
-        if (st) st = pictures_.addFile(doc, file);
-    if (st) st = pictures_.resolve();
-    for (auto& [file, doc] : fresh) pictureFileState_[file] = st ? std::string() : st.error().message;
-    return st;
+    if (pictureRun_) (void)continuePictureRun(std::string::npos);
+    if (auto st = beginPictureRun("", files); !st) return st;
+    auto r = continuePictureRun(std::string::npos);
+    if (!r) return r.error();
+    return {};
 }
 
 std::vector<std::string> Content::pictureFilesOf(const std::string& sceneName) const {
@@ -162,51 +150,61 @@ Status Content::preparePictures(const std::string& sceneName) const {
     return readPictureFiles(pictureFilesOf(sceneName));
 }
 
-Expected<bool> Content::preparePicturesSlice(const std::string& sceneName,
-                                             std::size_t bytes) const {
-    if (pictureRun_ && pictureRun_->scene != sceneName)
-        (void)preparePicturesSlice(pictureRun_->scene, std::string::npos);
-    if (!pictureRun_) {
-        auto run = std::make_unique<PictureRun>();
-        run->scene = sceneName;
-        for (const std::string& file : pictureFilesOf(sceneName)) {
-            if (auto it = pictureFileState_.find(file); it != pictureFileState_.end()) {
-                if (!it->second.empty()) return Error{it->second};
-                continue;
-            }
-            if (std::any_of(run->files.begin(), run->files.end(),
-                            [&](auto& f) { return f.name == file; }))
-                continue;
-            auto text = source_.read(file);
-            // A file not there yet (the page is still fetching it) may be read on a later call.
-            if (!text) return text.error();
-            PictureRun::File f{file, std::move(*text), {}, true};
-            auto top = objectMemberSpans(f.text, 0);
-            if (top && top->size() == 1 && (*top)[0].key == "pictures") {
-                std::size_t close = 0;
-                auto pictures = objectMemberSpans(f.text, (*top)[0].begin, &close);
-                std::set<std::string> keys;
-                bool unique =
-                    pictures && std::all_of(pictures->begin(), pictures->end(),
-                                            [&](auto& m) { return keys.insert(m.key).second; });
-                if (pictures && unique && close == (*top)[0].end) {
-                    f.pictures = std::move(*pictures);
-                    f.whole = false;
-                }
-            }
-            run->files.push_back(std::move(f));
+Expected<bool> Content::preparePicturesSlice(const std::string& sceneName, std::size_t bytes) const {
+    if (pictureRun_ && pictureRun_->scene != sceneName) (void)continuePictureRun(std::string::npos);
+    if (!pictureRun_)
+        if (auto st = beginPictureRun(sceneName, pictureFilesOf(sceneName)); !st) return st.error();
+    return continuePictureRun(bytes);
+}
+
+Status Content::beginPictureRun(const std::string& scene, const std::vector<std::string>& files) const {
+    auto run = std::make_unique<PictureRun>();
+    run->scene = scene;
+    for (const std::string& file : files) {
+        if (auto it = pictureFileState_.find(file); it != pictureFileState_.end()) {
+            if (!it->second.empty()) return Error{it->second};
+            continue;
         }
-        pictureRun_ = std::move(run);
+        if (std::any_of(run->files.begin(), run->files.end(), [&](auto& f) { return f.name == file; })) continue;
+        PictureRun::File f{file, {}, {}, true, {}};
+        if (auto it = parsedAhead_.find(file); it != parsedAhead_.end()) {
+            f.doc = std::move(it->second);
+            parsedAhead_.erase(it);
+            run->files.push_back(std::move(f));
+            continue;
+        }
+        auto text = source_.read(file);
+        // A file not there yet (the page is still fetching it) may be read on a later call.
+        if (!text) return text.error();
+        f.text = std::move(*text);
+        auto top = objectMemberSpans(f.text, 0);
+        if (top && top->size() == 1 && (*top)[0].key == "pictures") {
+            std::size_t close = 0;
+            auto pictures = objectMemberSpans(f.text, (*top)[0].begin, &close);
+            std::set<std::string> keys;
+            bool unique = pictures && std::all_of(pictures->begin(), pictures->end(),
+                                                  [&](auto& m) { return keys.insert(m.key).second; });
+            if (unique && close == (*top)[0].end) {
+                f.pictures = std::move(*pictures);
+                f.whole = false;
+            }
+        }
+        run->files.push_back(std::move(f));
     }
+    pictureRun_ = std::move(run);
+    return {};
+}
+
+Expected<bool> Content::continuePictureRun(std::size_t bytes) const {
     PictureRun& r = *pictureRun_;
     std::size_t done = 0;
     Status st;
     while (st && r.file < r.files.size() && (done == 0 || done < bytes)) {
         PictureRun::File& f = r.files[r.file];
         if (f.whole) {
-            auto doc = parseJson(f.text, f.name);
+            auto doc = f.doc ? Expected<json>(std::move(*f.doc)) : parseJson(f.text, f.name);
             st = doc ? pictures_.addFile(*doc, f.name) : Status(doc.error());
-            done += f.text.size();
+            done += f.text.size() + 1;
             ++r.file;
             continue;
         }
@@ -216,7 +214,7 @@ Expected<bool> Content::preparePicturesSlice(const std::string& sceneName,
             const JsonMemberSpan& m = f.pictures[r.picture++];
             auto v = parseJson(f.text.substr(m.begin, m.end - m.begin), f.name);
             if (!v) {
-                // The whole file's parse names the place as preparePictures would.
+                // The whole file's parse names the place as a whole read would.
                 auto whole = parseJson(f.text, f.name);
                 st = whole ? Status(v.error()) : Status(whole.error());
                 break;
@@ -232,8 +230,7 @@ Expected<bool> Content::preparePicturesSlice(const std::string& sceneName,
     }
     if (st && r.file < r.files.size()) return false;
     if (st) st = pictures_.resolve();
-    for (const PictureRun::File& f : r.files)
-        pictureFileState_[f.name] = st ? std::string() : st.error().message;
+    for (const PictureRun::File& f : r.files) pictureFileState_[f.name] = st ? std::string() : st.error().message;
     pictureRun_.reset();
     if (!st) return st.error();
     return true;
@@ -303,11 +300,8 @@ void namedClips(const json& v, const std::map<std::string, ClipRecipe>& recipes,
 } // namespace
 
 Status Content::prepareClips(const std::string& sceneName) const {
-    auto nodes = sceneNodes(sceneName);
-    if (!nodes) return nodes.error();
-    std::vector<std::string> names;
-    namedClips(**nodes, recipes_, names);
-    for (const std::string& n : names) clip(n);
+    auto r = prepareClipsSlice(sceneName, std::string::npos);
+    if (!r) return r.error();
     return {};
 }
 

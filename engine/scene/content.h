@@ -84,6 +84,10 @@ private:
     std::map<std::string, ClipRecipe> recipes_;
     mutable std::map<std::string, AudioClip> clips_;
     Status readPictureFiles(const std::vector<std::string>& files) const;
+    // A read of picture files in slices: begun with the files not read yet (all must be there),
+    // then carried on about `bytes` at a time; true once they are read and linked.
+    Status beginPictureRun(const std::string& scene, const std::vector<std::string>& files) const;
+    Expected<bool> continuePictureRun(std::size_t bytes) const;
     std::vector<std::string> startPictures_;
     std::map<std::string, std::vector<std::string>> scenePictures_; // scene -> files
     // Pictures are read on first need, which does not change what the content is.
