@@ -396,8 +396,9 @@ async function laterPacks() {
   }
 }
 // A slice of the scene's reading is a few milliseconds: another starts while the idle moment
-// has room for it, up to a task that a phone four times slower would still run in 50 ms.
-const SLICE_MS = 6, IDLE_TASK_MS = 10;
+// has room for it, up to 5 ms a task, which stays under 50 ms on a phone four times slower
+// and on a busy machine.
+const SLICE_MS = 4, IDLE_TASK_MS = 5;
 
 async function boot() {
   screen.layout();
