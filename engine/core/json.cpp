@@ -111,4 +111,87 @@ std::optional<std::string> asString(const json& v) {
     return v.get<std::string>();
 }
 
+namespace {
+std::size_t skipSpace(std::string_view t, std::size_t i) {
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r'))
+        ++i;
+    return i;
+}
+// Past the string that opens at t[i] (a quote), or npos when it does not close.
+std::size_t skipString(std::string_view t, std::size_t i) {
+    for (++i; i < t.size(); ++i) {
+        if (t[i] == '\\')
+            ++i;
+        else if (t[i] == '"')
+            return i + 1;
+    }
+    return std::string_view::npos;
+}
+// Past the value that starts at t[i]: strings and brackets are matched, scalars run to the
+// next comma, bracket or white space (the full parse checks them).
+std::size_t skipValue(std::string_view t, std::size_t i) {
+    if (i >= t.size()) return std::string_view::npos;
+    if (t[i] == '"') return skipString(t, i);
+    if (t[i] == '{' || t[i] == '[') {
+        std::vector<char> open;
+        for (; i < t.size(); ++i) {
+            char c = t[i];
+            if (c == '"') {
+                i = skipString(t, i);
+                if (i == std::string_view::npos) return i;
+                --i;
+            } else if (c == '{' || c == '[') {
+                open.push_back(c == '{' ? '}' : ']');
+            } else if (c == '}' || c == ']') {
+                if (open.empty() || open.back() != c) return std::string_view::npos;
+                open.pop_back();
+                if (open.empty()) return i + 1;
+            }
+        }
+        return std::string_view::npos;
+    }
+    std::size_t start = i;
+    while (i < t.size() && t[i] != ',' && t[i] != '}' && t[i] != ']' && t[i] != ' ' &&
+           t[i] != '\t' && t[i] != '\n' && t[i] != '\r')
+        ++i;
+    return i == start ? std::string_view::npos : i;
+}
+} // namespace
+
+std::optional<std::vector<JsonMemberSpan>> objectMemberSpans(std::string_view t, std::size_t at,
+                                                             std::size_t* end) {
+    constexpr std::size_t npos = std::string_view::npos;
+    std::size_t i = skipSpace(t, at);
+    if (i >= t.size() || t[i] != '{') return std::nullopt;
+    std::vector<JsonMemberSpan> out;
+    i = skipSpace(t, i + 1);
+    if (i < t.size() && t[i] == '}') {
+        if (end) *end = i + 1;
+        return out;
+    }
+    while (i < t.size()) {
+        if (t[i] != '"') return std::nullopt;
+        std::size_t k = skipString(t, i);
+        if (k == npos) return std::nullopt;
+        std::string_view key = t.substr(i + 1, k - i - 2);
+        // Keys with escapes are rare in content: those objects are parsed whole.
+        if (key.find('\\') != npos) return std::nullopt;
+        i = skipSpace(t, k);
+        if (i >= t.size() || t[i] != ':') return std::nullopt;
+        std::size_t v = skipSpace(t, i + 1);
+        std::size_t ve = skipValue(t, v);
+        if (ve == npos) return std::nullopt;
+        out.push_back({std::string(key), v, ve});
+        i = skipSpace(t, ve);
+        if (i >= t.size()) return std::nullopt;
+        if (t[i] == '}') {
+            if (end) *end = i + 1;
+            return out;
+        }
+        if (t[i] != ',') return std::nullopt;
+        i = skipSpace(t, i + 1);
+    }
+    return std::nullopt;
+}
+
 } // namespace bm

@@ -13,7 +13,8 @@ namespace bm::web {
 
 bool WebApp::loadContent() {
     if (loaded_) return true;
-    auto c = Content::load(source_);
+    auto c = Content::load(source_, std::move(parsedAhead_));
+    parsedAhead_.clear();
     if (!c) {
         log_.line("content: " + c.error().message);
         return false;
@@ -22,17 +23,46 @@ bool WebApp::loadContent() {
     return true;
 }
 
-bool WebApp::prepareScene(const std::string& name, int part) {
-    if (!loaded_) return false;
+void WebApp::parseAhead(const std::string& path) {
+    if (loaded_ || parsedAhead_.count(path)) return;
+    auto text = source_.read(path);
+    if (!text) return;
+    // A file that does not parse is left for the content's reading, which reports it.
+    if (auto doc = parseJson(*text, path)) parsedAhead_[path] = std::move(*doc);
+}
+
+WebApp::Prepared WebApp::prepareScene(const std::string& name, int part) {
+    if (!loaded_) return kFailed;
+    // About this much text is parsed per slice: a few milliseconds on a slow phone.
+    constexpr std::size_t kSliceBytes = 12 * 1024;
+    constexpr std::size_t kSliceClips = 3;
+    auto answer = [](const Expected<bool>& r) { return !r ? kFailed : *r ? kDone : kMore; };
     switch (part) {
-    case 0: return static_cast<bool>(loaded_->sceneNodes(name));
-    case 1: return static_cast<bool>(loaded_->preparePictures(name));
-    case 2: return static_cast<bool>(loaded_->prepareClips(name));
-    default: return engine_ && static_cast<bool>(engine_->buildAhead(name));
+    case 0: {
+        auto r = loaded_->parseSceneFilesSlice(name, kSliceBytes);
+        if (r && !*r) return kMore;
+        return loaded_->sceneNodes(name) ? kDone : kFailed;
+    }
+    case 1: return answer(loaded_->preparePicturesSlice(name, kSliceBytes));
+    case 2: return answer(loaded_->prepareClipsSlice(name, kSliceClips));
+    default: return engine_ && engine_->buildAhead(name) ? kDone : kFailed;
     }
 }
 
 bool WebApp::start(const std::string& firstScene) {
+    if (!begin(firstScene)) return false;
+    contentArrived();
+    return engine_->scene() != nullptr;
+}
+
+bool WebApp::loadFirstScene() {
+    if (!engine_) return false;
+    contentArrived(false);
+    return engine_->scene() != nullptr;
+}
+
+bool WebApp::begin(const std::string& firstScene) {
+    if (engine_) return true;
     if (!loadContent()) return false;
     // The driver's wrappers note what the game does, as the headless driver reports it.
     host::GameParts parts;
@@ -61,11 +91,10 @@ bool WebApp::start(const std::string& firstScene) {
         bm_js_scene_loaded(name.c_str());
     };
     awaitedScene_ = firstScene;
-    contentArrived();
-    return engine_->scene() != nullptr;
+    return true;
 }
 
-void WebApp::contentArrived() {
+void WebApp::contentArrived(bool send) {
     if (!engine_ || !awaitedScene_) return;
     std::string name = *awaitedScene_;
     if (auto st = engine_->loadScene(name); !st) {
@@ -76,7 +105,7 @@ void WebApp::contentArrived() {
         }
         return;
     }
-    sendIfChanged();
+    if (send) sendIfChanged();
 }
 
 void WebApp::takeOver() {

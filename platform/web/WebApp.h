@@ -29,12 +29,21 @@ public:
     // Reads and checks the content that is in (the page calls it apart from start, so that
     // neither is one long task); false (with the reason logged) on error.
     bool loadContent();
-    // Reads a part of a scene ahead of its load, once its pack is in: 0 its nodes, 1 its
-    // pictures, 2 the sound clips it names (false: not all there yet). Each is one idle task.
-    bool prepareScene(const std::string& name, int part);
+    // Parses one content file that is in ahead of loadContent (which then takes it parsed), so
+    // that the content's reading is spread over several short tasks.
+    void parseAhead(const std::string& path);
+    // Reads a slice of a part of a scene ahead of its load, once its pack is in: 0 its nodes,
+    // 1 its pictures, 2 the sound clips it names. Answers kMore while slices of the part remain
+    // (the page calls again in its next idle moment), kDone, or kFailed (not all there yet).
+    enum Prepared { kFailed = 0, kDone = 1, kMore = 2 };
+    Prepared prepareScene(const std::string& name, int part);
     // Loads the content if not yet done, then the first scene; false (with the reason logged) on
     // error.
     bool start(const std::string& firstScene);
+    // The same in two steps, each its own task in the page: the engine and its services, then
+    // the first scene built (drawn by the next frame). Each answers false on error.
+    bool begin(const std::string& firstScene);
+    bool loadFirstScene();
     // Runs one frame of dt seconds and sends the draw list if it changed. Answers how long the
     // page may sleep: -2 to keep drawing every frame, else seconds until the next step (-1: none).
     double frame(double dt);
@@ -51,8 +60,9 @@ public:
     std::string screenName() const;
     // Where an object named as the driver names it is drawn, as JSON (null when it is not).
     std::string objectRect(const std::string& object);
-    // Retries a scene load that failed because its files were still downloading.
-    void contentArrived();
+    // Retries a scene load that failed because its files were still downloading; send: the
+    // draw list goes to the page at once (else with the next frame).
+    void contentArrived(bool send = true);
     // The tab that held the game closed: the store (loaded anew by the page) is this page's to
     // write, and the main scene is loaded from the stored record as a continue would.
     void takeOver();
@@ -70,6 +80,7 @@ private:
     WindowUrlOpener url_;
     WebHttp http_;
     std::unique_ptr<Content> loaded_;
+    std::map<std::string, json> parsedAhead_;
     std::unique_ptr<host::GameHost> host_;
     Engine* engine_ = nullptr; // the host's, once started
     std::optional<std::string> awaitedScene_;

@@ -57,10 +57,18 @@ void bm_set_device(const char* model, const char* os, const char* version, const
     d.isIPhone = iphone != 0;
 }
 
+// One content file of the first pack parsed ahead of bm_load_content, in a task of its own.
+void bm_parse_ahead(const char* path) {
+    if (path) app().parseAhead(path);
+}
 int bm_load_content() { return app().loadContent() ? 1 : 0; }
-// A scene's nodes and pictures read in the page's idle time, ahead of the player's tap.
-int bm_prepare_scene(const char* name, int part) { return app().prepareScene(name, part) ? 1 : 0; }
+// A slice of a scene's nodes, pictures or clips read in the page's idle time, ahead of the
+// player's tap: 2 more slices to come, 1 that part done, 0 failed.
+int bm_prepare_scene(const char* name, int part) { return app().prepareScene(name, part); }
 int bm_start(const char* firstScene) { return app().start(firstScene) ? 1 : 0; }
+// The start in two tasks: the engine, then the first scene (drawn by the next frame).
+int bm_begin(const char* firstScene) { return app().begin(firstScene) ? 1 : 0; }
+int bm_load_first_scene() { return app().loadFirstScene() ? 1 : 0; }
 double bm_frame(double dt) { return app().frame(dt); }
 int bm_tap(double x, double y) { return app().tap(x, y) ? 1 : 0; }
 void bm_app_state(int foreground) { app().appState(foreground != 0); }

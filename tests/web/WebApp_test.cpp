@@ -301,9 +301,95 @@ TEST_F(WebAppTest, AScenesFilesAreReadAheadOfItsLoadOnceItsPackIsIn) {
     add(app, packs.first);
     ASSERT_TRUE(app.start("Title"));
     EXPECT_FALSE(app.engine()->content().pictures().has("view_Panel0")) << "the main scene's pictures wait for it";
-    EXPECT_FALSE(app.prepareScene("SampleScene", 0)) << "its scene files are not in yet";
+    EXPECT_EQ(app.prepareScene("SampleScene", 0), web::WebApp::kFailed) << "its scene files are not in yet";
     add(app, packs.rest);
-    for (int part = 0; part < 3; ++part) EXPECT_TRUE(app.prepareScene("SampleScene", part)) << part;
+    // Each part is read a slice per call until it is done.
+    for (int part = 0; part < 3; ++part) {
+        web::WebApp::Prepared r = web::WebApp::kMore;
+        for (int i = 0; i < 10000 && r == web::WebApp::kMore; ++i) r = app.prepareScene("SampleScene", part);
+        EXPECT_EQ(r, web::WebApp::kDone) << part;
+    }
     EXPECT_TRUE(app.engine()->content().pictures().has("view_Panel0"));
     EXPECT_EQ(app.sceneName(), "Title") << "reading ahead loads nothing";
+}
+
+// The start in two steps: the engine first (nothing drawn, no scene), then the title built,
+// its draw list sent by the next frame.
+TEST_F(WebAppTest, TheTwoStepStartBuildsTheTitleAndTheNextFrameDrawsIt) {
+    add(app, packs.first);
+    ASSERT_TRUE(app.loadContent());
+    ASSERT_TRUE(app.begin("Title"));
+    EXPECT_EQ(app.sceneName(), "");
+    EXPECT_EQ(test::pageCalls().drawLists, 0);
+    ASSERT_TRUE(app.loadFirstScene());
+    EXPECT_EQ(app.sceneName(), "Title");
+    EXPECT_EQ(test::pageCalls().drawLists, 0) << "the title is drawn by its first frame";
+    app.frame(1.0 / 60);
+    EXPECT_EQ(test::pageCalls().drawLists, 1);
+    EXPECT_GT(test::pageCalls().lastDrawCount, 0);
+}
+
+// The main scene read ahead a slice at a time (as the page does in idle moments): each part
+// takes several slices, and the tap into the scene then finds it all read.
+TEST_F(WebAppTest, TheMainSceneIsReadAheadInSlices) {
+    add(app, packs.first);
+    ASSERT_TRUE(app.start("Title"));
+    add(app, packs.rest);
+    app.content().setComplete();
+    app.contentArrived();
+    const std::size_t before = app.engine()->content().pictures().size();
+    for (int part = 0; part < 3; ++part) {
+        int slices = 0;
+        web::WebApp::Prepared r = web::WebApp::kMore;
+        while (r == web::WebApp::kMore && slices < 10000) {
+            r = app.prepareScene("SampleScene", part);
+            ++slices;
+        }
+        EXPECT_EQ(r, web::WebApp::kDone) << "part " << part;
+        EXPECT_GT(slices, 2) << "part " << part << " is read in slices";
+        EXPECT_EQ(app.prepareScene("SampleScene", part), web::WebApp::kDone)
+            << "part " << part << " is read once";
+    }
+    EXPECT_GT(app.engine()->content().pictures().size(), before + 100);
+    answer(app, "call hazimekaratuzukikara OnStartButton2");
+    EXPECT_EQ(app.sceneName(), "SampleScene");
+    // The same pictures as a whole read of a fresh content gives.
+    web::WebApp whole;
+    add(whole, packs.first);
+    add(whole, packs.rest);
+    whole.content().setComplete();
+    ASSERT_TRUE(whole.loadContent());
+    ASSERT_TRUE(whole.start("Title"));
+    ASSERT_TRUE(whole.engine()->content().preparePictures("SampleScene"));
+    EXPECT_EQ(app.engine()->content().pictures().size(),
+              whole.engine()->content().pictures().size());
+}
+
+// The first pack's files parsed ahead, one call each, then read: the same title as a read of
+// the texts, and a file that does not parse is still reported by the read, by name.
+TEST_F(WebAppTest, FilesParsedAheadMakeTheSameStart) {
+    add(app, packs.first);
+    for (auto& [name, text] : packs.first) app.parseAhead(name);
+    ASSERT_TRUE(app.start("Title"));
+    EXPECT_EQ(app.sceneName(), "Title");
+    EXPECT_EQ(test::pageCalls().drawLists, 1);
+    const int drawn = test::pageCalls().lastDrawCount;
+    EXPECT_GT(drawn, 0);
+
+    test::pageCalls().clear();
+    web::WebApp plain;
+    add(plain, packs.first);
+    ASSERT_TRUE(plain.start("Title"));
+    EXPECT_EQ(test::pageCalls().lastDrawCount, drawn);
+
+    web::WebApp broken;
+    auto files = packs.first;
+    files["sounds.json"] = "{\"clips\": [";
+    add(broken, files);
+    for (auto& [name, text] : files) broken.parseAhead(name);
+    EXPECT_FALSE(broken.loadContent());
+    bool named = false;
+    for (auto& l : test::pageCalls().logs)
+        if (l.find("sounds.json") != std::string::npos) named = true;
+    EXPECT_TRUE(named);
 }

@@ -61,7 +61,7 @@ describe('the game on a phone', { skip: why || false }, () => {
     assert.deepEqual(await pixel(page, 195, 20), [0, 0, 0]);
     assert.equal((await driver(page, 'shown #Title')).visible, true);
     assert.equal(await page.evaluate(() => document.getElementById('loading').hidden), true);
-    assert.equal((await page.evaluate(() => window.brackenmoor.audio())).state, 'suspended', 'no sound before a tap');
+    assert.equal((await page.evaluate(() => window.brackenmoor.audio())).state, 'none', 'no sound before a tap: the first tap makes the context');
     await page.screenshot({ path: artifact('web-title.png') });
   });
 

@@ -101,6 +101,7 @@ function addPack(bytes, last) {
   }
   stats.packs++;
   if (M._bm_content_pack_end(last ? 1 : 0)) wake();
+  return files;
 }
 
 // --- the main loop: frames only while the game is busy --------------------------------------
@@ -340,8 +341,14 @@ function timed(name, fn) {
   const t0 = performance.now();
   try { return fn(); } finally { performance.measure(name, { start: t0, end: performance.now() }); }
 }
-const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
-const idle = () => new Promise((resolve) => (window.requestIdleCallback ? requestIdleCallback(() => resolve(), { timeout: 500 }) : setTimeout(resolve, 50)));
+// The next task: scheduler.yield where there is one (a chain of zero timeouts is slowed to
+// 4 ms a step after the fifth).
+const nextTask = () => (window.scheduler && scheduler.yield ? scheduler.yield()
+  : new Promise((resolve) => setTimeout(resolve, 0)));
+// An idle moment; resolves with how long it lasts (at least one slice of work is done in it).
+const NO_DEADLINE = { timeRemaining: () => 0 };
+const idle = () => new Promise((resolve) => (window.requestIdleCallback
+  ? requestIdleCallback((d) => resolve(d), { timeout: 500 }) : setTimeout(() => resolve(NO_DEADLINE), 50)));
 
 // The offline cache, registered once the title is on screen. Its worker downloads what the page
 // has not fetched yet; the page waits until it is in charge (or could not be) before fetching
@@ -356,6 +363,9 @@ function offlineCache() {
   }), (e) => { console.warn('offline cache: ' + e.message); });
 }
 
+// About this much of the first pack's text is parsed in one task before the content is read.
+const PARSE_AHEAD_BYTES = 16 * 1024;
+
 // The packs after the first, one by one in idle time once the title is on screen; a scene
 // whose files are not in yet waits for them (the game retries its load with the loading bar up).
 async function laterPacks() {
@@ -365,13 +375,20 @@ async function laterPacks() {
     const bytes = await download(BUNDLE.packs[i].url);
     await nextTask();
     addPack(bytes, i === BUNDLE.packs.length - 1);
-    // Its scene is read now, a part an idle moment, while the player looks, so that the tap
-    // into it only builds it: its nodes, its pictures, the sound clips it names; and then it is
-    // built once and dropped, so that the code of the build is compiled and warm by the tap.
+    // Its scene is read now, while the player looks, so that the tap into it only builds it:
+    // its nodes, its pictures, the sound clips it names, each a slice at a time in idle moments
+    // (as many slices as an idle moment has room for); and then it is built once and dropped,
+    // so that the code of the build is compiled and warm by the tap.
     const scene = BUNDLE.packs[i].scene;
     for (let part = 0; scene && part < 4; ++part) {
-      await idle();
-      timed('bm:prepare', () => withStrings([scene], (p) => M._bm_prepare_scene(p, part)));
+      let more = true;
+      while (more) {
+        const deadline = await idle();
+        const t0 = performance.now();
+        do {
+          more = timed('bm:prepare', () => withStrings([scene], (p) => M._bm_prepare_scene(p, part))) === 2;
+        } while (more && deadline.timeRemaining() > SLICE_MS && performance.now() - t0 < IDLE_TASK_MS);
+      }
     }
     // The glyphs of its texts too, so that the first paint in it does not look them up.
     if (scene) {
@@ -380,6 +397,10 @@ async function laterPacks() {
     }
   }
 }
+// A slice of the scene's reading is a few milliseconds: another starts while the idle moment
+// has room for it, up to 5 ms a task, which stays under 50 ms on a phone four times slower
+// and on a busy machine.
+const SLICE_MS = 4, IDLE_TASK_MS = 5;
 
 async function boot() {
   screen.layout();
@@ -389,6 +410,8 @@ async function boot() {
   const script = loadScript(BUNDLE.code.js);
   const locked = acquireLock(LOCK);
   const store = openStore().then(async (s) => ({ backend: s, entries: await s.load() }));
+  // While the files download: the device's facts, a task of its own.
+  const dev = nextTask().then(() => deviceFacts(BUNDLE.version));
 
   await script;
   let wasmFailed;
@@ -398,7 +421,7 @@ async function boot() {
     return {};
   };
   const module = window.BrackenmoorModule({ shell, instantiateWasm });
-  const [firstPack, ownsLock, saved] = await Promise.all([first, locked, store]);
+  const [firstPack, ownsLock, saved, device] = await Promise.all([first, locked, store, dev]);
   M = await Promise.race([module, failure]);
   await nextTask();
   storage = ownsLock ? saved.backend : null;
@@ -410,15 +433,31 @@ async function boot() {
     showNotice(NOTICE_OTHER_TAB);
     takeOverLater(saved.backend);
   }
-  const dev = deviceFacts(BUNDLE.version);
-  withStrings([dev.model, dev.os, dev.version, dev.language], (a, b, c, d) =>
-    M._bm_set_device(a, b, c, d, dev.android ? 1 : 0, dev.iphone ? 1 : 0));
+  withStrings([device.model, device.os, device.version, device.language], (a, b, c, d) =>
+    M._bm_set_device(a, b, c, d, device.android ? 1 : 0, device.iphone ? 1 : 0));
 
-  timed('bm:pack', () => addPack(firstPack, BUNDLE.packs.length === 1));
+  await nextTask();
+  const files = timed('bm:pack', () => addPack(firstPack, BUNDLE.packs.length === 1));
+  // The first pack's files parsed a few at a time, each group a task of its own.
+  for (let i = 0; i < files.length;) {
+    await nextTask();
+    const t0 = performance.now();
+    // A group ends before the file that would take it over the budget (a large file alone).
+    for (let bytes = 0; i < files.length && (bytes === 0 || bytes + files[i][1] <= PARSE_AHEAD_BYTES); ++i) {
+      const [name, len] = files[i];
+      if (!name.endsWith('.json')) continue;
+      withStrings([name], (n) => M._bm_parse_ahead(n));
+      bytes += len;
+    }
+    performance.measure('bm:parse', { start: t0, end: performance.now() });
+  }
   await nextTask();
   if (!timed('bm:content', () => M._bm_load_content())) throw new Error('the content could not be read (see the console)');
+  // The start in tasks of its own: the engine, the title built, then its first frame drawn.
   await nextTask();
-  const started = timed('bm:start', () => withStrings([BUNDLE.firstScene], (p) => M._bm_start(p)));
+  const begun = timed('bm:start', () => withStrings([BUNDLE.firstScene], (p) => M._bm_begin(p)));
+  await nextTask();
+  const started = begun && timed('bm:scene', () => M._bm_load_first_scene());
   if (!started) throw new Error('the game could not start (see the console)');
   loading.hidden = true;
   wake();

@@ -173,3 +173,202 @@ TEST(Pictures, EveryAdditionChangesTheGenerationEvenOneThatStopsHalfway) {
     EXPECT_FALSE(a.addFile(*doc, "pictures/b.json"));
     EXPECT_NE(a.generation(), before) << "q went in before r stopped the file";
 }
+
+namespace {
+// Content whose Main scene has two picture files, one using the other's picture.
+void twoPictureFiles(bm::test::MapContent& files) {
+    files.files["manifest.json"] =
+        R"({"scenes": {"Main": "m.json"}, "pictures": ["pictures/common.json"],
+        "scenePictures": {"Main": ["pictures/room.json", "pictures/wall.json"]}})";
+    files.files["settings.json"] = "{}";
+    files.files["pictures/common.json"] =
+        R"({"pictures": {"frame": {"size": [1, 1], "shapes": []}}})";
+    files.files["pictures/room.json"] = R"({"pictures": {
+        "room": {"size": [2, 1], "shapes": [{"use": "brick", "box": [0, 0, 1, 1]}, {"use": "frame", "box": [1, 0, 1, 1]}]},
+        "door": {"size": [1, 2], "shapes": [{"rect": [0, 0, 1, 2], "fill": "#ff0000"}]},
+        "sign": {"size": [3, 1], "shapes": [{"text": "開店", "box": [0, 0, 3, 1], "size": 12}]}}})";
+    files.files["pictures/wall.json"] =
+        R"({"pictures": {"brick": {"size": [1, 1], "shapes": [{"circle": [0, 0, 1]}]}}})";
+}
+// Reads the scene's pictures in slices of `bytes`; answers how many calls it took.
+int sliced(const Content& c, const std::string& scene, std::size_t bytes) {
+    for (int calls = 1; calls < 1000; ++calls) {
+        auto r = c.preparePicturesSlice(scene, bytes);
+        EXPECT_TRUE(r) << r.error().message;
+        if (!r || *r) return calls;
+    }
+    ADD_FAILURE() << "the slices never end";
+    return 0;
+}
+} // namespace
+
+// Read a slice at a time, the library is the one a whole read makes, with uses linked across
+// files; small slices take a call per picture, a large one a single call.
+TEST(Pictures, SlicesMakeTheSameLibraryAsAWholeRead) {
+    bm::test::MapContent files;
+    twoPictureFiles(files);
+    auto whole = Content::load(files);
+    ASSERT_TRUE(whole);
+    ASSERT_TRUE((*whole)->preparePictures("Main"));
+    for (std::size_t bytes : {std::size_t{1}, std::size_t{100}, std::string::npos}) {
+        auto c = Content::load(files);
+        ASSERT_TRUE(c);
+        int calls = sliced(**c, "Main", bytes);
+        if (bytes == 1) {
+            EXPECT_EQ(calls, 4) << "one call per picture";
+        } else if (bytes == std::string::npos) {
+            EXPECT_EQ(calls, 1);
+        }
+        const PictureLibrary& a = (*whole)->pictures();
+        const PictureLibrary& b = (*c)->pictures();
+        EXPECT_EQ(b.size(), a.size());
+        for (const char* name : {"frame", "room", "door", "sign", "brick"}) {
+            ASSERT_NE(b.find(name), nullptr) << name;
+            EXPECT_EQ(b.find(name)->flat.size(), a.find(name)->flat.size()) << name;
+            EXPECT_EQ(b.fileOf(name), a.fileOf(name)) << name;
+        }
+        EXPECT_EQ(b.find("room")->flat[0].use, b.find("brick"));
+        EXPECT_EQ(b.find("room")->flat[1].use, b.find("frame"));
+        const Picture* sign = b.find("sign");
+        EXPECT_EQ(sign->flatChars.substr(sign->flat[0].textAt, sign->flat[0].textCount), "開店");
+        // Once read, a whole read finds nothing left to add (no picture defined twice).
+        auto again = (*c)->preparePictures("Main");
+        EXPECT_TRUE(again) << again.error().message;
+    }
+}
+
+// A whole read asked for in the middle of a sliced one (the player tapped into the scene
+// before its idle reading was done) finishes it instead of adding its pictures twice.
+TEST(Pictures, AWholeReadFinishesTheSlicesUnderWay) {
+    bm::test::MapContent files;
+    twoPictureFiles(files);
+    auto c = Content::load(files);
+    ASSERT_TRUE(c);
+    auto first = (*c)->preparePicturesSlice("Main", 1);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(*first);
+    EXPECT_FALSE((*c)->pictures().has("brick"));
+    auto st = (*c)->preparePictures("Main");
+    ASSERT_TRUE(st) << st.error().message;
+    ASSERT_NE((*c)->pictures().find("room"), nullptr);
+    EXPECT_EQ((*c)->pictures().find("room")->flat[0].use, (*c)->pictures().find("brick"));
+    auto after = (*c)->preparePicturesSlice("Main", 1);
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(*after) << "nothing is left to read";
+}
+
+// Nothing is added while a file is missing, and faults give the whole read's errors: a
+// broken text names its place, a broken picture its member, a file of another shape is read
+// whole; each time the same.
+TEST(Pictures, SlicesWaitForMissingFilesAndGiveTheWholeReadsErrors) {
+    bm::test::MapContent files;
+    twoPictureFiles(files);
+    files.files.erase("pictures/wall.json");
+    {
+        auto c = Content::load(files);
+        ASSERT_TRUE(c);
+        auto r = (*c)->preparePicturesSlice("Main", 1);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().message, "pictures/wall.json: no such file");
+        EXPECT_FALSE((*c)->pictures().has("room"))
+            << "nothing of a scene is added until all its files are in";
+        files.files["pictures/wall.json"] =
+            R"({"pictures": {"brick": {"size": [1, 1], "shapes": []}}})";
+        EXPECT_GT(sliced(**c, "Main", 1), 1);
+        EXPECT_TRUE((*c)->pictures().has("brick"));
+    }
+    const std::vector<std::string> broken = {
+        R"({"pictures": {"brick": {"size": [1, 1], "shapes": [{"circle": [0, 0, 1], "fill": "#zz"}]}}})",
+        R"({"pictures": {"brick": {"size": [1, 1], "shapes": [}}})",
+        R"({"pictures": {"brick": {"size": [1, 1], "shapes": [tru]}}})",
+        R"({"note": "x", "pictures": {"brick": {"size": [0, 1], "shapes": []}}})",
+        R"({"pictures": {"brick": {"size": [1, 1], "shapes": []}, "brick": {"size": [1, 1], "shapes": []}}})",
+        R"([1, 2])"};
+    for (const std::string& text : broken) {
+        files.files["pictures/wall.json"] = text;
+        auto whole = Content::load(files);
+        ASSERT_TRUE(whole);
+        auto want = (*whole)->preparePictures("Main");
+        auto c = Content::load(files);
+        ASSERT_TRUE(c);
+        Expected<bool> r = false;
+        for (int i = 0; i < 100 && r && !*r; ++i)
+            r = (*c)->preparePicturesSlice("Main", 1);
+        if (want) {
+            ASSERT_TRUE(r) << text << ": " << r.error().message;
+            continue;
+        }
+        ASSERT_FALSE(r) << text;
+        EXPECT_EQ(r.error().message, want.error().message) << text;
+        auto again = (*c)->preparePicturesSlice("Main", 1);
+        ASSERT_FALSE(again);
+        EXPECT_EQ(again.error().message, want.error().message) << "the same error each time";
+    }
+}
+
+// The scene's files parsed ahead, a file or more per call, give sceneNodes the nodes a
+// direct read gives; a missing include is left for sceneNodes to report.
+TEST(Pictures, SceneFilesParsedAheadGiveTheSameNodes) {
+    bm::test::MapContent files;
+    files.files["manifest.json"] = R"({"scenes": {"Main": "m.json"}})";
+    files.files["settings.json"] = "{}";
+    files.files["m.json"] = R"({"objects": [{"name": "a", "include": "a.json"}, {"name": "b",
+        "children": [{"name": "c", "include": "c.json"}]}]})";
+    files.files["a.json"] = R"([{"name": "a1", "include": "c.json"}, {"name": "a2"}])";
+    files.files["c.json"] = R"({"objects": [{"name": "c1"}]})";
+    auto direct = Content::load(files);
+    ASSERT_TRUE(direct);
+    auto want = (*direct)->sceneNodes("Main");
+    ASSERT_TRUE(want);
+    auto c = Content::load(files);
+    ASSERT_TRUE(c);
+    int calls = 0;
+    for (Expected<bool> r = false; r && !*r && calls < 10; ++calls) {
+        r = (*c)->parseSceneFilesSlice("Main", 1);
+        ASSERT_TRUE(r);
+    }
+    EXPECT_EQ(calls, 4) << "one call per file, then one that finds nothing left";
+    // Read ahead: a file included once could go now and the nodes would still come.
+    const std::string a = files.files["a.json"];
+    files.files.erase("a.json");
+    auto got = (*c)->sceneNodes("Main");
+    ASSERT_TRUE(got) << got.error().message;
+    EXPECT_EQ(**got, **want);
+    files.files["a.json"] = a;
+
+    files.files.erase("c.json");
+    auto missing = Content::load(files);
+    ASSERT_TRUE(missing);
+    for (int i = 0; i < 10; ++i) {
+        auto r = (*missing)->parseSceneFilesSlice("Main", 1);
+        ASSERT_TRUE(r);
+        if (*r) break;
+    }
+    auto nodes = (*missing)->sceneNodes("Main");
+    ASSERT_FALSE(nodes);
+    EXPECT_NE(nodes.error().message.find("c.json"), std::string::npos) << nodes.error().message;
+}
+
+// Files handed to the load already parsed are taken instead of read: the load needs no text
+// of theirs, and a file it was not given is read as before.
+TEST(Pictures, FilesParsedBeforeTheLoadAreTaken) {
+    bm::test::MapContent files;
+    twoPictureFiles(files);
+    std::map<std::string, json> parsed;
+    for (const char* f : {"manifest.json", "pictures/common.json", "pictures/room.json"}) {
+        auto doc = parseJson(files.files[f], f);
+        ASSERT_TRUE(doc);
+        parsed[f] = *doc;
+        files.files.erase(f);
+    }
+    auto c = Content::load(files, std::move(parsed));
+    ASSERT_TRUE(c) << c.error().message;
+    EXPECT_TRUE((*c)->pictures().has("frame"));
+    auto st = (*c)->preparePictures("Main");
+    ASSERT_TRUE(st) << st.error().message;
+    EXPECT_EQ((*c)->pictures().find("room")->flat[0].use, (*c)->pictures().find("brick"));
+    // Without them the same source cannot be read.
+    auto missing = Content::load(files);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().message, "manifest.json: no such file");
+}
