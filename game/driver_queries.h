@@ -16,7 +16,8 @@ class SceneObject;
 namespace bm::game {
 
 using ObjectResolver = std::function<Expected<SceneObject*>(const std::string&)>;
-using DriverQuery = std::function<Expected<json>(Engine&, const std::string& args, const ObjectResolver&)>;
+using DriverQuery =
+    std::function<Expected<json>(Engine&, const std::string& args, const ObjectResolver&)>;
 
 using DriverQueries = std::map<std::string, DriverQuery>;
 

@@ -68,7 +68,8 @@ void Animator::advance(Engine& engine, double dt) {
     firstFrame_ = false;
     // Events in (from, to]; an event at 0 fires on the first frame.
     for (auto& e : s.events) {
-        bool due = (e.t > from + kEpsilon && e.t <= to + kEpsilon) || (first && e.t <= kEpsilon && from == 0);
+        bool due = (e.t > from + kEpsilon && e.t <= to + kEpsilon) ||
+                   (first && e.t <= kEpsilon && from == 0);
         if (due) {
             engine.runBinding(e.binding);
             if (current_ != state) return; // an event started another state

@@ -34,13 +34,15 @@ double sample(Wave w, double phase, std::uint32_t& noise) {
 }
 } // namespace
 
-Expected<std::map<std::string, ClipRecipe>> readClipRecipes(const json& recipes, const std::string& where) {
+Expected<std::map<std::string, ClipRecipe>> readClipRecipes(const json& recipes,
+                                                            const std::string& where) {
     std::map<std::string, ClipRecipe> out;
     if (!recipes.is_object()) return Error{where + ": expected an object"};
     int rate = 22050;
     if (recipes.contains("sampleRate")) {
         auto r = asInt(recipes["sampleRate"]);
-        if (!r || *r < 4000 || *r > 96000) return Error{where + ": sampleRate: expected an integer from 4000 to 96000"};
+        if (!r || *r < 4000 || *r > 96000)
+            return Error{where + ": sampleRate: expected an integer from 4000 to 96000"};
         rate = *r;
     }
     if (!recipes.contains("clips") || !recipes["clips"].is_object())
@@ -61,7 +63,8 @@ Expected<std::map<std::string, ClipRecipe>> readClipRecipes(const json& recipes,
         recipe.wave = static_cast<int>(wave);
         if (r.contains("volume")) {
             auto v = asNumber(r["volume"]);
-            if (!v || *v < 0 || *v > 1) return Error{at + ": volume: expected a number from 0 to 1"};
+            if (!v || *v < 0 || *v > 1)
+                return Error{at + ": volume: expected a number from 0 to 1"};
             recipe.volume = *v;
         }
         if (!r.contains("notes") || !r["notes"].is_array() || r["notes"].empty())
@@ -78,7 +81,8 @@ Expected<std::map<std::string, ClipRecipe>> readClipRecipes(const json& recipes,
                 v.push_back(*d);
             }
             double f0 = v[0], f1 = n.size() == 3 ? v[1] : v[0], secs = v.back();
-            if (secs <= 0 || secs > 10) return Error{nat + ": length must be above 0 and at most 10 s"};
+            if (secs <= 0 || secs > 10)
+                return Error{nat + ": length must be above 0 and at most 10 s"};
             recipe.notes.push_back({f0, f1, secs});
         }
         out.emplace(name, std::move(recipe));
@@ -102,7 +106,8 @@ AudioClip renderClip(const ClipRecipe& recipe) {
             double f = note.from + (note.to - note.from) * t;
             double env = 1.0;
             if (fade > 0 && k < fade) env = static_cast<double>(k) / static_cast<double>(fade);
-            if (fade > 0 && count - k <= fade) env = static_cast<double>(count - k) / static_cast<double>(fade);
+            if (fade > 0 && count - k <= fade)
+                env = static_cast<double>(count - k) / static_cast<double>(fade);
             double s = f > 0 ? sample(wave, phase, noise) : 0.0;
             clip.samples.push_back(static_cast<float>(s * env * recipe.volume));
             phase += f / rate;
@@ -111,7 +116,8 @@ AudioClip renderClip(const ClipRecipe& recipe) {
     return clip;
 }
 
-Expected<std::map<std::string, AudioClip>> synthesizeClips(const json& recipes, const std::string& where) {
+Expected<std::map<std::string, AudioClip>> synthesizeClips(const json& recipes,
+                                                           const std::string& where) {
     auto read = readClipRecipes(recipes, where);
     if (!read) return read.error();
     std::map<std::string, AudioClip> out;

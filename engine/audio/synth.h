@@ -31,7 +31,8 @@ struct ClipRecipe {
 
 // Reads {"sampleRate": n, "clips": {"name": {"wave": "square", "volume": 0.5,
 // "notes": [[freq, seconds], [freqFrom, freqTo, seconds], [0, seconds] (a rest)]}}}.
-Expected<std::map<std::string, ClipRecipe>> readClipRecipes(const json& recipes, const std::string& where);
+Expected<std::map<std::string, ClipRecipe>> readClipRecipes(const json& recipes,
+                                                            const std::string& where);
 AudioClip renderClip(const ClipRecipe& recipe);
 // Both at once, for every clip.
 Expected<std::map<std::string, AudioClip>> synthesizeClips(const json& recipes,

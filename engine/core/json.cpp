@@ -24,14 +24,17 @@ bool nestingWithin(const std::string& text, int limit) {
     for (char c : text) {
         if (inString) {
             if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
             continue;
         }
         if (c == '"') inString = true;
         else if (c == '[' || c == '{') {
             if (++depth > limit) return false;
-        } else if (c == ']' || c == '}') --depth;
+        } else if (c == ']' || c == '}')
+            --depth;
     }
     return true;
 }
@@ -72,7 +75,8 @@ std::string jsonTypeName(const json& v) {
 
 json jsonNumber(double v) {
     double r = std::round(v * 1e6) / 1e6;
-    if (std::fabs(r) < 1e15 && r == std::round(r)) return json(static_cast<long long>(std::llround(r)));
+    if (std::fabs(r) < 1e15 && r == std::round(r))
+        return json(static_cast<long long>(std::llround(r)));
     return json(r);
 }
 
@@ -113,15 +117,13 @@ std::optional<std::string> asString(const json& v) {
 
 namespace {
 std::size_t skipSpace(std::string_view t, std::size_t i) {
-    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r'))
-        ++i;
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
     return i;
 }
 // Past the string that opens at t[i] (a quote), or npos when it does not close.
 std::size_t skipString(std::string_view t, std::size_t i) {
     for (++i; i < t.size(); ++i) {
-        if (t[i] == '\\')
-            ++i;
+        if (t[i] == '\\') ++i;
         else if (t[i] == '"')
             return i + 1;
     }

@@ -13,7 +13,8 @@ namespace {
 // A canvas's key in the drawing order: camera canvases first, then those over everything,
 // each by its order, ties in tree order (`index`).
 std::uint64_t layerKey(bool overlay, int order, std::size_t index) {
-    const std::uint64_t o = static_cast<std::uint32_t>(order) ^ 0x80000000u; // signed order kept unsigned
+    const std::uint64_t o = static_cast<std::uint32_t>(order) ^
+                            0x80000000u; // signed order kept unsigned
     return (std::uint64_t{overlay} << 63) | (o << 31) | static_cast<std::uint64_t>(index);
 }
 
@@ -34,8 +35,8 @@ Rgba paintColor(const FlatPaint& p, const Rgba& tint) {
 
 // Appends the shapes of a picture drawn into the box of frame `f`; `alpha` is what the image's
 // colour and the group opacities leave of it. A chain of uses deeper than eight is cut there.
-void expandPicture(const Picture& pic, const Frame& f, const Rgba& tint, double alpha, const SceneObject* o,
-                   DrawList& out, int depth) {
+void expandPicture(const Picture& pic, const Frame& f, const Rgba& tint, double alpha,
+                   const SceneObject* o, DrawList& out, int depth) {
     if (depth > 8) return;
     const double k = std::min(std::abs(f.sx), std::abs(f.sy));
     for (const FlatShape& s : pic.flat) {
@@ -76,7 +77,8 @@ void expandPicture(const Picture& pic, const Frame& f, const Rgba& tint, double 
         }
         case PictureShape::Kind::Poly:
         case PictureShape::Kind::Line: {
-            d.kind = s.kind == PictureShape::Kind::Poly ? DrawItem::Kind::Polygon : DrawItem::Kind::Polyline;
+            d.kind = s.kind == PictureShape::Kind::Poly ? DrawItem::Kind::Polygon
+                                                        : DrawItem::Kind::Polyline;
             std::size_t at = out.points.size();
             out.points.resize(at + s.pointsCount);
             float* to = out.points.data() + at;
@@ -145,16 +147,18 @@ struct Builder {
         const RectComp& r = o.rect();
         double left = kScreenW / 2 + x - r.w / 2;
         double top = kScreenH / 2 - y - r.h / 2;
-        bool onScreen = r.w > 0 && r.h > 0 && left < kScreenW && top < kScreenH &&
-                        left + r.w > 0 && top + r.h > 0;
+        bool onScreen = r.w > 0 && r.h > 0 && left < kScreenW && top < kScreenH && left + r.w > 0 &&
+                        top + r.h > 0;
         if (onScreen) {
             const Picture* pic = o.image ? pictureOf(*o.image) : nullptr;
             if (pic) {
                 double alpha = o.image->color.a * opacity;
                 if (alpha > 0) {
                     const Color& c = o.image->color;
-                    const Rgba tint{static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b), 1};
-                    expandPicture(*pic, Frame{left, top, r.w / pic->w, r.h / pic->h}, tint, alpha, &o, *out, 0);
+                    const Rgba tint{static_cast<float>(c.r), static_cast<float>(c.g),
+                                    static_cast<float>(c.b), 1};
+                    expandPicture(*pic, Frame{left, top, r.w / pic->w, r.h / pic->h}, tint, alpha,
+                                  &o, *out, 0);
                     itemLayer->resize(out->items.size(), static_cast<std::uint32_t>(layer));
                 }
                 if (o.image->taps) hit(HitTarget{left, top, r.w, r.h, &o}, layer);
@@ -201,17 +205,19 @@ struct Builder {
 
 // Moves the entries into layer order (stable within a layer), none when the walk already
 // produced them in that order. A layer's entries come in a few runs, each moved as a block.
-template <class T>
-void intoLayerOrder(std::vector<T>& v, const std::vector<std::uint32_t>& layerOf, const std::vector<std::uint32_t>& rank,
-                    std::vector<T>& spare, std::vector<std::array<std::uint32_t, 3>>& runs) {
+template <class T> void intoLayerOrder(std::vector<T>& v, const std::vector<std::uint32_t>& layerOf,
+                                       const std::vector<std::uint32_t>& rank, std::vector<T>& spare,
+                                       std::vector<std::array<std::uint32_t, 3>>& runs) {
     bool ordered = true;
-    for (std::size_t i = 1; i < v.size() && ordered; ++i) ordered = rank[layerOf[i - 1]] <= rank[layerOf[i]];
+    for (std::size_t i = 1; i < v.size() && ordered; ++i)
+        ordered = rank[layerOf[i - 1]] <= rank[layerOf[i]];
     if (ordered) return;
     runs.clear();
     for (std::size_t i = 0; i < v.size();) {
         std::size_t j = i + 1;
         while (j < v.size() && layerOf[j] == layerOf[i]) ++j;
-        runs.push_back({rank[layerOf[i]], static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)});
+        runs.push_back(
+            {rank[layerOf[i]], static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)});
         i = j;
     }
     std::sort(runs.begin(), runs.end()); // by place, then by where the run began: stable
@@ -238,13 +244,16 @@ void buildDrawList(SceneObject& root, DrawList& out, const PictureLibrary* pictu
     // The keys sorted give each canvas its place; the index is in the key's low bits.
     sc.layerRank.resize(sc.layerKeys.size());
     std::sort(sc.layerKeys.begin(), sc.layerKeys.end());
-    for (std::uint32_t r = 0; r < sc.layerKeys.size(); ++r) sc.layerRank[sc.layerKeys[r] & 0x7fffffffu] = r;
+    for (std::uint32_t r = 0; r < sc.layerKeys.size(); ++r)
+        sc.layerRank[sc.layerKeys[r] & 0x7fffffffu] = r;
     intoLayerOrder(out.items, sc.itemLayer, sc.layerRank, sc.items, sc.runs);
     intoLayerOrder(out.hits, sc.hitLayer, sc.layerRank, sc.hits, sc.runs);
 }
 
 TextAlign textAlignNamed(std::string_view name) {
-    return name == "left" ? TextAlign::Left : name == "right" ? TextAlign::Right : TextAlign::Center;
+    return name == "left"    ? TextAlign::Left
+           : name == "right" ? TextAlign::Right
+                             : TextAlign::Center;
 }
 
 const char* textAlignName(TextAlign a) {
@@ -288,13 +297,15 @@ DrawItem& DrawList::addLabel(std::string_view text) {
 }
 
 void DrawList::insert(std::size_t at, const DrawList& from) {
-    const auto c = static_cast<std::uint32_t>(chars.size()), b = static_cast<std::uint32_t>(breaks.size()),
+    const auto c = static_cast<std::uint32_t>(chars.size()),
+               b = static_cast<std::uint32_t>(breaks.size()),
                p = static_cast<std::uint32_t>(points.size());
     chars += from.chars;
     breaks.insert(breaks.end(), from.breaks.begin(), from.breaks.end());
     points.insert(points.end(), from.points.begin(), from.points.end());
     at = std::min(at, items.size());
-    auto first = items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), from.items.begin(), from.items.end());
+    auto first = items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), from.items.begin(),
+                              from.items.end());
     for (auto it = first; it != first + static_cast<std::ptrdiff_t>(from.items.size()); ++it) {
         it->text.at += c, it->placeholder.at += c, it->picture.at += c;
         it->breaks.at += b;
@@ -304,8 +315,7 @@ void DrawList::insert(std::size_t at, const DrawList& from) {
 
 SceneObject* hitTest(const DrawList& list, double x, double y) {
     for (auto it = list.hits.rbegin(); it != list.hits.rend(); ++it) {
-        if (x >= it->x && x <= it->x + it->w && y >= it->y && y <= it->y + it->h)
-            return it->object;
+        if (x >= it->x && x <= it->x + it->w && y >= it->y && y <= it->y + it->h) return it->object;
     }
     return nullptr;
 }

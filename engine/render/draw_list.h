@@ -40,7 +40,8 @@ struct Rgba {
     constexpr Rgba() = default;
     constexpr Rgba(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
     constexpr Rgba(const Color& c)
-        : r(static_cast<float>(c.r)), g(static_cast<float>(c.g)), b(static_cast<float>(c.b)), a(static_cast<float>(c.a)) {}
+        : r(static_cast<float>(c.r)), g(static_cast<float>(c.g)), b(static_cast<float>(c.b)),
+          a(static_cast<float>(c.a)) {}
     bool operator==(const Rgba&) const = default;
 };
 
@@ -48,7 +49,15 @@ struct Rgba {
 struct DrawItem {
     // Image: a rect of `color` (an undefined picture); Rect, Ellipse: in the box x y w h;
     // Polygon (closed), Polyline (open): `points`.
-    enum class Kind : std::uint8_t { Image, Text, Input, Rect, Ellipse, Polygon, Polyline } kind = Kind::Image;
+    enum class Kind : std::uint8_t {
+        Image,
+        Text,
+        Input,
+        Rect,
+        Ellipse,
+        Polygon,
+        Polyline
+    } kind = Kind::Image;
     TextAlign align = TextAlign::Center;
     // Text: a picture's text is one line shrunk to fit its box (`fit`); a label's wraps at
     // `breaks` and is never shrunk, each line kLineHeight times `size` high.
@@ -60,11 +69,11 @@ struct DrawItem {
     float strokeWidth = 0;
     float radius = 0; // Rect: rounded corners
     float size = 0;   // Text, Input: the text's size
-    Span text;         // Text: its bytes; Input: the field's own text (maybe empty)
-    Span placeholder;  // Input: what it shows while its text is empty
-    Span picture;      // Image: the undefined picture's name (empty for a plain colour fill)
-    Span breaks;       // Text: byte offsets into the text where a line may begin
-    Span points;       // Polygon, Polyline: x0 y0 x1 y1 ...
+    Span text;        // Text: its bytes; Input: the field's own text (maybe empty)
+    Span placeholder; // Input: what it shows while its text is empty
+    Span picture;     // Image: the undefined picture's name (empty for a plain colour fill)
+    Span breaks;      // Text: byte offsets into the text where a line may begin
+    Span points;      // Polygon, Polyline: x0 y0 x1 y1 ...
     const SceneObject* object = nullptr;
 };
 static_assert(std::is_trivially_copyable_v<DrawItem>);
@@ -77,11 +86,11 @@ struct HitTarget {
 
 struct DrawList {
     std::vector<DrawItem> items;
-    std::vector<HitTarget> hits;      // objects that take taps, back to front
-    std::string chars;                // the bytes of texts, placeholders and picture names
+    std::vector<HitTarget> hits;       // objects that take taps, back to front
+    std::string chars;                 // the bytes of texts, placeholders and picture names
     std::vector<std::uint32_t> breaks; // the break points of texts
-    std::vector<float> points;        // the points of polygons and polylines
-    std::uint64_t version = 0;        // the scene version it was built from
+    std::vector<float> points;         // the points of polygons and polylines
+    std::uint64_t version = 0;         // the scene version it was built from
     // The builder's own buffers, kept so that a rebuild reuses their memory.
     struct Scratch {
         std::vector<DrawItem> items;
@@ -109,12 +118,15 @@ struct DrawList {
     std::string_view picture(const DrawItem& d) const { return view(d.picture); }
     // What a text item or an input field shows: an empty field shows its placeholder.
     std::string_view shownText(const DrawItem& d) const {
-        return d.kind == DrawItem::Kind::Input && d.text.count == 0 ? view(d.placeholder) : view(d.text);
+        return d.kind == DrawItem::Kind::Input && d.text.count == 0 ? view(d.placeholder)
+                                                                    : view(d.text);
     }
     std::span<const std::uint32_t> breaksOf(const DrawItem& d) const {
         return {breaks.data() + d.breaks.at, d.breaks.count};
     }
-    std::span<const float> pointsOf(const DrawItem& d) const { return {points.data() + d.points.at, d.points.count}; }
+    std::span<const float> pointsOf(const DrawItem& d) const {
+        return {points.data() + d.points.at, d.points.count};
+    }
 
 private:
     std::string_view view(Span s) const { return std::string_view(chars).substr(s.at, s.count); }

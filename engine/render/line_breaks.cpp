@@ -7,10 +7,11 @@ namespace bm {
 
 namespace {
 // Characters no line may begin with.
-constexpr std::array<char32_t, 40> kNoStart{
-    U'ー', U'、', U'。', U'，', U'．', U'）', U'」', U'』', U'！', U'？', U'・', U'：', U'；', U'〜', U'】', U'〕',
-    U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ゎ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ',
-    U'ャ', U'ュ', U'ョ', U'ヮ', U')', U'!', U'?', U'…'};
+constexpr std::array<char32_t, 40> kNoStart{U'ー', U'、', U'。', U'，', U'．', U'）', U'」', U'』',
+                                            U'！', U'？', U'・', U'：', U'；', U'〜', U'】', U'〕',
+                                            U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ',
+                                            U'ょ', U'ゎ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ',
+                                            U'ャ', U'ュ', U'ョ', U'ヮ', U')',  U'!',  U'?',  U'…'};
 // Characters no line may end with.
 constexpr std::array<char32_t, 6> kNoEnd{U'（', U'「', U'『', U'【', U'〔', U'('};
 
@@ -18,9 +19,9 @@ bool in(char32_t c, const auto& set) { return std::find(set.begin(), set.end(), 
 
 // Latin letters, digits and the marks inside words and numbers keep together.
 bool wordChar(char32_t c) {
-    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'.' ||
-           c == U',' || c == U'\'' || c == U'-' || c == U'%' || c == U'¥' || c == U'/' || c == U':' ||
-           (c >= U'０' && c <= U'９');
+    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+           c == U'.' || c == U',' || c == U'\'' || c == U'-' || c == U'%' || c == U'¥' ||
+           c == U'/' || c == U':' || (c >= U'０' && c <= U'９');
 }
 
 // Decodes one UTF-8 character at i; n is its length (1 for a stray byte).
@@ -30,7 +31,8 @@ char32_t decode(std::string_view s, std::size_t i, std::size_t& n) {
     if (i + n > s.size()) n = 1;
     if (n == 1) return b;
     char32_t c = b & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
-    for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    for (std::size_t k = 1; k < n; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     return c;
 }
 
@@ -53,8 +55,10 @@ void appendLineBreakPoints(std::string_view text, std::vector<std::uint32_t>& ou
         if (!first && prev != U'\n' && c != U'\n') {
             bool allowed = true;
             if (in(c, kNoStart) || in(prev, kNoEnd) || joins(c)) allowed = false;
-            else if (c == U' ') allowed = false; // a space stays at the end of the line before
-            else if (wordChar(prev) && wordChar(c)) allowed = false;
+            else if (c == U' ')
+                allowed = false; // a space stays at the end of the line before
+            else if (wordChar(prev) && wordChar(c))
+                allowed = false;
             if (allowed) out.push_back(static_cast<std::uint32_t>(i));
         }
         first = c == U'\n';

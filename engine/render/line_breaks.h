@@ -19,9 +19,9 @@ void appendLineBreakPoints(std::string_view text, std::vector<std::uint32_t>& ou
 // The lines of a text laid out in `width`: each '\n' ends a line, and a line is filled with as
 // many pieces between break points as `measure` says fit (a piece wider than the width
 // stands alone on its line; the text is never shrunk).
-template <class Measure>
-std::vector<std::string> wrapLines(std::string_view text, std::span<const std::uint32_t> breaks, double width,
-                                   Measure measure) {
+template <class Measure> std::vector<std::string> wrapLines(std::string_view text,
+                                                            std::span<const std::uint32_t> breaks,
+                                                            double width, Measure measure) {
     std::vector<std::string> lines;
     std::size_t b = 0, start = 0;
     while (start <= text.size()) {

@@ -42,8 +42,10 @@ const Geometry kGeometries[] = {
     {"rect", PictureShape::Kind::Rect, 4, 4, false, "[x, y, w, h]"},
     {"circle", PictureShape::Kind::Circle, 3, 3, false, "[cx, cy, r]"},
     {"ellipse", PictureShape::Kind::Ellipse, 4, 4, false, "[cx, cy, rx, ry]"},
-    {"poly", PictureShape::Kind::Poly, 6, 100000, true, "[x1, y1, x2, y2, ...] with at least 3 points"},
-    {"line", PictureShape::Kind::Line, 4, 100000, true, "[x1, y1, x2, y2, ...] with at least 2 points"},
+    {"poly", PictureShape::Kind::Poly, 6, 100000, true,
+     "[x1, y1, x2, y2, ...] with at least 3 points"},
+    {"line", PictureShape::Kind::Line, 4, 100000, true,
+     "[x1, y1, x2, y2, ...] with at least 2 points"},
 };
 
 Expected<PictureShape> readShape(const json& s, const std::string& where) {
@@ -71,11 +73,12 @@ Expected<PictureShape> readShape(const json& s, const std::string& where) {
         out.v = std::move(*box);
     }
     if (geometries != 1)
-        return Error{where + ": expected exactly one of rect, circle, ellipse, poly, line, text, use"};
+        return Error{where +
+                     ": expected exactly one of rect, circle, ellipse, poly, line, text, use"};
 
-    static const std::set<std::string> known = {"rect", "circle", "ellipse", "poly", "line", "text", "use",
-                                                "box", "radius", "fill", "stroke", "width", "opacity",
-                                                "size", "align"};
+    static const std::set<std::string> known = {"rect",   "circle", "ellipse", "poly",   "line",
+                                                "text",   "use",    "box",     "radius", "fill",
+                                                "stroke", "width",  "opacity", "size",   "align"};
     for (auto& [k, v] : s.items()) {
         (void)v;
         if (!known.count(k)) return Error{where + ": unknown member '" + k + "'"};
@@ -94,8 +97,8 @@ Expected<PictureShape> readShape(const json& s, const std::string& where) {
         if (!s.contains(m)) return {};
         auto d = asNumber(s[m]);
         if (!d || *d < lo || *d > hi)
-            return Error{where + ": " + m + ": expected a number from " + std::to_string(int(lo)) + " to " +
-                         std::to_string(int(hi))};
+            return Error{where + ": " + m + ": expected a number from " + std::to_string(int(lo)) +
+                         " to " + std::to_string(int(hi))};
         to = *d;
         return {};
     };
@@ -111,13 +114,16 @@ Expected<PictureShape> readShape(const json& s, const std::string& where) {
     }
     if (out.kind == PictureShape::Kind::Line && !out.stroke.set())
         return Error{where + ": line: needs a stroke colour"};
-    if (out.kind == PictureShape::Kind::Text && !out.fill.set()) out.fill = Paint{Paint::Kind::Fixed, Color{0, 0, 0, 1}};
+    if (out.kind == PictureShape::Kind::Text && !out.fill.set())
+        out.fill = Paint{Paint::Kind::Fixed, Color{0, 0, 0, 1}};
     return out;
 }
 
 std::uint8_t alignCode(const std::string& a) { return a == "left" ? 0 : a == "right" ? 2 : 1; }
 
-bool canShow(const Paint& p) { return p.kind == Paint::Kind::Tint || (p.kind == Paint::Kind::Fixed && p.color.a > 0); }
+bool canShow(const Paint& p) {
+    return p.kind == Paint::Kind::Tint || (p.kind == Paint::Kind::Fixed && p.color.a > 0);
+}
 
 FlatPaint flatPaint(const Paint& p) {
     return FlatPaint{p.kind, static_cast<float>(p.color.r), static_cast<float>(p.color.g),
@@ -145,9 +151,11 @@ void flatten(Picture& pic) {
         if (s.kind == PictureShape::Kind::Poly || s.kind == PictureShape::Kind::Line) {
             f.pointsAt = static_cast<std::uint32_t>(pic.flatPoints.size());
             f.pointsCount = static_cast<std::uint32_t>(s.v.size() & ~std::size_t{1});
-            for (std::size_t i = 0; i < f.pointsCount; ++i) pic.flatPoints.push_back(static_cast<float>(s.v[i]));
+            for (std::size_t i = 0; i < f.pointsCount; ++i)
+                pic.flatPoints.push_back(static_cast<float>(s.v[i]));
         } else {
-            for (std::size_t i = 0; i < 4 && i < s.v.size(); ++i) f.v[i] = static_cast<float>(s.v[i]);
+            for (std::size_t i = 0; i < 4 && i < s.v.size(); ++i)
+                f.v[i] = static_cast<float>(s.v[i]);
         }
         if (s.kind == PictureShape::Kind::Text) {
             f.textAt = static_cast<std::uint32_t>(pic.flatChars.size());
@@ -184,13 +192,16 @@ Status PictureLibrary::addFile(const json& doc, const std::string& file) {
         Picture pic;
         if (!p.contains("size")) return Error{where + ": size: missing"};
         auto size = numbers(p["size"], 2, 2, false);
-        if (!size || (*size)[0] <= 0 || (*size)[1] <= 0) return Error{where + ": size: expected [w, h] above 0"};
+        if (!size || (*size)[0] <= 0 || (*size)[1] <= 0)
+            return Error{where + ": size: expected [w, h] above 0"};
         pic.w = (*size)[0];
         pic.h = (*size)[1];
-        if (!p.contains("shapes") || !p["shapes"].is_array()) return Error{where + ": shapes: expected a list"};
+        if (!p.contains("shapes") || !p["shapes"].is_array())
+            return Error{where + ": shapes: expected a list"};
         for (auto& [k, v] : p.items()) {
             (void)v;
-            if (k != "size" && k != "shapes" && k != "note") return Error{where + ": unknown member '" + k + "'"};
+            if (k != "size" && k != "shapes" && k != "note")
+                return Error{where + ": unknown member '" + k + "'"};
         }
         const json& shapes = p["shapes"];
         for (std::size_t i = 0; i < shapes.size(); ++i) {
@@ -217,8 +228,8 @@ Status PictureLibrary::resolve() {
             if (s.kind != PictureShape::Kind::Use) continue;
             auto it = pictures_.find(s.text);
             if (it == pictures_.end())
-                return Error{files_[name] + ": " + name + ": shapes[" + std::to_string(i) + "]: use: no picture named '" +
-                             s.text + "'"};
+                return Error{files_[name] + ": " + name + ": shapes[" + std::to_string(i) +
+                             "]: use: no picture named '" + s.text + "'"};
             s.use = &it->second;
         }
     }
@@ -238,7 +249,8 @@ Status PictureLibrary::resolve() {
         return true;
     };
     for (const std::string& name : names)
-        if (!acyclic(&pictures_[name])) return Error{files_[name] + ": " + name + ": use: the picture uses itself"};
+        if (!acyclic(&pictures_[name]))
+            return Error{files_[name] + ": " + name + ": use: the picture uses itself"};
     for (const std::string& name : names) flatten(pictures_[name]);
     return {};
 }

@@ -38,9 +38,11 @@ void subtract(const Box& a, const Box& cut, std::vector<Box>& out) {
     }
     double top = std::max(a.y, cut.y), bottom = std::min(a.y + a.h, cut.y + cut.h);
     if (cut.y > a.y) out.push_back({a.x, a.y, a.w, cut.y - a.y});
-    if (cut.y + cut.h < a.y + a.h) out.push_back({a.x, cut.y + cut.h, a.w, a.y + a.h - cut.y - cut.h});
+    if (cut.y + cut.h < a.y + a.h)
+        out.push_back({a.x, cut.y + cut.h, a.w, a.y + a.h - cut.y - cut.h});
     if (cut.x > a.x) out.push_back({a.x, top, cut.x - a.x, bottom - top});
-    if (cut.x + cut.w < a.x + a.w) out.push_back({cut.x + cut.w, top, a.x + a.w - cut.x - cut.w, bottom - top});
+    if (cut.x + cut.w < a.x + a.w)
+        out.push_back({cut.x + cut.w, top, a.x + a.w - cut.x - cut.w, bottom - top});
 }
 
 Box onScreen(const HitTarget& h) {
@@ -83,7 +85,8 @@ bool hasFreeSquare(const Box& area, const std::vector<Box>& covers, double side)
         for (double y : ys) {
             if (y < area.y || y + side > area.y + area.h) continue;
             Box sq{x, y, side, side};
-            bool clear = std::none_of(covers.begin(), covers.end(), [&](const Box& c) { return overlaps(sq, c); });
+            bool clear = std::none_of(covers.begin(), covers.end(),
+                                      [&](const Box& c) { return overlaps(sq, c); });
             if (clear) return true;
         }
     }

@@ -14,7 +14,8 @@ int segmentsFor(float radius, float pixelsPerUnit) {
     return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(px, 0.0f)) * 2.5f)), 3, 64);
 }
 
-void arc(std::vector<float>& out, float cx, float cy, float rx, float ry, float from, float to, int n) {
+void arc(std::vector<float>& out, float cx, float cy, float rx, float ry, float from, float to,
+         int n) {
     for (int i = 0; i <= n; ++i) {
         float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(n);
         out.push_back(cx + rx * std::cos(a));
@@ -27,13 +28,16 @@ float cross(float ax, float ay, float bx, float by, float cx, float cy) {
 }
 
 bool inside(float px, float py, float ax, float ay, float bx, float by, float cx, float cy) {
-    float d1 = cross(ax, ay, bx, by, px, py), d2 = cross(bx, by, cx, cy, px, py), d3 = cross(cx, cy, ax, ay, px, py);
-    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    float d1 = cross(ax, ay, bx, by, px, py), d2 = cross(bx, by, cx, cy, px, py),
+          d3 = cross(cx, cy, ax, ay, px, py);
+    bool neg = d1 < 0 || d2 < 0 || d3 < 0;
+    bool pos = d1 > 0 || d2 > 0 || d3 > 0;
     return !(neg && pos);
 }
 } // namespace
 
-std::vector<float> roundRectPoints(float x, float y, float w, float h, float radius, float pixelsPerUnit) {
+std::vector<float> roundRectPoints(float x, float y, float w, float h, float radius,
+                                   float pixelsPerUnit) {
     std::vector<float> out;
     float r = std::min({radius, w / 2, h / 2});
     if (r <= 0) return {x, y, x + w, y, x + w, y + h, x, y + h};
@@ -48,7 +52,8 @@ std::vector<float> roundRectPoints(float x, float y, float w, float h, float rad
 std::vector<float> ellipsePoints(float x, float y, float w, float h, float pixelsPerUnit) {
     std::vector<float> out;
     int n = segmentsFor(std::max(w, h) / 2, pixelsPerUnit) * 2;
-    arc(out, x + w / 2, y + h / 2, w / 2, h / 2, 0, 2 * kPi * (1 - 1.0f / static_cast<float>(n)), n - 1);
+    arc(out, x + w / 2, y + h / 2, w / 2, h / 2, 0, 2 * kPi * (1 - 1.0f / static_cast<float>(n)),
+        n - 1);
     return out;
 }
 
@@ -116,9 +121,10 @@ std::vector<float> strokeLine(const std::vector<float>& pts, float width, bool c
             float cx = pts[2 * i], cy = pts[2 * i + 1];
             const int k = 8;
             for (int s = 0; s < k; ++s) {
-                float a0 = 2 * kPi * static_cast<float>(s) / k, a1 = 2 * kPi * static_cast<float>(s + 1) / k;
-                tri.insert(tri.end(), {cx, cy, cx + hw * std::cos(a0), cy + hw * std::sin(a0), cx + hw * std::cos(a1),
-                                       cy + hw * std::sin(a1)});
+                float a0 = 2 * kPi * static_cast<float>(s) / k,
+                      a1 = 2 * kPi * static_cast<float>(s + 1) / k;
+                tri.insert(tri.end(), {cx, cy, cx + hw * std::cos(a0), cy + hw * std::sin(a0),
+                                       cx + hw * std::cos(a1), cy + hw * std::sin(a1)});
             }
         }
     }

@@ -6,7 +6,8 @@
 namespace bm {
 
 // Points x0 y0 x1 y1 ... of a rect's outline, clockwise on screen, rounded by `radius`.
-std::vector<float> roundRectPoints(float x, float y, float w, float h, float radius, float pixelsPerUnit);
+std::vector<float> roundRectPoints(float x, float y, float w, float h, float radius,
+                                   float pixelsPerUnit);
 // Points of the ellipse inside the box.
 std::vector<float> ellipsePoints(float x, float y, float w, float h, float pixelsPerUnit);
 

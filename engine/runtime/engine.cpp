@@ -49,7 +49,8 @@ Status Engine::loadScene(const std::string& name) {
     if (scene_) fresh->continueVersionsAfter(scene_->version());
     {
         SceneBuilder b(*this, *fresh, content_, registry_);
-        if (auto st = b.buildChildren(**nodes, fresh->root(), content_.sceneFile(name)); !st) return st;
+        if (auto st = b.buildChildren(**nodes, fresh->root(), content_.sceneFile(name)); !st)
+            return st;
         if (auto st = b.buildDeferred(); !st) return st;
         if (auto st = b.resolve(); !st) return st;
     }
@@ -252,8 +253,8 @@ void Engine::destroy(SceneObject* o) {
 }
 
 std::uint64_t Engine::drawVersion() const {
-    return (scene_ ? scene_->version() : 0) + services_.ads->screenVersion() + services_.store->savingNoticeVersion() +
-           noticeDismissals_;
+    return (scene_ ? scene_->version() : 0) + services_.ads->screenVersion() +
+           services_.store->savingNoticeVersion() + noticeDismissals_;
 }
 
 bool Engine::savingNoticeShown() const {
@@ -331,7 +332,8 @@ bool heldOffScreen(const SceneObject& o) {
         y += a->rect().y;
         if (a == &o || a->rect().w <= 0 || a->rect().h <= 0) continue;
         double left = kScreenW / 2 + x - a->rect().w / 2, top = kScreenH / 2 - y - a->rect().h / 2;
-        if (left >= kScreenW || top >= kScreenH || left + a->rect().w <= 0 || top + a->rect().h <= 0) return true;
+        if (left >= kScreenW || top >= kScreenH || left + a->rect().w <= 0 || top + a->rect().h <= 0)
+            return true;
     }
     return false;
 }

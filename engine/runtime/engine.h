@@ -67,7 +67,7 @@ public:
 
     struct TapResult {
         bool ran = false;
-        std::string hitName;          // the object that took the tap
+        std::string hitName; // the object that took the tap
         bool hitSomething = false;
         const SceneObject* button = nullptr; // the button that ran; compare only, the
                                              // scene it belonged to may be gone
@@ -117,7 +117,9 @@ public:
     UrlOpener& url() { return *services_.url; }
     const DeviceFacts& device() const { return services_.device; }
     const Settings& settings() const { return services_.settings; }
-    void setSetting(const std::string& key, const std::string& value) { services_.settings.set(key, value); }
+    void setSetting(const std::string& key, const std::string& value) {
+        services_.settings.set(key, value);
+    }
     AdService& ads() { return *services_.ads; }
     HttpClient& http() { return *services_.http; }
     double wallClock() const;
@@ -138,7 +140,9 @@ public:
 
     // Objects of the game that outlive scene loads, one per key (a manager shared by every
     // scene). They are released first when the engine ends, while its services still stand.
-    void keep(const std::string& key, std::shared_ptr<void> object) { kept_[key] = std::move(object); }
+    void keep(const std::string& key, std::shared_ptr<void> object) {
+        kept_[key] = std::move(object);
+    }
     template <class T> T* kept(const std::string& key) const {
         auto it = kept_.find(key);
         return it == kept_.end() ? nullptr : static_cast<T*>(it->second.get());

@@ -18,8 +18,8 @@ public:
         double due = 0;
         std::uint64_t seq = 0;
         Behaviour* owner = nullptr;
-        std::string op;       // a delayed step, or
-        RoutineStep routine;  // the next step of a routine
+        std::string op;      // a delayed step, or
+        RoutineStep routine; // the next step of a routine
         bool cancelled = false;
     };
 

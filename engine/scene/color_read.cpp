@@ -26,7 +26,8 @@ Expected<Color> readColor(const json& v) {
         double c[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < v.size(); ++i) {
             auto d = asNumber(v[i]);
-            if (!d || *d < 0 || *d > 1) return Error{"colour components must be numbers from 0 to 1"};
+            if (!d || *d < 0 || *d > 1)
+                return Error{"colour components must be numbers from 0 to 1"};
             c[i] = *d;
         }
         return Color{c[0], c[1], c[2], c[3]};

@@ -80,8 +80,8 @@ struct ButtonComp {
 };
 
 struct SoundComp {
-    std::string channel;   // the name the audio back end knows this source by
-    std::string clip;      // the source's own clip
+    std::string channel; // the name the audio back end knows this source by
+    std::string clip;    // the source's own clip
     double volume = 1;
     bool loop = false;
     bool playOnShow = false; // plays while visible, stops when hidden

@@ -16,10 +16,12 @@ Expected<json> readJson(const ContentSource& src, const std::string& file) {
 Status readNameMap(const json& m, const char* member, std::map<std::string, std::string>& out) {
     if (!m.contains(member)) return {};
     const json& v = m[member];
-    if (!v.is_object()) return Error{std::string("manifest.json: ") + member + ": expected an object"};
+    if (!v.is_object())
+        return Error{std::string("manifest.json: ") + member + ": expected an object"};
     for (auto& [k, f] : v.items()) {
         auto s = asString(f);
-        if (!s) return Error{std::string("manifest.json: ") + member + "." + k + ": expected a file name"};
+        if (!s)
+            return Error{std::string("manifest.json: ") + member + "." + k + ": expected a file name"};
         out[k] = *s;
     }
     return {};
@@ -69,7 +71,8 @@ Expected<json> Content::readFile(const std::string& file) const {
     return readJson(source_, file);
 }
 
-Expected<std::unique_ptr<Content>> Content::load(const ContentSource& source, std::map<std::string, json> parsed) {
+Expected<std::unique_ptr<Content>> Content::load(const ContentSource& source,
+                                                 std::map<std::string, json> parsed) {
     std::unique_ptr<Content> c(new Content(source));
     c->parsedAhead_ = std::move(parsed);
     auto m = c->readFile("manifest.json");
@@ -85,7 +88,8 @@ Expected<std::unique_ptr<Content>> Content::load(const ContentSource& source, st
         if (!t) return t.error();
         if (!t->is_object()) return Error{file + ": expected an object of templates"};
         for (auto& [name, node] : t->items()) {
-            if (c->templates_.count(name)) return Error{file + ": template '" + name + "' is defined twice"};
+            if (c->templates_.count(name))
+                return Error{file + ": template '" + name + "' is defined twice"};
             json one = json::array({node});
             if (auto st = c->expandIncludes(one, file, {}); !st) return st.error();
             c->templates_[name] = Template{one[0], file};
@@ -103,7 +107,8 @@ Expected<std::unique_ptr<Content>> Content::load(const ContentSource& source, st
         if (!recipes) return recipes.error();
         for (auto& [name, recipe] : *recipes) {
             if (auto [at, fresh] = clipFile.emplace(name, file); !fresh)
-                return Error{file + ": clip '" + name + "': the clip is defined in " + at->second + " already"};
+                return Error{file + ": clip '" + name + "': the clip is defined in " + at->second +
+                             " already"};
             c->recipes_[name] = std::move(recipe);
         }
     }
@@ -116,7 +121,8 @@ Expected<std::unique_ptr<Content>> Content::load(const ContentSource& source, st
         if (!sp.is_object()) return Error{"manifest.json: scenePictures: expected an object"};
         for (auto& [scene, files] : sp.items()) {
             std::string where = "manifest.json: scenePictures." + scene;
-            if (!c->scenes_.count(scene)) return Error{where + ": no scene of that name in \"scenes\""};
+            if (!c->scenes_.count(scene))
+                return Error{where + ": no scene of that name in \"scenes\""};
             auto list = fileNames(files, where, false);
             if (!list) return list.error();
             c->scenePictures_[scene] = std::move(*list);
@@ -164,7 +170,8 @@ Expected<bool> Content::preparePicturesSlice(const std::string& sceneName, std::
     return continuePictureRun(bytes);
 }
 
-Status Content::beginPictureRun(const std::string& scene, const std::vector<std::string>& files) const {
+Status Content::beginPictureRun(const std::string& scene,
+                                const std::vector<std::string>& files) const {
     auto run = std::make_unique<PictureRun>();
     run->scene = scene;
     for (const std::string& file : files) {
@@ -172,7 +179,8 @@ Status Content::beginPictureRun(const std::string& scene, const std::vector<std:
             if (!it->second.empty()) return Error{it->second};
             continue;
         }
-        if (std::any_of(run->files.begin(), run->files.end(), [&](auto& f) { return f.name == file; })) continue;
+        if (std::any_of(run->files.begin(), run->files.end(), [&](auto& f) { return f.name == file; }))
+            continue;
         PictureRun::File f{file, {}, {}, true, {}};
         if (auto it = parsedAhead_.find(file); it != parsedAhead_.end()) {
             f.doc = std::move(it->second);
@@ -189,8 +197,9 @@ Status Content::beginPictureRun(const std::string& scene, const std::vector<std:
             std::size_t close = 0;
             auto pictures = objectMemberSpans(f.text, (*top)[0].begin, &close);
             std::set<std::string> keys;
-            bool unique = pictures && std::all_of(pictures->begin(), pictures->end(),
-                                                  [&](auto& m) { return keys.insert(m.key).second; });
+            bool unique = pictures && std::all_of(pictures->begin(), pictures->end(), [&](auto& m) {
+                              return keys.insert(m.key).second;
+                          });
             if (unique && close == (*top)[0].end) {
                 f.pictures = std::move(*pictures);
                 f.whole = false;
@@ -237,7 +246,8 @@ Expected<bool> Content::continuePictureRun(std::size_t bytes) const {
     }
     if (st && r.file < r.files.size()) return false;
     if (st) st = pictures_.resolve();
-    for (const PictureRun::File& f : r.files) pictureFileState_[f.name] = st ? std::string() : st.error().message;
+    for (const PictureRun::File& f : r.files)
+        pictureFileState_[f.name] = st ? std::string() : st.error().message;
     pictureRun_.reset();
     if (!st) return st.error();
     return true;
@@ -264,8 +274,7 @@ const json& objectsOf(const json& doc) {
 }
 } // namespace
 
-Expected<bool> Content::parseSceneFilesSlice(const std::string& sceneName,
-                                             std::size_t bytes) const {
+Expected<bool> Content::parseSceneFilesSlice(const std::string& sceneName, std::size_t bytes) const {
     if (sceneCache_.count(sceneName)) return true;
     auto it = scenes_.find(sceneName);
     if (it == scenes_.end()) return true;
@@ -289,15 +298,15 @@ Expected<bool> Content::parseSceneFilesSlice(const std::string& sceneName,
             inc = includesOf_.emplace(file, std::move(files)).first;
             parsedAhead_[file] = std::move(*doc);
         }
-        for (auto f = inc->second.rbegin(); f != inc->second.rend(); ++f)
-            stack.push_back(*f);
+        for (auto f = inc->second.rbegin(); f != inc->second.rend(); ++f) stack.push_back(*f);
     }
     return done == 0;
 }
 
 namespace {
 // Every string of the nodes that names a clip: sound components and role fields alike.
-void namedClips(const json& v, const std::map<std::string, ClipRecipe>& recipes, std::vector<std::string>& out) {
+void namedClips(const json& v, const std::map<std::string, ClipRecipe>& recipes,
+                std::vector<std::string>& out) {
     if (v.is_string()) {
         if (recipes.count(v.get_ref<const std::string&>())) out.push_back(v.get<std::string>());
     } else if (v.is_structured()) {
@@ -338,7 +347,8 @@ std::string Content::sceneFile(const std::string& name) const {
     return it == scenes_.end() ? "" : it->second;
 }
 
-Status Content::expandIncludes(json& nodes, const std::string& file, const std::vector<std::string>& chain) const {
+Status Content::expandIncludes(json& nodes, const std::string& file,
+                               const std::vector<std::string>& chain) const {
     if (chain.size() > 16) return Error{file + ": includes nest deeper than 16 files"};
     if (!nodes.is_array()) return Error{file + ": expected a list of objects"};
     for (auto& n : nodes) {
@@ -347,14 +357,16 @@ Status Content::expandIncludes(json& nodes, const std::string& file, const std::
         std::string here = asString(n["$file"]).value_or(file);
         if (n.contains("include")) {
             auto inc = asString(n["include"]);
-            std::string where = here + ": " + asString(n.value("name", json("?"))).value_or("?") + ": include: ";
+            std::string where = here + ": " + asString(n.value("name", json("?"))).value_or("?") +
+                                ": include: ";
             if (!inc) return Error{where + "expected a file name"};
             // A file that includes itself, directly or through others, would never end.
             if (*inc == file || std::find(chain.begin(), chain.end(), *inc) != chain.end())
                 return Error{where + *inc + " includes itself"};
             auto sub = readFile(*inc);
             if (!sub) return Error{where + sub.error().message};
-            json list = sub->is_object() && sub->contains("objects") ? std::move((*sub)["objects"]) : std::move(*sub);
+            json list = sub->is_object() && sub->contains("objects") ? std::move((*sub)["objects"])
+                                                                     : std::move(*sub);
             if (!list.is_array()) return Error{*inc + ": expected a list of objects"};
             for (auto& s : list)
                 if (s.is_object()) s["$file"] = *inc;

@@ -76,7 +76,8 @@ private:
     // A file's JSON: parsed ahead (then taken from there) or read now.
     Expected<json> readFile(const std::string& file) const;
     // chain: the files that include this one, outermost first (a file may not include itself).
-    Status expandIncludes(json& nodes, const std::string& file, const std::vector<std::string>& chain) const;
+    Status expandIncludes(json& nodes, const std::string& file,
+                          const std::vector<std::string>& chain) const;
     const ContentSource& source_;
     std::map<std::string, std::string> scenes_; // name -> file
     std::map<std::string, std::string> assets_; // name -> file

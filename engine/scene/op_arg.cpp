@@ -72,8 +72,7 @@ Expected<OpArg> readOpArg(const OpInfo* op, const std::string& opName, const Arg
     case ArgKind::String:
         if (auto s = in.string()) return OpArg::ofString(*s);
         return wrong("a string", "a string");
-    case ArgKind::None:
-        break;
+    case ArgKind::None: break;
     }
     return OpArg::none();
 }

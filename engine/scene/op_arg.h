@@ -16,7 +16,7 @@ struct OpInfo;
 // An argument as given. Content gives a JSON value (null where the binding has no "arg"); a
 // driver line gives the text after the operation's name, `given` where a space followed it.
 class ArgInput {
-  public:
+public:
     static ArgInput ofJson(const json* value) {
         return ArgInput(value, {}, value != nullptr, false);
     }
@@ -34,7 +34,7 @@ class ArgInput {
     // The kind of value given, for content's messages ("a string").
     std::string typeName() const;
 
-  private:
+private:
     ArgInput(const json* v, std::string_view t, bool given, bool line)
         : value_(v), text_(t), given_(given), line_(line) {}
     const json* value_;

@@ -189,8 +189,7 @@ Status setText(const FieldInfo& f, Behaviour& b, const json& v, LoadContext&) {
 
 // A list of plain values; WHAT names one element.
 template <class V, auto READ>
-Status setList(const FieldInfo& f, Behaviour& b, const json& v, const char* list,
-               const char* what) {
+Status setList(const FieldInfo& f, Behaviour& b, const json& v, const char* list, const char* what) {
     if (!v.is_array()) return wrongType(list, v);
     std::vector<V> out;
     for (std::size_t i = 0; i < v.size(); ++i) {

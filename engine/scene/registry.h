@@ -50,12 +50,8 @@ template <class To, class From> To sameBytes(const From& from) {
     std::memcpy(&to, &from, sizeof to);
     return to;
 }
-template <class F> F Behaviour::*methodAs(AnyMethod m) {
-    return sameBytes<F Behaviour::*>(m);
-}
-template <class F> AnyMethod anyMethod(F Behaviour::*m) {
-    return sameBytes<AnyMethod>(m);
-}
+template <class F> F Behaviour::*methodAs(AnyMethod m) { return sameBytes<F Behaviour::*>(m); }
+template <class F> AnyMethod anyMethod(F Behaviour::*m) { return sameBytes<AnyMethod>(m); }
 
 struct OpInfo {
     std::string name;
@@ -123,11 +119,11 @@ template <class T> class ClassBuilder;
 
 class Registry {
 public:
-  ClassInfo& add(std::string_view name, MakeFn make);
-  // Adds T under T::kClass with what its static T::bind(ClassBuilder<T>&) declares.
-  template <class T> ClassInfo& add();
-  const ClassInfo* find(const std::string& name) const;
-  const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
+    ClassInfo& add(std::string_view name, MakeFn make);
+    // Adds T under T::kClass with what its static T::bind(ClassBuilder<T>&) declares.
+    template <class T> ClassInfo& add();
+    const ClassInfo* find(const std::string& name) const;
+    const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
 
 private:
     std::vector<std::unique_ptr<ClassInfo>> classes_;
@@ -151,9 +147,7 @@ Status checkNeed(SceneObject* o, Need need, const std::string& ref);
 // The identifier a member pointer names, read at compile time from the compiler's spelling of
 // the template argument ("... M = &bm::game::AUDIO::bgmplay1]" or "...; ...]").
 namespace membername {
-template <auto M> constexpr std::string_view spelling() {
-    return __PRETTY_FUNCTION__;
-}
+template <auto M> constexpr std::string_view spelling() { return __PRETTY_FUNCTION__; }
 constexpr std::string_view lastIdentifier(std::string_view s) {
     auto start = s.find("M = &");
     if (start == std::string_view::npos) return {};
@@ -164,8 +158,7 @@ constexpr std::string_view lastIdentifier(std::string_view s) {
     auto colons = full.rfind("::");
     auto name = colons == std::string_view::npos ? full : full.substr(colons + 2);
     for (char c : name)
-        if (!(c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
-              (c >= 'A' && c <= 'Z')))
+        if (!(c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
             return {};
     return name;
 }
@@ -174,8 +167,7 @@ template <auto M> struct Of {
     static_assert(!found.empty(), "the member's name could not be read; give it explicitly");
     static constexpr auto chars = [] {
         std::array<char, found.size() + 1> a{};
-        for (std::size_t i = 0; i < found.size(); ++i)
-            a[i] = found[i];
+        for (std::size_t i = 0; i < found.size(); ++i) a[i] = found[i];
         return a;
     }();
 };
@@ -243,8 +235,7 @@ template <class E> Status setEnums(const FieldInfo& f, Behaviour& b, const json&
 }
 template <class E> json getEnums(const FieldInfo& f, const Behaviour& b) {
     json out = json::array();
-    for (E e : enumAt<std::vector<E>>(f, b))
-        out.push_back(f.enumDef->nameOf(static_cast<int>(e)));
+    for (E e : enumAt<std::vector<E>>(f, b)) out.push_back(f.enumDef->nameOf(static_cast<int>(e)));
     return out;
 }
 template <class E> inline constexpr FieldIo enumeration{&setEnum<E>, &getEnum<E>, nullptr};
@@ -350,14 +341,12 @@ public:
     template <class E>
     requires std::is_enum_v<E> ClassBuilder& field(std::string_view name, E T::*m,
                                                    const EnumDef& def) {
-        return addField(name, FieldKind::Plain, Need::Any, &def, fieldio::enumeration<E>,
-                        member(m));
+        return addField(name, FieldKind::Plain, Need::Any, &def, fieldio::enumeration<E>, member(m));
     }
     template <class E>
     requires std::is_enum_v<E> ClassBuilder& field(std::string_view name, std::vector<E> T::*m,
                                                    const EnumDef& def) {
-        return addField(name, FieldKind::Plain, Need::Any, &def, fieldio::enumerations<E>,
-                        member(m));
+        return addField(name, FieldKind::Plain, Need::Any, &def, fieldio::enumerations<E>, member(m));
     }
     // A field read by the class itself from its scene value, and reported by `get` if given.
     ClassBuilder& custom(std::string_view name, Status (T::*set)(const json&, LoadContext&),
@@ -382,31 +371,29 @@ public:
     }
 
 private:
-  template <class F> static AnyMethod method(F T::*fn) {
-      return anyMethod(static_cast<F Behaviour::*>(fn));
-  }
-  template <class V> static AnyMember member(V T::*m) {
-      return reinterpret_cast<AnyMember>(static_cast<V Behaviour::*>(m));
-  }
-  ClassBuilder& add(std::string_view name, ArgKind kind, const EnumDef* def, bool result,
-                    json (*invoke)(const OpInfo&, Behaviour&, const OpArg&), AnyMethod fn) {
-      addOp(info_, name, kind, def, result, invoke, fn);
-      return *this;
-  }
-  ClassBuilder& addField(std::string_view name, FieldKind kind, Need need, const EnumDef* def,
-                         const FieldIo& io, AnyMember m) {
-      bm::addField(info_, name, kind, need, def, io, m);
-      return *this;
-  }
-  ClassBuilder& plain(std::string_view name, const FieldIo& io, AnyMember m) {
-      return addField(name, FieldKind::Plain, Need::Any, nullptr, io, m);
-  }
+    template <class F> static AnyMethod method(F T::*fn) {
+        return anyMethod(static_cast<F Behaviour::*>(fn));
+    }
+    template <class V> static AnyMember member(V T::*m) {
+        return reinterpret_cast<AnyMember>(static_cast<V Behaviour::*>(m));
+    }
+    ClassBuilder& add(std::string_view name, ArgKind kind, const EnumDef* def, bool result,
+                      json (*invoke)(const OpInfo&, Behaviour&, const OpArg&), AnyMethod fn) {
+        addOp(info_, name, kind, def, result, invoke, fn);
+        return *this;
+    }
+    ClassBuilder& addField(std::string_view name, FieldKind kind, Need need, const EnumDef* def,
+                           const FieldIo& io, AnyMember m) {
+        bm::addField(info_, name, kind, need, def, io, m);
+        return *this;
+    }
+    ClassBuilder& plain(std::string_view name, const FieldIo& io, AnyMember m) {
+        return addField(name, FieldKind::Plain, Need::Any, nullptr, io, m);
+    }
     ClassInfo& info_;
 };
 
-template <class T> std::unique_ptr<Behaviour> makeBehaviour() {
-    return std::make_unique<T>();
-}
+template <class T> std::unique_ptr<Behaviour> makeBehaviour() { return std::make_unique<T>(); }
 
 template <class T> ClassBuilder<T> registerClass(Registry& r, std::string_view name) {
     return ClassBuilder<T>(r.add(name, &makeBehaviour<T>));

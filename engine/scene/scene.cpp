@@ -90,7 +90,8 @@ void Scene::visibilityChanged(SceneObject& o, bool nowVisible) {
         for (auto& b : n.behaviours()) {
             if (!b->started()) continue;
             if (nowVisible) b->onVisible();
-            else b->onHidden();
+            else
+                b->onHidden();
         }
     });
     if (nowVisible && pendingStarts_ > 0) engine_.noteStartsDue();
@@ -118,7 +119,8 @@ void Scene::unregisterTree(SceneObject& o) {
         scheduler_.cancelOwner(b.get());
         for (auto it = instances_.begin(); it != instances_.end();) {
             if (it->second == b.get()) it = instances_.erase(it);
-            else ++it;
+            else
+                ++it;
         }
     }
     for (auto& c : o.children_) unregisterTree(*c);
@@ -154,8 +156,7 @@ SceneObject* Scene::adopt(std::unique_ptr<SceneObject> tree, SceneObject& parent
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
             stack.push_back(it->get());
     }
-    for (Behaviour* b : fresh)
-        awaken(*b);
+    for (Behaviour* b : fresh) awaken(*b);
     if (raw->visible()) {
         forVisibleSubtree(*raw, [&](SceneObject& n) {
             if (n.sound && n.sound->playOnShow)

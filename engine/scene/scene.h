@@ -59,8 +59,8 @@ public:
     // Runs start steps of behaviours that are visible and have not started, in scene order.
     void runPendingStarts();
 
-    std::vector<SceneObject*> animated;  // objects with an animator
-    std::vector<SceneObject*> sounds;    // objects with a sound source
+    std::vector<SceneObject*> animated; // objects with an animator
+    std::vector<SceneObject*> sounds;   // objects with a sound source
 
 private:
     friend class Engine;

@@ -30,7 +30,8 @@ struct SceneBuilder::Pending {
     const json& v() const { return ref ? *ref : value; }
     void keep(const json& v, bool copy) {
         if (copy) value = v;
-        else ref = &v;
+        else
+            ref = &v;
     }
     const std::string* file = nullptr; // one of the builder's file names
     std::string where;                 // the member, for a track or an event
@@ -87,12 +88,29 @@ Named findNamed(SceneObject& tree, const NameIndex* index, const std::string& na
 // What content may write, in one table: a node's members (read in one pass, in this order)
 // and the members of each component or binding written as an object. docs/engine.md points here.
 enum NodeMemberIndex {
-    k_shown, k_rect, k_image, k_text, k_input, k_opacity, k_canvas, k_sound, k_roles, k_button, k_animator,
-    k_children, k_name, k_file, k_template, k_note, k_clue, k_parent, kNodeMemberCount
+    k_shown,
+    k_rect,
+    k_image,
+    k_text,
+    k_input,
+    k_opacity,
+    k_canvas,
+    k_sound,
+    k_roles,
+    k_button,
+    k_animator,
+    k_children,
+    k_name,
+    k_file,
+    k_template,
+    k_note,
+    k_clue,
+    k_parent,
+    kNodeMemberCount
 };
 constexpr std::string_view kNodeMembers[kNodeMemberCount] = {
-    "shown", "rect", "image", "text", "input", "opacity", "canvas", "sound", "roles", "button", "animator",
-    "children", "name", "$file", "template", "note", "clue", "parent"};
+    "shown",  "rect",     "image",    "text", "input", "opacity",  "canvas", "sound", "roles",
+    "button", "animator", "children", "name", "$file", "template", "note",   "clue",  "parent"};
 constexpr std::string_view kImageMembers[] = {"picture", "color", "taps"};
 constexpr std::string_view kTextMembers[] = {"text", "size", "color", "align"};
 constexpr std::string_view kInputMembers[] = {"text", "placeholder"};
@@ -133,7 +151,8 @@ Status onlyMembers(const json& v, std::span<const std::string_view> allowed, con
 
 // The numbers a member accepts: from lo to hi, lo itself left out where `aboveLo`.
 struct Range {
-    double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
+    double lo = -std::numeric_limits<double>::infinity(),
+           hi = std::numeric_limits<double>::infinity();
     bool aboveLo = false;
     bool holds(double d) const { return (aboveLo ? d > lo : d >= lo) && d <= hi; }
 };
@@ -175,7 +194,8 @@ public:
         status_ = onlyMembers(v_, allowed, [&] { return at(file_, o_, prefix_); });
         return *this;
     }
-    MemberReader& optBool(std::string_view key, bool& out, const char* message = "expected a boolean") {
+    MemberReader& optBool(std::string_view key, bool& out,
+                          const char* message = "expected a boolean") {
         return read(key, out, message, [](const json& v) { return asBool(v); });
     }
     MemberReader& optInt(std::string_view key, int& out, const char* message) {
@@ -191,8 +211,8 @@ public:
         });
     }
     template <class T, class E, std::size_t N>
-    MemberReader& optEnum(std::string_view key, T& out, const std::pair<std::string_view, E> (&names)[N],
-                     const char* message) {
+    MemberReader& optEnum(std::string_view key, T& out,
+                          const std::pair<std::string_view, E> (&names)[N], const char* message) {
         return read(key, out, message, [&](const json& v) -> std::optional<E> {
             if (!v.is_string()) return std::nullopt;
             for (auto& [name, e] : names)
@@ -218,7 +238,8 @@ private:
         if (key.empty()) return prefix_;
         return prefix_.empty() ? std::string(key) : prefix_ + "." + std::string(key);
     }
-    template <class T, class Read> MemberReader& read(std::string_view key, T& out, const char* message, Read conv) {
+    template <class T, class Read>
+    MemberReader& read(std::string_view key, T& out, const char* message, Read conv) {
         const json* v = ok() ? find(key) : nullptr;
         if (!v) return *this;
         auto r = conv(*v);
@@ -236,14 +257,16 @@ private:
 namespace {
 
 Expected<RectComp> readRect(MemberReader& node, const json& r) {
-    if (!r.is_array() || r.size() != 4) return node.fail("rect", "expected [x, y, width, height]").status().error();
+    if (!r.is_array() || r.size() != 4)
+        return node.fail("rect", "expected [x, y, width, height]").status().error();
     double v[4];
     for (std::size_t i = 0; i < 4; ++i) {
         auto d = asNumber(r[i]);
         if (!d) return node.fail("rect", "expected numbers").status().error();
         v[i] = *d;
     }
-    if (v[2] < 0 || v[3] < 0) return node.fail("rect", "width and height must not be negative").status().error();
+    if (v[2] < 0 || v[3] < 0)
+        return node.fail("rect", "width and height must not be negative").status().error();
     return RectComp{v[0], v[1], v[2], v[3]};
 }
 
@@ -301,7 +324,8 @@ Status readSound(SceneObject& o, MemberReader&& m, const Content& content) {
     m.object(kSoundMembers).needString("channel", c.channel, "expected a channel name");
     m.check(!m.ok() || !c.channel.empty(), "channel", "expected a channel name");
     m.optString("clip", c.clip, "expected a clip name");
-    m.check(!m.ok() || c.clip.empty() || content.hasClip(c.clip), "clip", "no sound clip named '" + c.clip + "'");
+    m.check(!m.ok() || c.clip.empty() || content.hasClip(c.clip), "clip",
+            "no sound clip named '" + c.clip + "'");
     m.optNumber("volume", c.volume, kUnit, "expected a number from 0 to 1")
         .optBool("loop", c.loop)
         .optBool("playOnShow", c.playOnShow);
@@ -311,7 +335,8 @@ Status readSound(SceneObject& o, MemberReader&& m, const Content& content) {
 
 // One key of an animation track: [time, value], the value of the track's property's type.
 Expected<AnimKey> readKey(MemberReader& m, const json& key, AnimProp prop) {
-    if (!key.is_array() || key.size() != 2) return m.fail("keys", "expected [time, value]").status().error();
+    if (!key.is_array() || key.size() != 2)
+        return m.fail("keys", "expected [time, value]").status().error();
     AnimKey k;
     auto t = asNumber(key[0]);
     if (!t) return m.fail("keys", "expected a time in seconds").status().error();
@@ -336,8 +361,9 @@ Expected<AnimKey> readKey(MemberReader& m, const json& key, AnimProp prop) {
 } // namespace
 
 // resolveRef with the names of the scope and of the scene looked up in indexes (or null).
-Expected<SceneObject*> resolveIndexed(Scene& scene, SceneObject* scope, SceneObject& base, const std::string& ref,
-                                      const NameIndex* scopeIndex, const NameIndex* rootIndex) {
+Expected<SceneObject*> resolveIndexed(Scene& scene, SceneObject* scope, SceneObject& base,
+                                      const std::string& ref, const NameIndex* scopeIndex,
+                                      const NameIndex* rootIndex) {
     if (ref.empty()) return Error{"empty object reference"};
     if (ref[0] == '/') {
         SceneObject* o = scene.findPath(ref);
@@ -365,10 +391,12 @@ Expected<SceneObject*> resolveIndexed(Scene& scene, SceneObject* scope, SceneObj
         std::string name = ref.substr(1);
         Named found;
         if (scope) found = findNamed(*scope, scopeIndex, name);
-        if (found.count == 0 && scope != &scene.root()) found = findNamed(scene.root(), rootIndex, name);
+        if (found.count == 0 && scope != &scene.root())
+            found = findNamed(scene.root(), rootIndex, name);
         if (found.count == 0) return Error{"no object named '" + name + "'"};
         if (found.count > 1)
-            return Error{"'" + ref + "' is ambiguous: " + std::to_string(found.count) + " objects have that name"};
+            return Error{"'" + ref + "' is ambiguous: " + std::to_string(found.count) +
+                         " objects have that name"};
         return found.first;
     }
     SceneObject* o = &base;
@@ -378,14 +406,16 @@ Expected<SceneObject*> resolveIndexed(Scene& scene, SceneObject* scope, SceneObj
         if (next == std::string::npos) next = ref.size();
         std::string part = ref.substr(pos, next - pos);
         if (part == "..") o = o->parent();
-        else if (!part.empty() && part != ".") o = o->child(part);
+        else if (!part.empty() && part != ".")
+            o = o->child(part);
         if (!o) return Error{"no object at '" + ref + "' from " + base.path()};
         pos = next + 1;
     }
     return o;
 }
 
-Expected<SceneObject*> resolveRef(Scene& scene, SceneObject* scope, SceneObject& base, const std::string& ref) {
+Expected<SceneObject*> resolveRef(Scene& scene, SceneObject* scope, SceneObject& base,
+                                  const std::string& ref) {
     return resolveIndexed(scene, scope, base, ref, nullptr, nullptr);
 }
 
@@ -417,15 +447,20 @@ Status SceneBuilder::buildList(const json& nodes, SceneObject& parent, const std
         const json* pr = nullptr;
         if (n.is_object())
             for (auto it = n.begin(); it != n.end(); ++it) {
-                if (sameKey(it.key(), "$file") && it->is_string() && it->get_ref<const std::string&>() != file)
+                if (sameKey(it.key(), "$file") && it->is_string() &&
+                    it->get_ref<const std::string&>() != file)
                     f = &fileName(it->get_ref<const std::string&>());
-                else if (sameKey(it.key(), "parent")) pr = &*it;
+                else if (sameKey(it.key(), "parent"))
+                    pr = &*it;
             }
         if (!n.is_object())
-            return Error{at(*f, parent, "children[" + std::to_string(i) + "]") + ": expected an object, got " + jsonTypeName(n)};
+            return Error{at(*f, parent, "children[" + std::to_string(i) + "]") +
+                         ": expected an object, got " + jsonTypeName(n)};
         if (pr && !buildingDeferred_) {
             auto ref = asString(*pr);
-            if (!ref) return Error{at(*f, parent, "children[" + std::to_string(i) + "].parent") + ": expected an object reference"};
+            if (!ref)
+                return Error{at(*f, parent, "children[" + std::to_string(i) + "].parent") +
+                             ": expected an object reference"};
             Deferred d{&n, json(), f, *ref};
             if (inMergedTemplate_) {
                 d.copy = n;
@@ -500,7 +535,9 @@ Expected<SceneObject*> SceneBuilder::buildNode(const json& node, SceneObject& pa
     struct MergeGuard {
         int& d;
         bool on;
-        ~MergeGuard() { if (on) --d; }
+        ~MergeGuard() {
+            if (on) --d;
+        }
     } mergeGuard{inMergedTemplate_, src == &merged};
     const json& n = *src;
     std::string name;
@@ -532,7 +569,8 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
     MemberReader node(file, o, n, "");
     if (m[k_shown]) {
         auto b = asBool(*m[k_shown]);
-        if (!b) return node.fail("shown", "expected a boolean, got " + jsonTypeName(*m[k_shown])).status();
+        if (!b)
+            return node.fail("shown", "expected a boolean, got " + jsonTypeName(*m[k_shown])).status();
         o.shown_ = *b;
     }
     if (m[k_rect]) {
@@ -542,12 +580,14 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
     }
     auto part = [&](int k, const char* name) { return MemberReader(file, o, *m[k], name); };
     Status st;
-    if (m[k_image] && !(st = readImage(o, part(k_image, "image"), m[k_button] != nullptr))) return st;
+    if (m[k_image] && !(st = readImage(o, part(k_image, "image"), m[k_button] != nullptr)))
+        return st;
     if (m[k_text] && !(st = readText(o, part(k_text, "text")))) return st;
     if (m[k_input] && !(st = readInput(o, part(k_input, "input")))) return st;
     if (m[k_opacity]) {
         double d = 1;
-        if (!node.optNumber("opacity", d, kUnit, "expected a number from 0 to 1").ok()) return node.status();
+        if (!node.optNumber("opacity", d, kUnit, "expected a number from 0 to 1").ok())
+            return node.status();
         o.opacity = d;
     }
     if (m[k_canvas] && !(st = readCanvas(o, part(k_canvas, "canvas")))) return st;
@@ -570,11 +610,13 @@ SceneBuilder::Pending& SceneBuilder::pend(PendingKind kind, SceneObject& o, cons
 
 // Role classes by name, each with the fields it sets; the values are read once the tree exists.
 Status SceneBuilder::readRoles(SceneObject& o, const json& roles, const std::string& file) {
-    if (!roles.is_object()) return Error{at(file, o, "roles") + ": expected an object of role classes"};
+    if (!roles.is_object())
+        return Error{at(file, o, "roles") + ": expected an object of role classes"};
     for (auto& [cls, fields] : roles.items()) {
         const ClassInfo* info = registry_.find(cls);
         if (!info) return Error{at(file, o, "roles") + ": unknown class '" + cls + "'"};
-        if (!fields.is_object()) return Error{at(file, o, "roles." + cls) + ": expected an object of fields"};
+        if (!fields.is_object())
+            return Error{at(file, o, "roles." + cls) + ": expected an object of fields"};
         auto b = info->make();
         b->object_ = &o;
         b->engine_ = &engine_;
@@ -598,7 +640,9 @@ Status SceneBuilder::readButton(SceneObject& o, MemberReader&& m, const std::str
     ButtonComp c;
     const json* list = &m.value();
     if (list->is_object()) {
-        m.object(kButtonMembers).optBool("interactable", c.interactable).check(!m.ok() || m.find("bindings"), "", "missing 'bindings'");
+        m.object(kButtonMembers)
+            .optBool("interactable", c.interactable)
+            .check(!m.ok() || m.find("bindings"), "", "missing 'bindings'");
         if (!m.ok()) return m.status();
         list = m.find("bindings");
     }
@@ -631,7 +675,8 @@ Status SceneBuilder::readAnimator(SceneObject& o, MemberReader&& m, const std::s
 }
 
 // One state: its name, length and loop, its tracks and its timed events.
-Status SceneBuilder::readState(SceneObject& o, AnimState& st, MemberReader&& m, const std::string& file) {
+Status SceneBuilder::readState(SceneObject& o, AnimState& st, MemberReader&& m,
+                               const std::string& file) {
     m.object(kStateMembers).needString("name", st.name, "expected a state name");
     m.optNumber("length", st.length, kNonNegative, "expected a non-negative number");
     if (!m.ok()) return m.status();
@@ -642,19 +687,31 @@ Status SceneBuilder::readState(SceneObject& o, AnimState& st, MemberReader&& m, 
         if (!l) return {};
         if (!l->is_array()) return m.fail(list, "expected a list").status();
         for (std::size_t k = 0; k < l->size(); ++k)
-            if (auto s = read(k, MemberReader(file, o, (*l)[k], m.prefix() + "." + list + "[" + std::to_string(k) + "]")); !s)
+            if (auto s = read(k,
+                              MemberReader(file, o, (*l)[k],
+                                           m.prefix() + "." + list + "[" + std::to_string(k) + "]"));
+                !s)
                 return s;
         return {};
     };
-    if (const json* tracks = m.find("tracks"); tracks && tracks->is_array()) st.tracks.resize(tracks->size());
-    if (auto s = each("tracks", [&](std::size_t k, MemberReader&& t) { return readTrack(o, st.tracks[k], std::move(t), file); }); !s)
+    if (const json* tracks = m.find("tracks"); tracks && tracks->is_array())
+        st.tracks.resize(tracks->size());
+    if (auto s = each("tracks",
+                      [&](std::size_t k, MemberReader&& t) {
+                          return readTrack(o, st.tracks[k], std::move(t), file);
+                      });
+        !s)
         return s;
-    if (const json* events = m.find("events"); events && events->is_array()) st.events.resize(events->size());
-    return each("events", [&](std::size_t k, MemberReader&& e) { return readEvent(o, st.events[k], std::move(e), file); });
+    if (const json* events = m.find("events"); events && events->is_array())
+        st.events.resize(events->size());
+    return each("events", [&](std::size_t k, MemberReader&& e) {
+        return readEvent(o, st.events[k], std::move(e), file);
+    });
 }
 
 // A track: the property it moves, its keys, and its target (the object itself by default).
-Status SceneBuilder::readTrack(SceneObject& o, AnimTrack& t, MemberReader&& m, const std::string& file) {
+Status SceneBuilder::readTrack(SceneObject& o, AnimTrack& t, MemberReader&& m,
+                               const std::string& file) {
     if (!m.value().is_object()) return m.fail("", "expected an object").status();
     m.check(m.find("prop"), "prop", "expected opacity, x, y, picture, shown or alpha")
         .optEnum("prop", t.prop, kAnimProps, "expected opacity, x, y, picture, shown or alpha");
@@ -674,7 +731,8 @@ Status SceneBuilder::readTrack(SceneObject& o, AnimTrack& t, MemberReader&& m, c
 }
 
 // A timed event: its time, and the operation it runs (read as a binding once the tree exists).
-Status SceneBuilder::readEvent(SceneObject& o, AnimEvent& ev, MemberReader&& m, const std::string& file) {
+Status SceneBuilder::readEvent(SceneObject& o, AnimEvent& ev, MemberReader&& m,
+                               const std::string& file) {
     if (!m.value().is_object()) return m.fail("", "expected an object").status();
     auto t = asNumber(m.value().value("t", json()));
     if (!t) return m.fail("t", "expected a time in seconds").status();
@@ -688,7 +746,7 @@ Status SceneBuilder::readEvent(SceneObject& o, AnimEvent& ev, MemberReader&& m, 
 }
 
 Expected<std::unique_ptr<SceneObject>> SceneBuilder::buildDetached(const json& node,
-                                                                  const std::string& file) {
+                                                                   const std::string& file) {
     SceneObject holder(&scene_, "");
     auto o = buildNode(node, holder, fileName(file));
     if (!o) return o.error();
@@ -707,7 +765,9 @@ Status SceneBuilder::resolve() {
             return resolveIndexed(b->scene_, b->scope_, *base, ref, scopeIndex, rootIndex);
         }
         Expected<json> asset(const std::string& name) override { return b->content_.asset(name); }
-        std::string assetFile(const std::string& name) const override { return b->content_.assetFile(name); }
+        std::string assetFile(const std::string& name) const override {
+            return b->content_.assetFile(name);
+        }
         bool hasTemplate(const std::string& name) const override {
             return b->content_.findTemplate(name) != nullptr;
         }
@@ -748,7 +808,8 @@ Status SceneBuilder::resolve() {
             if (v.contains("target")) {
                 auto ref = asString(v["target"]);
                 if (!ref) return Error{where() + ".target: expected an object reference"};
-                auto o = resolveIndexed(scene_, scope_, *p.object, *ref, ctx.scopeIndex, ctx.rootIndex);
+                auto o = resolveIndexed(scene_, scope_, *p.object, *ref, ctx.scopeIndex,
+                                        ctx.rootIndex);
                 if (!o) return Error{where() + ".target: " + o.error().message};
                 target = *o;
             }
@@ -764,7 +825,8 @@ Status SceneBuilder::resolve() {
                 if (!b) return Error{where() + ".class: " + target->path() + " has no " + *cls};
                 bd.behaviour = b;
                 bd.op = b->classInfo().findOp(*opName);
-                if (!bd.op) return Error{where() + ".op: " + *cls + " has no operation '" + *opName + "'"};
+                if (!bd.op)
+                    return Error{where() + ".op: " + *cls + " has no operation '" + *opName + "'"};
             } else {
                 for (auto& b : target->behaviours()) {
                     if (const OpInfo* op = b->classInfo().findOp(*opName)) {
@@ -774,7 +836,9 @@ Status SceneBuilder::resolve() {
                     }
                 }
                 if (!bd.op && *opName != "SetActive")
-                    return Error{where() + ".op: no role class of " + (target->path().empty() ? "/" + target->name() : target->path()) + " has an operation '" + *opName + "'"};
+                    return Error{where() + ".op: no role class of " +
+                                 (target->path().empty() ? "/" + target->name() : target->path()) +
+                                 " has an operation '" + *opName + "'"};
             }
             const json* arg = v.contains("arg") ? &v["arg"] : nullptr;
             auto a = readOpArg(bd.op, *opName, ArgInput::ofJson(arg));

@@ -25,7 +25,7 @@ public:
     SceneObject* parent() const { return parent_; }
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
     SceneObject* child(const std::string& name) const;
-    std::string path() const; // "/a/b/c"
+    std::string path() const;                            // "/a/b/c"
     bool isDescendantOf(const SceneObject* other) const; // true for itself too
 
     // Shown: own flag. Visible: shown along with every parent.

@@ -9,7 +9,9 @@ namespace bm {
 namespace {
 struct Box {
     double x, y, w, h;
-    bool contains(double px, double py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
+    bool contains(double px, double py) const {
+        return px >= x && px <= x + w && py >= y && py <= y + h;
+    }
 };
 constexpr Box kClose{860, 40, 100, 100};
 
@@ -54,7 +56,8 @@ void SimulatedAdNetwork::drawItems(DrawList& under, DrawList& out) const {
         int left = secondsLeft();
         std::string line;
         if (s->format == AdFormat::Rewarded)
-            line = s->rewardPaid ? "報酬を獲得しました" : "あと " + std::to_string(left) + " 秒で報酬";
+            line = s->rewardPaid ? "報酬を獲得しました"
+                                 : "あと " + std::to_string(left) + " 秒で報酬";
         else
             line = left > 0 ? "あと " + std::to_string(left) + " 秒" : "閉じることができます";
         label(out, {100, 820, 800, 90}, line, 48, white);
@@ -68,8 +71,10 @@ void SimulatedAdNetwork::drawItems(DrawList& under, DrawList& out) const {
         fill(under, strip, {0.92, 0.92, 0.92, 1});
         fill(under, {10, strip.y + h * 0.2, 200, h * 0.6}, tag);
         // No text under 32 units, however low the strip.
-        label(under, {10, strip.y + h * 0.2, 200, h * 0.6}, "テスト広告", std::max(32.0, h * 0.42), ink);
-        label(under, {220, strip.y, 770, h}, "Brackenmoor 広告ネットワーク", std::max(32.0, h * 0.5), ink);
+        label(under, {10, strip.y + h * 0.2, 200, h * 0.6}, "テスト広告", std::max(32.0, h * 0.42),
+              ink);
+        label(under, {220, strip.y, 770, h}, "Brackenmoor 広告ネットワーク",
+              std::max(32.0, h * 0.5), ink);
     }
 }
 

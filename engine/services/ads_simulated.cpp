@@ -16,7 +16,8 @@ const char* adFormatName(AdFormat f) {
 }
 
 std::optional<AdFormat> adFormatFromName(const std::string& name) {
-    for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
+    for (AdFormat f :
+         {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
         if (name == adFormatName(f)) return f;
     return std::nullopt;
 }
@@ -55,9 +56,9 @@ Status readNumber(const Settings& s, const std::string& key, double lo, double h
     bool ok = std::isfinite(d) && d >= lo && d <= hi;
     if (!ok) {
         std::string file = s.sourceOf(key);
-        return Error{(file.empty() ? "" : file + ": ") + "setting '" + key + "': expected a number from " +
-                     std::to_string(static_cast<int>(lo)) + " to " + std::to_string(static_cast<int>(hi)) + ", got '" + v +
-                     "'"};
+        return Error{(file.empty() ? "" : file + ": ") + "setting '" + key +
+                     "': expected a number from " + std::to_string(static_cast<int>(lo)) + " to " +
+                     std::to_string(static_cast<int>(hi)) + ", got '" + v + "'"};
     }
     out = d;
     return {};
@@ -89,7 +90,8 @@ Expected<SimulatedAdConfig> SimulatedAdConfig::fromSettings(const Settings& s) {
     SimulatedAdConfig c;
     if (auto st = readNumber(s, "ads.loadLatency", 0, 3600, c.loadLatency); !st) return st.error();
     if (auto st = readNumber(s, "ads.countdown", 0, 3600, c.countdown); !st) return st.error();
-    if (auto st = readNumber(s, "ads.bannerHeight", 0, 1500, c.bannerHeight); !st) return st.error();
+    if (auto st = readNumber(s, "ads.bannerHeight", 0, 1500, c.bannerHeight); !st)
+        return st.error();
     return c;
 }
 
@@ -138,12 +140,15 @@ std::unique_ptr<Ad> SimulatedAdNetwork::create(AdFormat format, const std::strin
 
 void SimulatedAdNetwork::setEvents(std::uint64_t id, AdEvents events) {
     auto it = records_.find(id);
-    if (it != records_.end() && it->second.state != State::Destroyed) it->second.events = std::move(events);
+    if (it != records_.end() && it->second.state != State::Destroyed)
+        it->second.events = std::move(events);
 }
 
 void SimulatedAdNetwork::load(std::uint64_t id) {
     auto it = records_.find(id);
-    if (it == records_.end() || it->second.state == State::Destroyed || it->second.state == State::Showing) return;
+    if (it == records_.end() || it->second.state == State::Destroyed ||
+        it->second.state == State::Showing)
+        return;
     Record& r = it->second;
     bool wasBanner = r.format == AdFormat::Banner && r.state == State::Loaded;
     r.state = State::Loading;
@@ -300,7 +305,8 @@ void SimulatedAdNetwork::pump(double dt) {
         Record& r = records_.at(showingId_);
         r.shownFor += dt;
         if (secondsLeft() != before) changed();
-        if (r.format == AdFormat::Rewarded && !r.rewardPaid && r.shownFor >= config_.countdown - 1e-9) {
+        if (r.format == AdFormat::Rewarded && !r.rewardPaid &&
+            r.shownFor >= config_.countdown - 1e-9) {
             r.rewardPaid = true;
             queue(showingId_, Kind::Reward);
             changed();
@@ -320,7 +326,8 @@ bool SimulatedAdNetwork::idle() const {
 
 bool SimulatedAdNetwork::payReward() {
     auto it = records_.find(showingId_);
-    if (it == records_.end() || it->second.format != AdFormat::Rewarded || it->second.rewardPaid) return false;
+    if (it == records_.end() || it->second.format != AdFormat::Rewarded || it->second.rewardPaid)
+        return false;
     it->second.rewardPaid = true;
     queue(showingId_, Kind::Reward);
     changed();
@@ -346,7 +353,8 @@ bool SimulatedAdNetwork::bannerShown() const {
 std::vector<SimulatedAdNetwork::AdInfo> SimulatedAdNetwork::ads() const {
     std::vector<AdInfo> out;
     for (auto& [id, r] : records_)
-        if (r.state != State::Destroyed) out.push_back({id, r.format, r.unitId, r.placement, r.state, r.rewardPaid});
+        if (r.state != State::Destroyed)
+            out.push_back({id, r.format, r.unitId, r.placement, r.state, r.rewardPaid});
     return out;
 }
 

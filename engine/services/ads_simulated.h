@@ -86,7 +86,16 @@ private:
         bool rewardPaid = false;
         AdEvents events;
     };
-    enum class Kind { Loaded, FailedToLoad, Opening, Impression, Paid, Reward, FailedToShow, Closed };
+    enum class Kind {
+        Loaded,
+        FailedToLoad,
+        Opening,
+        Impression,
+        Paid,
+        Reward,
+        FailedToShow,
+        Closed
+    };
     void queue(std::uint64_t id, Kind kind, std::string message = {});
     void deliver(std::uint64_t id, Kind kind, const std::string& message);
     void note(const std::optional<AdFormat>& f, const std::string& event);

@@ -24,9 +24,7 @@ private:
 };
 
 template <class T> ClassBuilder<T>& bindDigitCounter(ClassBuilder<T>& b) {
-    b.template op<&T::OnClick>()
-        .template field<&T::numberText>(Need::Text)
-        .template field<&T::number>();
+    b.template op<&T::OnClick>().template field<&T::numberText>(Need::Text).template field<&T::number>();
     return b;
 }
 

@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void IM_bunryou::bind(ClassBuilder<IM_bunryou>& b) {
-    bindMarkBoard(b);
-}
+void IM_bunryou::bind(ClassBuilder<IM_bunryou>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

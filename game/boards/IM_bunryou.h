@@ -10,7 +10,8 @@ public:
     static constexpr const char* kClass = "IM_bunryou";
     static void bind(ClassBuilder<IM_bunryou>& b);
     enum class Mark { Mark1, Mark2, Mark3, Mark4 };
-    static constexpr std::array<Mark, 4> kAnswer = {Mark::Mark3, Mark::Mark2, Mark::Mark2, Mark::Mark4};
+    static constexpr std::array<Mark, 4> kAnswer = {Mark::Mark3, Mark::Mark2, Mark::Mark2,
+                                                    Mark::Mark4};
 
     IM_bunryou() : MarkBoard(Flag::image_bunryou, 4, markValues(kAnswer)) {}
 

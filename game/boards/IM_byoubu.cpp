@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void IM_byoubu::bind(ClassBuilder<IM_byoubu>& b) {
-    bindMarkBoard(b);
-}
+void IM_byoubu::bind(ClassBuilder<IM_byoubu>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void IM_greenpeace::bind(ClassBuilder<IM_greenpeace>& b) {
-    bindMarkBoard(b);
-}
+void IM_greenpeace::bind(ClassBuilder<IM_greenpeace>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void IM_hanabira::bind(ClassBuilder<IM_hanabira>& b) {
-    bindMarkBoard(b);
-}
+void IM_hanabira::bind(ClassBuilder<IM_hanabira>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void IM_hasiire::bind(ClassBuilder<IM_hasiire>& b) {
-    bindMarkBoard(b);
-}
+void IM_hasiire::bind(ClassBuilder<IM_hasiire>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

@@ -9,7 +9,8 @@ public:
     static constexpr const char* kClass = "IM_hasiire";
     static void bind(ClassBuilder<IM_hasiire>& b);
     enum class Mark { Mark1, Mark2, Mark3 };
-    static constexpr std::array<Mark, 6> kAnswer = {Mark::Mark2, Mark::Mark2, Mark::Mark1, Mark::Mark1, Mark::Mark3, Mark::Mark2};
+    static constexpr std::array<Mark, 6> kAnswer = {Mark::Mark2, Mark::Mark2, Mark::Mark1,
+                                                    Mark::Mark1, Mark::Mark3, Mark::Mark2};
 
     IM_hasiire() : MarkBoard(Flag::image_hasiire, 3, markValues(kAnswer)) {}
 

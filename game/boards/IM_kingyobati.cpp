@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void IM_kingyobati::bind(ClassBuilder<IM_kingyobati>& b) {
-    bindMarkBoard(b);
-}
+void IM_kingyobati::bind(ClassBuilder<IM_kingyobati>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

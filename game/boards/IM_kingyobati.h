@@ -9,7 +9,8 @@ public:
     static constexpr const char* kClass = "IM_kingyobati";
     static void bind(ClassBuilder<IM_kingyobati>& b);
     enum class Mark { Mark1, Mark2, Mark3, Mark4 };
-    static constexpr std::array<Mark, 5> kAnswer = {Mark::Mark2, Mark::Mark2, Mark::Mark4, Mark::Mark4, Mark::Mark2};
+    static constexpr std::array<Mark, 5> kAnswer = {Mark::Mark2, Mark::Mark2, Mark::Mark4,
+                                                    Mark::Mark4, Mark::Mark2};
 
     IM_kingyobati() : MarkBoard(Flag::image_kingyobati, 4, markValues(kAnswer)) {}
 };

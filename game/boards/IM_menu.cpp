@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void IM_menu::bind(ClassBuilder<IM_menu>& b) {
-    bindMarkBoard(b).field<&IM_menu::Close2>();
-}
+void IM_menu::bind(ClassBuilder<IM_menu>& b) { bindMarkBoard(b).field<&IM_menu::Close2>(); }
 
 } // namespace bm::game

@@ -9,7 +9,8 @@ public:
     static constexpr const char* kClass = "IM_menu";
     static void bind(ClassBuilder<IM_menu>& b);
     enum class Mark { Mark1, Mark2, Mark3, Mark4, Mark5, Mark6, Mark7 };
-    static constexpr std::array<Mark, 4> kAnswer = {Mark::Mark7, Mark::Mark4, Mark::Mark3, Mark::Mark5};
+    static constexpr std::array<Mark, 4> kAnswer = {Mark::Mark7, Mark::Mark4, Mark::Mark3,
+                                                    Mark::Mark5};
 
     IM_menu() : MarkBoard(Flag::image_menu, 7, markValues(kAnswer)) {}
 

@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void IM_omiyage::bind(ClassBuilder<IM_omiyage>& b) {
-    bindMarkBoard(b);
-}
+void IM_omiyage::bind(ClassBuilder<IM_omiyage>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void IM_peyoey::bind(ClassBuilder<IM_peyoey>& b) {
-    bindMarkBoard(b);
-}
+void IM_peyoey::bind(ClassBuilder<IM_peyoey>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

@@ -10,7 +10,8 @@ public:
     static constexpr const char* kClass = "IM_peyoey";
     static void bind(ClassBuilder<IM_peyoey>& b);
     enum class Mark { Mark1, Mark2, Mark3 };
-    static constexpr std::array<Mark, 5> kAnswer = {Mark::Mark2, Mark::Mark1, Mark::Mark3, Mark::Mark1, Mark::Mark2};
+    static constexpr std::array<Mark, 5> kAnswer = {Mark::Mark2, Mark::Mark1, Mark::Mark3,
+                                                    Mark::Mark1, Mark::Mark2};
 
     IM_peyoey() : MarkBoard(Flag::image_peyoey, 3, markValues(kAnswer)) {}
 

@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void IM_sensu::bind(ClassBuilder<IM_sensu>& b) {
-    bindMarkBoard(b);
-}
+void IM_sensu::bind(ClassBuilder<IM_sensu>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

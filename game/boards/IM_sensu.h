@@ -9,7 +9,8 @@ public:
     static constexpr const char* kClass = "IM_sensu";
     static void bind(ClassBuilder<IM_sensu>& b);
     enum class Mark { Mark1, Mark2, Mark3, Mark4, Mark5, Mark6 };
-    static constexpr std::array<Mark, 5> kAnswer = {Mark::Mark6, Mark::Mark2, Mark::Mark3, Mark::Mark5, Mark::Mark2};
+    static constexpr std::array<Mark, 5> kAnswer = {Mark::Mark6, Mark::Mark2, Mark::Mark3,
+                                                    Mark::Mark5, Mark::Mark2};
 
     IM_sensu() : MarkBoard(Flag::image_sensu, 6, markValues(kAnswer)) {}
 

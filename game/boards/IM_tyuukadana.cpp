@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void IM_tyuukadana::bind(ClassBuilder<IM_tyuukadana>& b) {
-    bindMarkBoard(b);
-}
+void IM_tyuukadana::bind(ClassBuilder<IM_tyuukadana>& b) { bindMarkBoard(b); }
 
 } // namespace bm::game

@@ -41,7 +41,8 @@ void MarkBoard::Clear() {
 Status MarkBoard::setSprites(const json& v, LoadContext&) {
     if (!v.is_array()) return Error{"expected a list of picture names, got " + jsonTypeName(v)};
     if (v.size() < static_cast<std::size_t>(marks_))
-        return Error{"needs " + std::to_string(marks_) + " mark pictures, got " + std::to_string(v.size())};
+        return Error{"needs " + std::to_string(marks_) + " mark pictures, got " +
+                     std::to_string(v.size())};
     std::vector<std::string> out;
     for (std::size_t i = 0; i < v.size(); ++i) {
         auto s = asString(v[i]);

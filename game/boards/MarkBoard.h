@@ -17,7 +17,7 @@ public:
     void OnMarkButton(int position);
     void DelayMethod1() { finishSteps(); }
 
-    std::vector<SceneObject*> buttons;       // button images, index = position
+    std::vector<SceneObject*> buttons;        // button images, index = position
     std::vector<std::string> resourceSprites; // picture of each mark, index = mark value
 
     // The scene's pictures, checked against the board's number of marks.

@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void OS_kazari::bind(ClassBuilder<OS_kazari>& b) {
-    bindUpDownLookBoard(b);
-}
+void OS_kazari::bind(ClassBuilder<OS_kazari>& b) { bindUpDownLookBoard(b); }
 
 } // namespace bm::game

@@ -11,7 +11,10 @@ public:
     enum class Direction { buttonA, buttonB, buttonC, buttonD };
 
     OS_kazari()
-        : UpDownLookBoard(Flag::osizyun_kazari, kClass, 4, {int(Direction::buttonD), int(Direction::buttonA), int(Direction::buttonB), int(Direction::buttonA), int(Direction::buttonC)}, {3, true, 4}) {}
+        : UpDownLookBoard(Flag::osizyun_kazari, kClass, 4,
+                          {int(Direction::buttonD), int(Direction::buttonA), int(Direction::buttonB),
+                           int(Direction::buttonA), int(Direction::buttonC)},
+                          {3, true, 4}) {}
 };
 
 } // namespace bm::game

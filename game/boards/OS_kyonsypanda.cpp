@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void OS_kyonsypanda::bind(ClassBuilder<OS_kyonsypanda>& b) {
-    bindUpDownLookBoard(b);
-}
+void OS_kyonsypanda::bind(ClassBuilder<OS_kyonsypanda>& b) { bindUpDownLookBoard(b); }
 
 } // namespace bm::game

@@ -11,7 +11,10 @@ public:
     enum class Direction { buttonA, buttonB, buttonC, buttonD };
 
     OS_kyonsypanda()
-        : UpDownLookBoard(Flag::osizyun_kyonsypanda, kClass, 4, {int(Direction::buttonA), int(Direction::buttonC), int(Direction::buttonB), int(Direction::buttonA), int(Direction::buttonD)}, {14, true, 4}) {}
+        : UpDownLookBoard(Flag::osizyun_kyonsypanda, kClass, 4,
+                          {int(Direction::buttonA), int(Direction::buttonC), int(Direction::buttonB),
+                           int(Direction::buttonA), int(Direction::buttonD)},
+                          {14, true, 4}) {}
 
 protected:
     bool precondition() override { return usedItem(ItemType::huda); }

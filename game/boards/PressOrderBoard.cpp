@@ -29,7 +29,8 @@ void PressOrderBoard::OnButton(int type) {
     log(std::to_string(type));
     if (userInputs.size() == kPresses) {
         if (IsAllClear()) Clear();
-        else ResetInput2();
+        else
+            ResetInput2();
     }
 }
 

@@ -29,9 +29,9 @@ public:
 
 protected:
     struct Sounds {
-        int press;           // the press sound
+        int press;            // the press sound
         bool pressForAnyType; // also for a value that is none of the board's buttons
-        int wrong;           // the wrong-sequence sound, 0 for none
+        int wrong;            // the wrong-sequence sound, 0 for none
     };
     PressOrderBoard(Flag flag, const char* className, int buttonCount,
                     std::array<int, kPresses> answer, Sounds sounds)

@@ -9,7 +9,8 @@ void StateCell::start() {
     auto s = states();
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (i == 0) show(s[i]);
-        else hide(s[i]);
+        else
+            hide(s[i]);
     }
 }
 

@@ -79,7 +79,8 @@ void Swap_magan::SwapArray() {
 }
 
 Status Swap_magan::setListeners(const json& v, LoadContext& ctx) {
-    if (!v.is_array()) return Error{"expected a list of listeners {\"target\", \"op\"}, got " + jsonTypeName(v)};
+    if (!v.is_array())
+        return Error{"expected a list of listeners {\"target\", \"op\"}, got " + jsonTypeName(v)};
     std::vector<Binding> out;
     for (std::size_t i = 0; i < v.size(); ++i) {
         const json& l = v[i];
@@ -107,7 +108,8 @@ Status Swap_magan::setListeners(const json& v, LoadContext& ctx) {
                     break;
                 }
             }
-            if (!b.op) return Error{at + "'" + *ref + "' has no operation '" + *op + "' without an argument"};
+            if (!b.op)
+                return Error{at + "'" + *ref + "' has no operation '" + *op + "' without an argument"};
         }
         out.push_back(b);
     }

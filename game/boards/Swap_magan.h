@@ -40,8 +40,8 @@ public:
     SceneObject* dd2 = nullptr;
     SceneObject* ee2 = nullptr;
 
-    std::vector<COLOR> input;   // the colours in the order the tiles stand now
-    std::vector<COLOR> correct; // the answer order
+    std::vector<COLOR> input;       // the colours in the order the tiles stand now
+    std::vector<COLOR> correct;     // the answer order
     std::vector<Binding> someEvent; // raised when the board is solved
 
     int clickcnt() const { return clickcnt_; }

@@ -26,7 +26,9 @@ protected:
 
 private:
     std::array<SceneObject*, 4> ups() const { return {imageup1, imageup2, imageup3, imageup4}; }
-    std::array<SceneObject*, 4> downs() const { return {imagedown1, imagedown2, imagedown3, imagedown4}; }
+    std::array<SceneObject*, 4> downs() const {
+        return {imagedown1, imagedown2, imagedown3, imagedown4};
+    }
 };
 
 template <class T> ClassBuilder<T>& bindUpDownLookBoard(ClassBuilder<T>& b) {

@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void WDA_hanabira_36544::bind(ClassBuilder<WDA_hanabira_36544>& b) {
-    bindWordChecker(b, 5);
-}
+void WDA_hanabira_36544::bind(ClassBuilder<WDA_hanabira_36544>& b) { bindWordChecker(b, 5); }
 
 } // namespace bm::game

@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void WDA_hope::bind(ClassBuilder<WDA_hope>& b) {
-    bindWordChecker(b, 4);
-}
+void WDA_hope::bind(ClassBuilder<WDA_hope>& b) { bindWordChecker(b, 4); }
 
 } // namespace bm::game

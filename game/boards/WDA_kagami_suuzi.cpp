@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void WDA_kagami_suuzi::bind(ClassBuilder<WDA_kagami_suuzi>& b) {
-    bindWordChecker(b, 4);
-}
+void WDA_kagami_suuzi::bind(ClassBuilder<WDA_kagami_suuzi>& b) { bindWordChecker(b, 4); }
 
 } // namespace bm::game

@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void WDA_last_goukaku::bind(ClassBuilder<WDA_last_goukaku>& b) {
-    bindWordChecker(b, 4);
-}
+void WDA_last_goukaku::bind(ClassBuilder<WDA_last_goukaku>& b) { bindWordChecker(b, 4); }
 
 } // namespace bm::game

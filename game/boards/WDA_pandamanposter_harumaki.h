@@ -8,7 +8,8 @@ class WDA_pandamanposter_harumaki : public WordChecker {
 public:
     static constexpr const char* kClass = "WDA_pandamanposter_harumaki";
     static void bind(ClassBuilder<WDA_pandamanposter_harumaki>& b);
-    WDA_pandamanposter_harumaki() : WordChecker(Flag::word_pandamanposter_harumaki, {"ハ", "ル", "マ", "キ"}) {}
+    WDA_pandamanposter_harumaki()
+        : WordChecker(Flag::word_pandamanposter_harumaki, {"ハ", "ル", "マ", "キ"}) {}
 };
 
 } // namespace bm::game

@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void WDA_topping_suuzi::bind(ClassBuilder<WDA_topping_suuzi>& b) {
-    bindWordChecker(b, 3);
-}
+void WDA_topping_suuzi::bind(ClassBuilder<WDA_topping_suuzi>& b) { bindWordChecker(b, 3); }
 
 } // namespace bm::game

@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void WDA_trust::bind(ClassBuilder<WDA_trust>& b) {
-    bindWordChecker(b, 5);
-}
+void WDA_trust::bind(ClassBuilder<WDA_trust>& b) { bindWordChecker(b, 5); }
 
 } // namespace bm::game

@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void WDC_goukaku::bind(ClassBuilder<WDC_goukaku>& b) {
-    bindCharWheel(b);
-}
+void WDC_goukaku::bind(ClassBuilder<WDC_goukaku>& b) { bindCharWheel(b); }
 
 } // namespace bm::game

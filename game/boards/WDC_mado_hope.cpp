@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void WDC_mado_hope::bind(ClassBuilder<WDC_mado_hope>& b) {
-    bindCharWheel(b);
-}
+void WDC_mado_hope::bind(ClassBuilder<WDC_mado_hope>& b) { bindCharWheel(b); }
 
 } // namespace bm::game

@@ -8,7 +8,9 @@ class WDC_pandamanposter_harumaki : public CharWheel {
 public:
     static constexpr const char* kClass = "WDC_pandamanposter_harumaki";
     static void bind(ClassBuilder<WDC_pandamanposter_harumaki>& b);
-    WDC_pandamanposter_harumaki() : CharWheel({"ア", "イ", "カ", "キ", "サ", "タ", "ダ", "ハ", "ブ", "マ", "ミ", "リ", "ル"}) {}
+    WDC_pandamanposter_harumaki()
+        : CharWheel({"ア", "イ", "カ", "キ", "サ", "タ", "ダ", "ハ", "ブ", "マ", "ミ", "リ", "ル"}) {
+    }
 };
 
 } // namespace bm::game

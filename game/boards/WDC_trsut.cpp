@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void WDC_trsut::bind(ClassBuilder<WDC_trsut>& b) {
-    bindCharWheel(b);
-}
+void WDC_trsut::bind(ClassBuilder<WDC_trsut>& b) { bindCharWheel(b); }
 
 } // namespace bm::game

@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void Wordcount::bind(ClassBuilder<Wordcount>& b) {
-    bindDigitCounter(b);
-}
+void Wordcount::bind(ClassBuilder<Wordcount>& b) { bindDigitCounter(b); }
 
 } // namespace bm::game

@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void Wordcount2::bind(ClassBuilder<Wordcount2>& b) {
-    bindDigitCounter(b);
-}
+void Wordcount2::bind(ClassBuilder<Wordcount2>& b) { bindDigitCounter(b); }
 
 } // namespace bm::game

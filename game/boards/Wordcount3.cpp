@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void Wordcount3::bind(ClassBuilder<Wordcount3>& b) {
-    bindDigitCounter(b);
-}
+void Wordcount3::bind(ClassBuilder<Wordcount3>& b) { bindDigitCounter(b); }
 
 } // namespace bm::game

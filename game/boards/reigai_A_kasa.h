@@ -18,7 +18,9 @@ public:
     SceneObject* answer7 = nullptr;
 
 protected:
-    std::vector<SceneObject*> answerObjects() const override { return {answer1, answer2, answer3, answer5, answer6, answer7}; }
+    std::vector<SceneObject*> answerObjects() const override {
+        return {answer1, answer2, answer3, answer5, answer6, answer7};
+    }
 };
 
 } // namespace bm::game

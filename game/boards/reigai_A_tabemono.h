@@ -17,7 +17,9 @@ public:
     SceneObject* answer5 = nullptr;
 
 protected:
-    std::vector<SceneObject*> answerObjects() const override { return {answer1, answer2, answer3, answer4, answer5}; }
+    std::vector<SceneObject*> answerObjects() const override {
+        return {answer1, answer2, answer3, answer4, answer5};
+    }
 };
 
 } // namespace bm::game

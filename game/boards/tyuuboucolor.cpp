@@ -10,7 +10,8 @@ void tyuuboucolor::CheckClear() {
     const std::array<SceneObject*, 6> cells{answer1, answer2, answer3, answer4, answer5, answer6};
     for (std::size_t i = 0; i < cells.size(); ++i) {
         SceneObject* c = cells[i];
-        if (!c || !c->image || !tyuubouCHANGECOLOR::sameColor(c->image->color, tyuubouCHANGECOLOR::palette(kAnswer[i])))
+        if (!c || !c->image ||
+            !tyuubouCHANGECOLOR::sameColor(c->image->color, tyuubouCHANGECOLOR::palette(kAnswer[i])))
             return;
     }
     // This board takes its arrows and bar away before it sets its flag.

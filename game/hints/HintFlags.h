@@ -31,7 +31,9 @@ struct HintFlags {
     }
 
     bool gotItem(int kind) const { return readsGot(kind) && got[static_cast<std::size_t>(kind)]; }
-    bool usedItem(int kind) const { return readsUsed(kind) && used[static_cast<std::size_t>(kind)]; }
+    bool usedItem(int kind) const {
+        return readsUsed(kind) && used[static_cast<std::size_t>(kind)];
+    }
     bool gimmickFlag(int flag) const;
 };
 

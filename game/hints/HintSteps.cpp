@@ -14,7 +14,8 @@ bool HintTerm::holds(const HintFlags& f) const {
 }
 
 bool HintStep::holds(const HintFlags& f) const {
-    return std::all_of(condition.begin(), condition.end(), [&](const HintTerm& t) { return t.holds(f); });
+    return std::all_of(condition.begin(), condition.end(),
+                       [&](const HintTerm& t) { return t.holds(f); });
 }
 
 const HintStep* HintSteps::current(const HintFlags& f) const {
@@ -33,7 +34,8 @@ Status readTerms(const json& row, const char* member, HintTerm::Kind kind, const
     if (!row.contains(member)) return {};
     const json& list = row[member];
     std::string here = at + "." + member;
-    if (!list.is_array()) return Error{here + ": expected a list of names, got " + jsonTypeName(list)};
+    if (!list.is_array())
+        return Error{here + ": expected a list of names, got " + jsonTypeName(list)};
     for (std::size_t i = 0; i < list.size(); ++i) {
         std::string ti = here + "[" + std::to_string(i) + "]";
         auto name = asString(list[i]);
@@ -42,22 +44,28 @@ Status readTerms(const json& row, const char* member, HintTerm::Kind kind, const
             auto v = flagEnum().find(*name);
             if (!v) return Error{ti + ": '" + *name + "' is not a member of savemanage.Flag"};
             if (!HintFlags::readsGimmick(*v))
-                return Error{ti + ": '" + *name + "' is not read by the hint path (image_menu to word_last_goukaku, stagesave2)"};
+                return Error{
+                    ti + ": '" + *name +
+                    "' is not read by the hint path (image_menu to word_last_goukaku, stagesave2)"};
             out.push_back({kind, *v});
         } else {
             auto v = itemTypeEnum().find(*name);
             if (!v) return Error{ti + ": '" + *name + "' is not a member of Item.Type"};
-            bool read = kind == HintTerm::Kind::Got ? HintFlags::readsGot(*v) : HintFlags::readsUsed(*v);
+            bool read = kind == HintTerm::Kind::Got ? HintFlags::readsGot(*v)
+                                                    : HintFlags::readsUsed(*v);
             if (!read)
                 return Error{ti + ": '" + *name + "' is not read by the hint path (" +
-                             (kind == HintTerm::Kind::Got ? "got: panda_ponpon to sumaho2" : "used: panda_ponpon to tama") + ")"};
+                             (kind == HintTerm::Kind::Got ? "got: panda_ponpon to sumaho2"
+                                                          : "used: panda_ponpon to tama") +
+                             ")"};
             out.push_back({kind, *v});
         }
     }
     return {};
 }
 
-Status readText(const json& row, const char* member, bool required, const std::string& at, std::string& out) {
+Status readText(const json& row, const char* member, bool required, const std::string& at,
+                std::string& out) {
     if (!row.contains(member)) {
         if (required) return Error{at + "." + member + ": missing"};
         return {};
@@ -89,8 +97,10 @@ Expected<HintSteps> readHintSteps(const json& asset, const std::string& where) {
         at += " (step " + std::to_string(*number) + ")";
         for (auto& item : row.items()) {
             const std::string& k = item.key();
-            static const char* known[] = {"step", "got", "used", "flags", "hint", "explanation", "answer", "picture", "note"};
-            if (std::none_of(std::begin(known), std::end(known), [&](const char* n) { return k == n; }))
+            static const char* known[] = {"step",        "got",    "used",    "flags", "hint",
+                                          "explanation", "answer", "picture", "note"};
+            if (std::none_of(std::begin(known), std::end(known),
+                             [&](const char* n) { return k == n; }))
                 return Error{at + ": unknown member '" + k + "'"};
         }
         if (*number < kFirstStep || *number > kLastStep)
@@ -101,23 +111,29 @@ Expected<HintSteps> readHintSteps(const json& asset, const std::string& where) {
 
         HintStep s;
         s.number = *number;
-        if (auto st = readTerms(row, "got", HintTerm::Kind::Got, at, s.condition); !st) return st.error();
-        if (auto st = readTerms(row, "used", HintTerm::Kind::Used, at, s.condition); !st) return st.error();
-        if (auto st = readTerms(row, "flags", HintTerm::Kind::Flag, at, s.condition); !st) return st.error();
+        if (auto st = readTerms(row, "got", HintTerm::Kind::Got, at, s.condition); !st)
+            return st.error();
+        if (auto st = readTerms(row, "used", HintTerm::Kind::Used, at, s.condition); !st)
+            return st.error();
+        if (auto st = readTerms(row, "flags", HintTerm::Kind::Flag, at, s.condition); !st)
+            return st.error();
         if (auto st = readText(row, "hint", true, at, s.hint); !st) return st.error();
         if (auto st = readText(row, "explanation", true, at, s.explanation); !st) return st.error();
         if (auto st = readText(row, "answer", false, at, s.answer); !st) return st.error();
         if (auto st = readText(row, "picture", false, at, s.picture); !st) return st.error();
-        if (!s.picture.empty() &&
-            std::none_of(kAnswerPictures.begin(), kAnswerPictures.end(), [&](const char* p) { return s.picture == p; }))
-            return Error{at + ".picture: '" + s.picture + "' is not one of the answer pictures (hinto1_sensu ... hinto1_kingyo)"};
+        if (!s.picture.empty() && std::none_of(kAnswerPictures.begin(), kAnswerPictures.end(),
+                                               [&](const char* p) { return s.picture == p; }))
+            return Error{at + ".picture: '" + s.picture +
+                         "' is not one of the answer pictures (hinto1_sensu ... hinto1_kingyo)"};
 
         bool last = i + 1 == rows.size();
         // Every walk must end on a step, and nothing may lie behind a step that always holds.
         if (last && !s.condition.empty())
-            return Error{at + ": the last step must have no condition, so that a step is always found"};
+            return Error{at +
+                         ": the last step must have no condition, so that a step is always found"};
         if (!last && s.condition.empty())
-            return Error{at + ": only the last step may have no condition; the steps after it could never be reached"};
+            return Error{at + ": only the last step may have no condition; the steps after it "
+                              "could never be reached"};
         table.steps.push_back(std::move(s));
     }
     return table;

@@ -24,7 +24,7 @@ struct HintTerm {
 };
 
 struct HintStep {
-    int number = 0;                 // 61 to 140; also the value of its step flag
+    int number = 0;                  // 61 to 140; also the value of its step flag
     std::vector<HintTerm> condition; // all must hold; empty: always
     std::string hint;
     std::string explanation;

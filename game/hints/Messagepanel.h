@@ -45,20 +45,20 @@ public:
     std::array<SceneObject*, kAnswerPictures.size()> pictures() const;
 
 private:
-  // The scene field HintSteps: the name of the hint path asset, read and kept.
-  Status readStepsField(const json& v, LoadContext& ctx);
-  json hintStepsName() const { return json(stepsName_); }
-  SceneObject* picture(const std::string& name) const;
+    // The scene field HintSteps: the name of the hint path asset, read and kept.
+    Status readStepsField(const json& v, LoadContext& ctx);
+    json hintStepsName() const { return json(stepsName_); }
+    SceneObject* picture(const std::string& name) const;
 
-  SceneObject* hintomenue = nullptr;
-  SceneObject* secondhinto = nullptr;
-  SceneObject* secondhinto2 = nullptr;
-  SceneObject* messageText = nullptr;
-  SceneObject* messageText2 = nullptr;
-  SceneObject* messageText3 = nullptr;
-  SceneObject* messageText4 = nullptr;
-  HintSteps steps_; // the scene field HintSteps: the hint path asset
-  std::string stepsName_;
+    SceneObject* hintomenue = nullptr;
+    SceneObject* secondhinto = nullptr;
+    SceneObject* secondhinto2 = nullptr;
+    SceneObject* messageText = nullptr;
+    SceneObject* messageText2 = nullptr;
+    SceneObject* messageText3 = nullptr;
+    SceneObject* messageText4 = nullptr;
+    HintSteps steps_; // the scene field HintSteps: the hint path asset
+    std::string stepsName_;
 };
 
 } // namespace bm::game

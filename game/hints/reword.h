@@ -9,7 +9,7 @@ public:
     static constexpr const char* kClass = "reword";
     static void bind(ClassBuilder<reword>& b);
 
-  protected:
+protected:
     const char* placementName() const override { return kClass; }
     const char* unitSetting() const override { return "ads.rewardedHintId"; }
     const char* panelOp() const override { return "ShowPanel"; }

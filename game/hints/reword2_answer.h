@@ -9,7 +9,7 @@ public:
     static constexpr const char* kClass = "reword2_answer";
     static void bind(ClassBuilder<reword2_answer>& b);
 
-  protected:
+protected:
     const char* placementName() const override { return kClass; }
     const char* unitSetting() const override { return "ads.rewardedAnswerId"; }
     const char* panelOp() const override { return "answerpanel"; }

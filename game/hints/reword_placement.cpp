@@ -41,9 +41,7 @@ void RewordPlacement::ShowReawrd() {
     }
 }
 
-void RewordPlacement::HandleUserEarnedReward() {
-    engine().callInstance("Messagepanel", panelOp());
-}
+void RewordPlacement::HandleUserEarnedReward() { engine().callInstance("Messagepanel", panelOp()); }
 
 void RewordPlacement::HandleRewardedAdFailedToShow() {
     engine().callInstance("Messagepanel", panelOp());

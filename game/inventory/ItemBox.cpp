@@ -99,7 +99,8 @@ std::optional<Item> ItemBox::GetSelectItem() {
 void ItemBox::SetShowSlot() { showSlot = selectSlot; }
 
 void ItemBox::Fusion(ItemType item0, ItemType item1, ItemType spawnItem) {
-    bool match = (CheckShowItem(item0) && CheckSelectItem(item1)) || (CheckShowItem(item1) && CheckSelectItem(item0));
+    bool match = (CheckShowItem(item0) && CheckSelectItem(item1)) ||
+                 (CheckShowItem(item1) && CheckSelectItem(item0));
     if (!match) return;
     UseSelectItem();
     UseShowItem();
@@ -161,8 +162,7 @@ Status ItemBox::readSlots(const json& v, LoadContext& ctx) {
 
 json ItemBox::slotPaths() const {
     json out = json::array();
-    for (Slot* s : slots)
-        out.push_back(s ? json(s->object().path()) : json(nullptr));
+    for (Slot* s : slots) out.push_back(s ? json(s->object().path()) : json(nullptr));
     return out;
 }
 

@@ -51,16 +51,16 @@ public:
     Slot* showSlot = nullptr;
 
 private:
-  // The scene fields slots, backpanel1-8, slotimage1-8 and sprite1-4; the selected item's name.
-  Status readSlots(const json& v, LoadContext& ctx);
-  json slotPaths() const;
-  Status readBackpanel(std::size_t i, const json& v, LoadContext& ctx);
-  Status readSlotimage(std::size_t i, const json& v, LoadContext& ctx);
-  Status readSprite(std::size_t i, const json& v, LoadContext& ctx);
-  json spriteName(std::size_t i) const { return json(sprite[i]); }
-  json selectedItemName();
-  void clearSlot(int index);
-  void removeByPicture(ItemType kind, const std::string& picture, bool logMatch);
+    // The scene fields slots, backpanel1-8, slotimage1-8 and sprite1-4; the selected item's name.
+    Status readSlots(const json& v, LoadContext& ctx);
+    json slotPaths() const;
+    Status readBackpanel(std::size_t i, const json& v, LoadContext& ctx);
+    Status readSlotimage(std::size_t i, const json& v, LoadContext& ctx);
+    Status readSprite(std::size_t i, const json& v, LoadContext& ctx);
+    json spriteName(std::size_t i) const { return json(sprite[i]); }
+    json selectedItemName();
+    void clearSlot(int index);
+    void removeByPicture(ItemType kind, const std::string& picture, bool logMatch);
 };
 
 } // namespace bm::game

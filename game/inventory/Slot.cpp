@@ -39,7 +39,9 @@ void Slot::OnSelect2() {
     show(buttonpanel);
 }
 
-std::string Slot::shownPicture() const { return image && image->image ? image->image->picture : ""; }
+std::string Slot::shownPicture() const {
+    return image && image->image ? image->image->picture : "";
+}
 
 void Slot::bind(ClassBuilder<Slot>& b) {
     b.op<&Slot::RemoveItem>()

@@ -32,7 +32,7 @@ public:
     SceneObject* image = nullptr; // the object whose image shows the item
     std::optional<Item> item;
 
-  private:
+private:
     // The scene field item: a slot starts empty; reported as the item's name.
     Status readItem(const json& v, LoadContext&);
     json itemName() const;

@@ -7,9 +7,7 @@
 
 namespace bm::game {
 
-void ZoomTapnomal::sound(int n) {
-    sound::effect(engine(), n);
-}
+void ZoomTapnomal::sound(int n) { sound::effect(engine(), n); }
 
 void ZoomTapnomal::onetap() {
     sound(3);

@@ -17,7 +17,8 @@ Expected<json> slots(Engine& e, const std::string&, const ObjectResolver&) {
     json list = json::array();
     for (Slot* s : box->slots) {
         json one = json::object();
-        one["item"] = s && s->item ? json(itemTypeEnum().nameOf(static_cast<int>(s->item->type))) : json(nullptr);
+        one["item"] = s && s->item ? json(itemTypeEnum().nameOf(static_cast<int>(s->item->type)))
+                                   : json(nullptr);
         one["selected"] = s && Behaviour::isShown(s->backpanel);
         list.push_back(std::move(one));
     }

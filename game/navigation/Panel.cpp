@@ -7,11 +7,12 @@
 namespace bm::game {
 
 const EnumDef& panelEnum() {
-    static const EnumDef def{"aPanelChanger.Panel", {
+    static const EnumDef def{"aPanelChanger.Panel",
+                             {
 #define BM_X(n) #n,
-                                                        BM_PANELS(BM_X)
+                                 BM_PANELS(BM_X)
 #undef BM_X
-                                                    }};
+                             }};
     return def;
 }
 
@@ -23,12 +24,12 @@ struct Wall {
     double x, y;
 };
 constexpr Wall kWalls[] = {
-    {P::Panel6, -6000, 0},     {P::Panel7, -6000, 1500},   {P::Panel71, -6000, 3000},
-    {P::Panel0, 0, 0},         {P::Panel1, -1000, 0},      {P::Panel2, -2000, 0},
-    {P::Panel3, -3000, 0},     {P::next0, 1000, 0},        {P::next1, 2000, 0},
-    {P::next2, 3000, 0},       {P::next3, 4000, 0},        {P::next6, 7000, 0},
-    {P::next7goal, 8000, 0},   {P::next72goal, 8000, 1500}, {P::next73goal, 8000, 3000},
-    {P::last0, 9000, 0},       {P::last1, 10000, 0},       {P::last2, 11000, 0},
+    {P::Panel6, -6000, 0},   {P::Panel7, -6000, 1500},    {P::Panel71, -6000, 3000},
+    {P::Panel0, 0, 0},       {P::Panel1, -1000, 0},       {P::Panel2, -2000, 0},
+    {P::Panel3, -3000, 0},   {P::next0, 1000, 0},         {P::next1, 2000, 0},
+    {P::next2, 3000, 0},     {P::next3, 4000, 0},         {P::next6, 7000, 0},
+    {P::next7goal, 8000, 0}, {P::next72goal, 8000, 1500}, {P::next73goal, 8000, 3000},
+    {P::last0, 9000, 0},     {P::last1, 10000, 0},        {P::last2, 11000, 0},
     {P::last3, 12000, 0},
 };
 
@@ -38,11 +39,11 @@ struct Column {
     double x;
 };
 constexpr Column kColumns[] = {
-    {P::Panel01, P::Panel020, 0},      {P::Panel11, P::Panel118, -1000},
-    {P::Panel21, P::Panel212, -2000},  {P::Panel31, P::Panel3998, -3000},
-    {P::next01, P::next017, 1000},     {P::next11, P::next195, 2000},
-    {P::next21, P::next296, 3000},     {P::next31, P::next398, 4000},
-    {P::last01, P::last09, 9000},      {P::last11, P::last15, 10000},
+    {P::Panel01, P::Panel020, 0},     {P::Panel11, P::Panel118, -1000},
+    {P::Panel21, P::Panel212, -2000}, {P::Panel31, P::Panel3998, -3000},
+    {P::next01, P::next017, 1000},    {P::next11, P::next195, 2000},
+    {P::next21, P::next296, 3000},    {P::next31, P::next398, 4000},
+    {P::last01, P::last09, 9000},     {P::last11, P::last15, 10000},
     {P::last31, P::last32, 12000},
 };
 

@@ -59,7 +59,14 @@ enum class Ring { First, Second, Last };
 std::optional<Panel> ringStep(Ring ring, Panel from, bool right);
 
 // What the back button does besides showing the view below.
-enum class BackExtra { None, ResetOS_panda, ResetOS_dora, ResetOS_kazari, ResetOS_kyonsypanda, HideTamaanim };
+enum class BackExtra {
+    None,
+    ResetOS_panda,
+    ResetOS_dora,
+    ResetOS_kazari,
+    ResetOS_kyonsypanda,
+    HideTamaanim
+};
 struct BackEntry {
     Panel to;
     BackExtra extra = BackExtra::None;

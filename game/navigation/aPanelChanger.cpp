@@ -11,7 +11,8 @@ namespace bm::game {
 void aPanelChanger::start() {
     if (auto* ads = engine().instance<GoogleMobileAdsDemoScript>()) ads->yobidasi();
     auto* store = engine().instance<savemanage>();
-    bool staged = store && (store->GetGimmickFlag(Flag::stagesave1) || store->GetGimmickFlag(Flag::stagesave2));
+    bool staged = store && (store->GetGimmickFlag(Flag::stagesave1) ||
+                            store->GetGimmickFlag(Flag::stagesave2));
     Show(staged ? Panel::Panel0 : Panel::Panel6);
 }
 
@@ -49,7 +50,9 @@ void aPanelChanger::OnBackButton() {
     case BackExtra::ResetOS_panda: engine().callInstance("OS_panda", "ResetInput"); break;
     case BackExtra::ResetOS_dora: engine().callInstance("OS_dora", "ResetInput"); break;
     case BackExtra::ResetOS_kazari: engine().callInstance("OS_kazari", "ResetInput"); break;
-    case BackExtra::ResetOS_kyonsypanda: engine().callInstance("OS_kyonsypanda", "ResetInput"); break;
+    case BackExtra::ResetOS_kyonsypanda:
+        engine().callInstance("OS_kyonsypanda", "ResetInput");
+        break;
     case BackExtra::HideTamaanim: hide(tamaanim); break;
     }
 }

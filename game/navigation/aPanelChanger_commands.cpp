@@ -86,7 +86,10 @@ std::vector<NavCommand> buildCommands() {
     for (const Run& r : kRuns)
         for (int n = r.first; n <= r.last; ++n)
             if (n != r.except)
-                out.push_back({r.command + std::to_string(n), panelNamed(r.view + std::to_string(n)), CommandStep::Show, {}});
+                out.push_back({r.command + std::to_string(n),
+                               panelNamed(r.view + std::to_string(n)),
+                               CommandStep::Show,
+                               {}});
     for (const Named& n : kNamed) out.push_back({n.command, panelNamed(n.view), n.step, n.flag});
     return out;
 }
@@ -157,8 +160,7 @@ void aPanelChanger::DelayMethod1() {
 void aPanelChanger::DelayMethod2() { hide(Fadeout5); }
 
 void bindNavigationCommands(ClassBuilder<aPanelChanger>& c) {
-    for (const NavCommand& cmd : navigationCommands())
-        c.op(cmd.name, &run, cmd);
+    for (const NavCommand& cmd : navigationCommands()) c.op(cmd.name, &run, cmd);
     c.op<&aPanelChanger::DelayMethod1>().op<&aPanelChanger::DelayMethod2>();
 }
 

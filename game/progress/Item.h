@@ -12,7 +12,8 @@ struct Item {
     std::string zoomPrefab; // the zoom view's template; empty in copies
 
     Item() = default;
-    Item(ItemType t, std::string s, std::string z) : type(t), sprite(std::move(s)), zoomPrefab(std::move(z)) {}
+    Item(ItemType t, std::string s, std::string z)
+        : type(t), sprite(std::move(s)), zoomPrefab(std::move(z)) {}
     // The copying constructor keeps kind and picture, not the zoom template.
     static Item copyOf(const Item& item) { return Item(item.type, item.sprite, ""); }
 };

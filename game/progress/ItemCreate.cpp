@@ -14,7 +14,8 @@ std::unique_ptr<SceneObject> ItemCreate::CreateZoomItem(ItemType itemType) const
     if (!i || i->zoomPrefab.empty()) return nullptr;
     auto tree = engine().buildTemplate(i->zoomPrefab);
     if (!tree) {
-        engine().log().line("zoom view of " + itemTypeEnum().nameOf(static_cast<int>(itemType)) + ": " + tree.error().message);
+        engine().log().line("zoom view of " + itemTypeEnum().nameOf(static_cast<int>(itemType)) +
+                            ": " + tree.error().message);
         return nullptr;
     }
     return std::move(*tree);
@@ -29,8 +30,8 @@ Status ItemCreate::readDataBase(const json& v, LoadContext& ctx) {
     if (!name) return Error{"expected the name of a data asset"};
     auto asset = ctx.asset(*name);
     if (!asset) return asset.error();
-    auto db =
-        readItemDataBase(*asset, *name, [&](const std::string& t) { return ctx.hasTemplate(t); });
+    auto db = readItemDataBase(*asset, *name,
+                               [&](const std::string& t) { return ctx.hasTemplate(t); });
     if (!db) return db.error();
     database = std::move(*db);
     databaseName = *name;

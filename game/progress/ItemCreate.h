@@ -26,7 +26,7 @@ public:
     ItemDataBase database; // the scene field ItemDataBase
     std::string databaseName;
 
-  private:
+private:
     // The scene field ItemDataBase: the name of the item asset, read and kept.
     Status readDataBase(const json& v, LoadContext& ctx);
     json dataBaseName() const { return json(databaseName); }

@@ -19,7 +19,8 @@ Expected<ItemDataBase> readItemDataBase(const json& asset, const std::string& wh
         const json& e = items[i];
         if (!e.is_object()) return Error{at + ": expected an object"};
         for (auto& [key, value] : e.items())
-            if (key != "type" && key != "sprite" && key != "zoomPrefab") return Error{at + ": unknown member '" + key + "'"};
+            if (key != "type" && key != "sprite" && key != "zoomPrefab")
+                return Error{at + ": unknown member '" + key + "'"};
         auto type = asString(e.value("type", json()));
         auto t = type ? itemTypeEnum().find(*type) : std::nullopt;
         if (!t) return Error{at + ".type: expected a member of Item.Type"};

@@ -3,11 +3,12 @@
 namespace bm::game {
 
 const EnumDef& itemTypeEnum() {
-    static const EnumDef def{"Item.Type", {
+    static const EnumDef def{"Item.Type",
+                             {
 #define BM_X(n) #n,
-                                              BM_ITEM_TYPES(BM_X)
+                                 BM_ITEM_TYPES(BM_X)
 #undef BM_X
-                                          }};
+                             }};
     return def;
 }
 

@@ -5,7 +5,8 @@
 namespace bm::game {
 
 namespace {
-template <std::size_t N> void append(std::string& out, const char* name, const std::array<bool, N>& a) {
+template <std::size_t N>
+void append(std::string& out, const char* name, const std::array<bool, N>& a) {
     out += '"';
     out += name;
     out += "\":[";

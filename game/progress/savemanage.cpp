@@ -5,12 +5,12 @@
 namespace bm::game {
 
 namespace {
-template <class A> bool inRange(const A& a, int i) { return i >= 0 && i < static_cast<int>(a.size()); }
+template <class A> bool inRange(const A& a, int i) {
+    return i >= 0 && i < static_cast<int>(a.size());
+}
 } // namespace
 
-void savemanage::awake() {
-    Load();
-}
+void savemanage::awake() { Load(); }
 
 void savemanage::Load() {
     saveData_ = SaveData{};
@@ -19,7 +19,8 @@ void savemanage::Load() {
     // A text that is not a record leaves the new record; the text stays until the next write,
     // and a copy of it is kept aside so that the write loses nothing.
     if (auto d = fromJson(*text)) saveData_ = *d;
-    else engine().store().keepAside(SAVE_KEY, *text);
+    else
+        engine().store().keepAside(SAVE_KEY, *text);
 }
 
 void savemanage::CreateNewData() {

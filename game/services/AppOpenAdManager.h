@@ -16,7 +16,7 @@ class Engine;
 namespace bm::game {
 
 class AppOpenAdManager {
-  public:
+public:
     static constexpr double kExpirySeconds = 4 * 3600;
 
     // The engine's one manager, made on first use.
@@ -36,7 +36,7 @@ class AppOpenAdManager {
     // Starts listening to the app's state (once; later calls change nothing).
     void listenToAppState();
 
-  private:
+private:
     void OnAppStateChanged(bool foreground);
     Engine& engine_;
     std::unique_ptr<Ad> loading_; // the request under way

@@ -12,7 +12,8 @@ void GoogleMobileAdsDemoScript::yobidasi() {
 void GoogleMobileAdsDemoScript::RequestBanner() {
     // A banner requested again replaces the one before; two never stack up.
     bannerView.reset();
-    bannerView = engine().ads().create(AdFormat::Banner, engine().settings().get("ads.bannerId"), kClass);
+    bannerView = engine().ads().create(AdFormat::Banner, engine().settings().get("ads.bannerId"),
+                                       kClass);
     Log& log = engine().log();
     AdEvents ev;
     ev.loaded = [&log] { log.line("HandleAdLoaded event received"); };
@@ -32,9 +33,7 @@ void GoogleMobileAdsDemoScript::Bleak() {
 }
 
 void GoogleMobileAdsDemoScript::bind(ClassBuilder<GoogleMobileAdsDemoScript>& b) {
-    b.singleton()
-        .op<&GoogleMobileAdsDemoScript::yobidasi>()
-        .op<&GoogleMobileAdsDemoScript::Bleak>();
+    b.singleton().op<&GoogleMobileAdsDemoScript::yobidasi>().op<&GoogleMobileAdsDemoScript::Bleak>();
 }
 
 } // namespace bm::game

@@ -18,7 +18,8 @@ void ReportBugs::start() {
                 break;
             }
     }
-    if (ReportText && !inputField) engine().log().line("ReportBugs: " + ReportText->path() + " has no text input field");
+    if (ReportText && !inputField)
+        engine().log().line("ReportBugs: " + ReportText->path() + " has no text input field");
 }
 
 void ReportBugs::Ontextup() { show(ReportConfirmation); }

@@ -13,7 +13,8 @@ void continueSavedGame(Engine& e) {
 
 void inter2::ShowINTER() {
     if (loaded()) interstitialAd->show();
-    else continueSavedGame(engine());
+    else
+        continueSavedGame(engine());
 }
 
 void inter2::HandleOnAdClosed() {

@@ -19,7 +19,8 @@ void AUDIO::effect(int n) {
     if (!src) return;
     const std::string& clip = sound[static_cast<std::size_t>(n - 1)];
     double scale = n == 8 ? 0.5 : 1.0;
-    engine().audio().playOneShot(src->sound->channel, clip, engine().clip(clip), scale, src->sound->volume);
+    engine().audio().playOneShot(src->sound->channel, clip, engine().clip(clip), scale,
+                                 src->sound->volume);
 }
 
 void AUDIO::bgmplay1() {
@@ -63,8 +64,9 @@ void AUDIO::bgmpStop() {
 
 void AUDIO::charSEstart() {
     if (charSE && charSE->sound)
-        engine().audio().play(charSE->sound->channel, charSE->sound->clip, engine().clip(charSE->sound->clip),
-                              charSE->sound->loop, charSE->sound->volume);
+        engine().audio().play(charSE->sound->channel, charSE->sound->clip,
+                              engine().clip(charSE->sound->clip), charSE->sound->loop,
+                              charSE->sound->volume);
 }
 
 void AUDIO::charSEstop() {

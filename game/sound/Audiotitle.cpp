@@ -11,7 +11,8 @@ void Audiotitle::effect(int n) {
     if (n < 1 || n > kEffects || !object().sound) return;
     const std::string& clip = sound[static_cast<std::size_t>(n - 1)];
     double scale = n >= 5 ? 0.3 : 1.0;
-    engine().audio().playOneShot(object().sound->channel, clip, engine().clip(clip), scale, object().sound->volume);
+    engine().audio().playOneShot(object().sound->channel, clip, engine().clip(clip), scale,
+                                 object().sound->volume);
 }
 
 void Audiotitle::StopClick() {

@@ -27,9 +27,7 @@ void MainSoundScript::stopVoice() {
     if (object().sound) engine().audio().stop(object().sound->channel);
 }
 
-void MainSoundScript::soundEffect2() {
-    sound::effect(engine(), 2);
-}
+void MainSoundScript::soundEffect2() { sound::effect(engine(), 2); }
 
 void MainSoundScript::Startonsei() {
     if (isShown(otonarubutton2)) {

@@ -27,9 +27,7 @@ void doraiba_set::OnThis() {
     hide(Close);
 }
 
-void doraiba_set::DelayMethod1() {
-    hide(Close2);
-}
+void doraiba_set::DelayMethod1() { hide(Close2); }
 
 void doraiba_set::DelayMethod2() {
     giveArrowsAndBar();

@@ -35,9 +35,7 @@ void huda_set::DelayMethod1() {
     sound::effect(engine(), 16);
 }
 
-void huda_set::DelayMethod2() {
-    hide(Close3);
-}
+void huda_set::DelayMethod2() { hide(Close3); }
 
 void huda_set::DelayMethod3() {
     giveArrowsAndBar();

@@ -32,13 +32,9 @@ void kyuusu_set::OnThis() {
     hide(Close);
 }
 
-void kyuusu_set::DelayMethod1() {
-    hide(Close2);
-}
+void kyuusu_set::DelayMethod1() { hide(Close2); }
 
-void kyuusu_set::DelayMethod2() {
-    hide(Close3);
-}
+void kyuusu_set::DelayMethod2() { hide(Close3); }
 
 void kyuusu_set::DelayMethod3() {
     sound::StopClick(engine());

@@ -37,17 +37,11 @@ void mabodouhu_set::DelayMethod1() {
     hide(Close2);
 }
 
-void mabodouhu_set::DelayMethod2() {
-    hide(Close3);
-}
+void mabodouhu_set::DelayMethod2() { hide(Close3); }
 
-void mabodouhu_set::DelayMethod3() {
-    hide(Close4);
-}
+void mabodouhu_set::DelayMethod3() { hide(Close4); }
 
-void mabodouhu_set::DelayMethod4() {
-    hide(Close5);
-}
+void mabodouhu_set::DelayMethod4() { hide(Close5); }
 
 void mabodouhu_set::DelayMethod5() {
     sound::StopClick(engine());

@@ -9,9 +9,7 @@ void mazyanhai_set::start() {
     if (used(kItem)) saveopen();
 }
 
-void mazyanhai_set::saveopen() {
-    hide(Close);
-}
+void mazyanhai_set::saveopen() { hide(Close); }
 
 void mazyanhai_set::OnThis() {
     if (!selected(kItem)) {

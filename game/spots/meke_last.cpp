@@ -8,12 +8,13 @@
 namespace bm::game {
 
 namespace {
-constexpr std::array<ItemType, 4> kIngredients{ItemType::hikiniku, ItemType::hidennotare, ItemType::touhu_cut,
-                                               ItemType::konegi};
+constexpr std::array<ItemType, 4> kIngredients{ItemType::hikiniku, ItemType::hidennotare,
+                                               ItemType::touhu_cut, ItemType::konegi};
 } // namespace
 
 void meke_last::start() {
-    for (SceneObject* o : {buttongard, tofuitem, hikinikuitem, hidennotareitem, konegiitem}) hide(o);
+    for (SceneObject* o : {buttongard, tofuitem, hikinikuitem, hidennotareitem, konegiitem})
+        hide(o);
     bool tofu = used(ItemType::touhu_cut);
     bool meat = used(ItemType::hikiniku);
     bool sauce = used(ItemType::hidennotare);

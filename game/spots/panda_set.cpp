@@ -26,7 +26,9 @@ void panda_set::showResults(ItemType kind) {
 }
 
 void panda_set::start() {
-    for (SceneObject* o : {pandaitem1, pandaitem2, pandaitem11, pandaitem22, pandaitem111, pandaitem222}) hide(o);
+    for (SceneObject* o :
+         {pandaitem1, pandaitem2, pandaitem11, pandaitem22, pandaitem111, pandaitem222})
+        hide(o);
     std::array<bool, 2> in{used(kItems[0]), used(kItems[1])};
     if (in[0] && in[1]) saveopen();
     for (std::size_t i = 0; i < kItems.size(); ++i)

@@ -32,9 +32,7 @@ void saigonohana_set::OnThis() {
     hide(Closeomake2);
 }
 
-void saigonohana_set::DelayMethod1() {
-    hide(Close2);
-}
+void saigonohana_set::DelayMethod1() { hide(Close2); }
 
 void saigonohana_set::DelayMethod2() {
     sound::effect(engine(), 24);

@@ -9,8 +9,8 @@ namespace bm::game {
 
 namespace {
 // The four panels in their order of checking.
-constexpr std::array<ItemType, 4> kItems{ItemType::sen_panel, ItemType::kyaku_panel, ItemType::ban_panel,
-                                         ItemType::rai_panel};
+constexpr std::array<ItemType, 4> kItems{ItemType::sen_panel, ItemType::kyaku_panel,
+                                         ItemType::ban_panel, ItemType::rai_panel};
 } // namespace
 
 void senkyakubanrai_set::showResults(std::size_t panel) {
@@ -25,8 +25,8 @@ void senkyakubanrai_set::hideAtari() {
 }
 
 void senkyakubanrai_set::start() {
-    for (SceneObject* o : {senkyakutem1, senkyakutem2, senkyakutem3, senkyakutem4, senkyakutem11, senkyakutem22,
-                           senkyakutem33, senkyakutem44})
+    for (SceneObject* o : {senkyakutem1, senkyakutem2, senkyakutem3, senkyakutem4, senkyakutem11,
+                           senkyakutem22, senkyakutem33, senkyakutem44})
         hide(o);
     std::array<bool, 4> in{};
     bool all = true;

@@ -29,9 +29,7 @@ void tyuugokunaihu_set::OnThis() {
     hide(Close);
 }
 
-void tyuugokunaihu_set::DelayMethod1() {
-    hide(Close2);
-}
+void tyuugokunaihu_set::DelayMethod1() { hide(Close2); }
 
 void tyuugokunaihu_set::DelayMethod2() {
     giveArrowsAndBar();

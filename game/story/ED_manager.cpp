@@ -7,8 +7,8 @@
 namespace bm::game {
 
 void ED_manager::start() {
-    for (SceneObject* o : {ENDimageanim1, ENDimageanim2, GOALwhite1, GOALwhite2, suukagetu, Fin, ENDING, ENDING2,
-                           ENDING3, ENDING4, ENDING5, bgm2})
+    for (SceneObject* o : {ENDimageanim1, ENDimageanim2, GOALwhite1, GOALwhite2, suukagetu, Fin,
+                           ENDING, ENDING2, ENDING3, ENDING4, ENDING5, bgm2})
         hide(o);
 }
 
@@ -133,8 +133,8 @@ void ED_manager::Skip_endinig() {
 
 void ED_manager::DelayMethod19() {
     sound::VolumeChange2(engine());
-    for (SceneObject* o : {ENDING, ENDING2, ENDING3, ENDING4, ENDING5, ENDimage1, ENDimage2, ENDimage3, ENDimage4,
-                           ENDimageanim1, ENDimageanim2})
+    for (SceneObject* o : {ENDING, ENDING2, ENDING3, ENDING4, ENDING5, ENDimage1, ENDimage2,
+                           ENDimage3, ENDimage4, ENDimageanim1, ENDimageanim2})
         hide(o);
     show(Fin);
 }
@@ -149,12 +149,14 @@ void ED_manager::bind(ClassBuilder<ED_manager>& b) {
         .op<&E::End_story4>()
         .op<&E::End_story5>()
         .op<&E::Skip_endinig>();
-    void (E::*steps[])() = {&E::DelayMethod1,  &E::DelayMethod2,  &E::DelayMethod3,  &E::DelayMethod4,
-                            &E::DelayMethod5,  &E::DelayMethod6,  &E::DelayMethod7,  &E::DelayMethod8,
-                            &E::DelayMethod9,  &E::DelayMethod10, &E::DelayMethod11, &E::DelayMethod12,
-                            &E::DelayMethod13, &E::DelayMethod14, &E::DelayMethod15, &E::DelayMethod16,
-                            &E::DelayMethod17, &E::DelayMethod18, &E::DelayMethod19};
-    for (std::size_t k = 0; k < std::size(steps); ++k) b.op("DelayMethod" + std::to_string(k + 1), steps[k]);
+    void (E::*steps[])() = {
+        &E::DelayMethod1,  &E::DelayMethod2,  &E::DelayMethod3,  &E::DelayMethod4,
+        &E::DelayMethod5,  &E::DelayMethod6,  &E::DelayMethod7,  &E::DelayMethod8,
+        &E::DelayMethod9,  &E::DelayMethod10, &E::DelayMethod11, &E::DelayMethod12,
+        &E::DelayMethod13, &E::DelayMethod14, &E::DelayMethod15, &E::DelayMethod16,
+        &E::DelayMethod17, &E::DelayMethod18, &E::DelayMethod19};
+    for (std::size_t k = 0; k < std::size(steps); ++k)
+        b.op("DelayMethod" + std::to_string(k + 1), steps[k]);
     b.field<&E::ENDimage1>()
         .field<&E::ENDimage2>()
         .field<&E::ENDimage3>()

@@ -8,9 +8,27 @@
 namespace bm::game {
 
 void EpisodeManager::start() {
-    for (SceneObject* o : {GOALimage3, STARTimage2, GOALanim_suuzitugo, GOALanim_fin, Fadeout, Fin, START,
-                           START2, START3, START4, START5, goalwhite, Buttongardcolor, musicContoroller,
-                           SlotPanel, ALLOWPanel, tyutoriaruStart, whitegoal2, tyutoriaruPanel, bgm2, bgm3,
+    for (SceneObject* o : {GOALimage3,
+                           STARTimage2,
+                           GOALanim_suuzitugo,
+                           GOALanim_fin,
+                           Fadeout,
+                           Fin,
+                           START,
+                           START2,
+                           START3,
+                           START4,
+                           START5,
+                           goalwhite,
+                           Buttongardcolor,
+                           musicContoroller,
+                           SlotPanel,
+                           ALLOWPanel,
+                           tyutoriaruStart,
+                           whitegoal2,
+                           tyutoriaruPanel,
+                           bgm2,
+                           bgm3,
                            Blackbord})
         hide(o);
     if (!story::playStarted(engine())) {
@@ -336,9 +354,10 @@ void EpisodeManager::Goalskip() {
 }
 
 void EpisodeManager::DelayMethod28() {
-    for (SceneObject* o : {GOALimage1, GOALimage2, GOALimage3, GOALimage4, GOALimage5, GOALimage6, GOALimage7,
-                           GOALimage8, GOALimage9, GOALimage10, GOAL1, GOAL2, GOAL3, GOAL4, GOAL5, GOAL6, GOAL7,
-                           GOAL8, GOAL9, GOALanim_suuzitugo})
+    for (SceneObject* o : {GOALimage1, GOALimage2, GOALimage3, GOALimage4, GOALimage5,
+                           GOALimage6, GOALimage7, GOALimage8, GOALimage9, GOALimage10,
+                           GOAL1,      GOAL2,      GOAL3,      GOAL4,      GOAL5,
+                           GOAL6,      GOAL7,      GOAL8,      GOAL9,      GOALanim_suuzitugo})
         hide(o);
     show(GOALanim_fin);
 }

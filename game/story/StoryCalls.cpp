@@ -12,7 +12,8 @@ void view(Engine& e, const char* command, Panel panel) {
     if (!nav) return;
     const OpInfo* op = nav->classInfo().findOp(command);
     if (op && op->arg == ArgKind::None) e.call(*nav, *op, OpArg::none());
-    else nav->Show(panel);
+    else
+        nav->Show(panel);
 }
 
 void setPlayStarted(Engine& e) {

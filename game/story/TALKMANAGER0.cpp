@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void TALKMANAGER0::bind(ClassBuilder<TALKMANAGER0>& b) {
-    bindTalkBox(b);
-}
+void TALKMANAGER0::bind(ClassBuilder<TALKMANAGER0>& b) { bindTalkBox(b); }
 
 } // namespace bm::game

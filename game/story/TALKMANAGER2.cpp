@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void TALKMANAGER2::bind(ClassBuilder<TALKMANAGER2>& b) {
-    bindTalkBox(b);
-}
+void TALKMANAGER2::bind(ClassBuilder<TALKMANAGER2>& b) { bindTalkBox(b); }
 
 } // namespace bm::game

@@ -9,7 +9,7 @@ public:
     static constexpr const char* kClass = "TALKMANAGER2";
     static void bind(ClassBuilder<TALKMANAGER2>& b);
 
-  protected:
+protected:
     bool hasTextSound() const override { return true; }
 };
 

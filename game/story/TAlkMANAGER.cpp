@@ -2,8 +2,6 @@
 
 namespace bm::game {
 
-void TAlkMANAGER::bind(ClassBuilder<TAlkMANAGER>& b) {
-    bindTalkBox(b);
-}
+void TAlkMANAGER::bind(ClassBuilder<TAlkMANAGER>& b) { bindTalkBox(b); }
 
 } // namespace bm::game

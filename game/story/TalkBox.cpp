@@ -11,7 +11,9 @@
 
 namespace bm::game {
 
-bool TalkBox::indexValid() const { return i >= 0 && static_cast<std::size_t>(i) < sentences.size(); }
+bool TalkBox::indexValid() const {
+    return i >= 0 && static_cast<std::size_t>(i) < sentences.size();
+}
 
 std::string TalkBox::labelText() const {
     return novelText && novelText->text ? novelText->text->text : std::string();
@@ -21,8 +23,8 @@ void TalkBox::start() {
     hide(animsankaku);
     if (!indexValid()) {
         engine().log().line(classInfo().name + " " + object().path() + ": sentence index " +
-                            std::to_string(i) + " is outside its " + std::to_string(sentences.size()) +
-                            " sentences");
+                            std::to_string(i) + " is outside its " +
+                            std::to_string(sentences.size()) + " sentences");
         return;
     }
     DisplaySentence();
@@ -37,7 +39,8 @@ void TalkBox::DisplaySentence() {
     startRoutine([this, pieces, next]() -> std::optional<double> {
         if (*next >= pieces->size()) return std::nullopt;
         const std::string& piece = (*pieces)[(*next)++];
-        if (!piece.empty() && novelText && novelText->text) novelText->setText(novelText->text->text + piece);
+        if (!piece.empty() && novelText && novelText->text)
+            novelText->setText(novelText->text->text + piece);
         return kUnitSeconds;
     });
 }
@@ -71,8 +74,11 @@ Status TalkBox::readSentences(const json& v, LoadContext&) {
     std::vector<std::string> out;
     for (std::size_t k = 0; k < v.size(); ++k) {
         auto s = asString(v[k]);
-        if (!s) return Error{"sentence " + std::to_string(k) + ": expected a string, got " + jsonTypeName(v[k])};
-        if (!typingPieces(*s)) return Error{"sentence " + std::to_string(k) + ": not valid UTF-8 text"};
+        if (!s)
+            return Error{"sentence " + std::to_string(k) + ": expected a string, got " +
+                         jsonTypeName(v[k])};
+        if (!typingPieces(*s))
+            return Error{"sentence " + std::to_string(k) + ": not valid UTF-8 text"};
         out.push_back(*s);
     }
     sentences = std::move(out);
@@ -81,8 +87,7 @@ Status TalkBox::readSentences(const json& v, LoadContext&) {
 
 json TalkBox::sentencesValue() const {
     json out = json::array();
-    for (auto& s : sentences)
-        out.push_back(s);
+    for (auto& s : sentences) out.push_back(s);
     return out;
 }
 

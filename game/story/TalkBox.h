@@ -36,7 +36,7 @@ public:
     Status readSentences(const json& v, LoadContext&);
     json sentencesValue() const;
 
-  protected:
+protected:
     // The text sound: TALKMANAGER2 starts it on next and stops it on a complete sentence.
     virtual bool hasTextSound() const { return false; }
 

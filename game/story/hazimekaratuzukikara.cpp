@@ -77,7 +77,9 @@ void hazimekaratuzukikara::Dateoffstart() {
     invoke("DelayMethod5", 6.0);
 }
 
-void hazimekaratuzukikara::LineButton() { engine().url().open(engine().settings().get("link.line")); }
+void hazimekaratuzukikara::LineButton() {
+    engine().url().open(engine().settings().get("link.line"));
+}
 
 void hazimekaratuzukikara::anothergameButton() {
     engine().url().open(engine().settings().get("link.otherGames"));

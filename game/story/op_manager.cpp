@@ -7,8 +7,8 @@
 namespace bm::game {
 
 void op_manager::start() {
-    for (SceneObject* o : {STARTimage1, STARTimage2, START, START2, SlotPanel, ALLOWPanel, tyutoriaruStart, bgm1,
-                           tyutoriarumenuingbutton})
+    for (SceneObject* o : {STARTimage1, STARTimage2, START, START2, SlotPanel, ALLOWPanel,
+                           tyutoriaruStart, bgm1, tyutoriarumenuingbutton})
         hide(o);
     if (!story::playStarted(engine())) {
         show(tyutoriaruPanel);

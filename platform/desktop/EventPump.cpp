@@ -21,8 +21,10 @@ std::string keyName(const SDL_Keysym& k) {
     case SDLK_m: return "m";
     default: break;
     }
-    if (k.sym >= SDLK_1 && k.sym <= SDLK_8) return std::string(1, static_cast<char>('1' + (k.sym - SDLK_1)));
-    if (k.sym >= SDLK_KP_1 && k.sym <= SDLK_KP_8) return std::string(1, static_cast<char>('1' + (k.sym - SDLK_KP_1)));
+    if (k.sym >= SDLK_1 && k.sym <= SDLK_8)
+        return std::string(1, static_cast<char>('1' + (k.sym - SDLK_1)));
+    if (k.sym >= SDLK_KP_1 && k.sym <= SDLK_KP_8)
+        return std::string(1, static_cast<char>('1' + (k.sym - SDLK_KP_1)));
     return "";
 }
 
@@ -33,13 +35,16 @@ void pumpEvents(Engine& engine, SDL_Window* win, const SdlRenderer& painter, Pum
         got = SDL_WaitEventTimeout(&ev, 16);
     } else {
         double due = engine.nextDueIn();
-        got = due < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, static_cast<int>(std::ceil(due * 1000)) + 1);
+        got = due < 0 ? SDL_WaitEvent(&ev)
+                      : SDL_WaitEventTimeout(&ev, static_cast<int>(std::ceil(due * 1000)) + 1);
     }
     while (got) {
         switch (ev.type) {
         case SDL_QUIT: st.running = false; break;
         case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED) st.redraw = true;
+            if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                ev.window.event == SDL_WINDOWEVENT_EXPOSED)
+                st.redraw = true;
             // A minimised window is the app in the background; restored, in the foreground.
             if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.setAppForeground(false);
             if (ev.window.event == SDL_WINDOWEVENT_RESTORED) engine.setAppForeground(true);
@@ -54,7 +59,8 @@ void pumpEvents(Engine& engine, SDL_Window* win, const SdlRenderer& painter, Pum
             int ww, wh;
             SDL_GetWindowSize(win, &ww, &wh);
             double x, y;
-            if (painter.toScreen(static_cast<int>(ev.tfinger.x * ww), static_cast<int>(ev.tfinger.y * wh), x, y))
+            if (painter.toScreen(static_cast<int>(ev.tfinger.x * ww),
+                                 static_cast<int>(ev.tfinger.y * wh), x, y))
                 engine.tap(x, y);
             break;
         }
@@ -71,7 +77,8 @@ void pumpEvents(Engine& engine, SDL_Window* win, const SdlRenderer& painter, Pum
                 SDL_SetWindowFullscreen(win, st.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
             } else if (ev.key.repeat == 0 && !SDL_IsTextInputActive()) {
                 // Each key taps the control it stands for (game/controls/KeyControls.h).
-                if (std::string k = keyName(ev.key.keysym); !k.empty()) bm::game::pressKey(engine, k);
+                if (std::string k = keyName(ev.key.keysym); !k.empty())
+                    bm::game::pressKey(engine, k);
             }
             break;
         default: break;

@@ -17,8 +17,10 @@ std::string match(const char* pattern, FcChar32 sample) {
     if (m) {
         FcChar8* f = nullptr;
         FcCharSet* cs = nullptr;
-        bool covers = FcPatternGetCharSet(m, FC_CHARSET, 0, &cs) == FcResultMatch && FcCharSetHasChar(cs, sample);
-        if (covers && FcPatternGetString(m, FC_FILE, 0, &f) == FcResultMatch) file = reinterpret_cast<char*>(f);
+        bool covers = FcPatternGetCharSet(m, FC_CHARSET, 0, &cs) == FcResultMatch &&
+                      FcCharSetHasChar(cs, sample);
+        if (covers && FcPatternGetString(m, FC_FILE, 0, &f) == FcResultMatch)
+            file = reinterpret_cast<char*>(f);
         FcPatternDestroy(m);
     }
     FcPatternDestroy(p);
@@ -29,7 +31,8 @@ std::string match(const char* pattern, FcChar32 sample) {
 Fonts findFonts() {
     Fonts fonts;
     if (!FcInit()) return fonts;
-    for (const char* name : {"Noto Sans CJK JP:lang=ja", "IPAGothic:lang=ja", "IPAexGothic:lang=ja", "sans-serif:lang=ja"}) {
+    for (const char* name : {"Noto Sans CJK JP:lang=ja", "IPAGothic:lang=ja", "IPAexGothic:lang=ja",
+                             "sans-serif:lang=ja"}) {
         fonts.text = match(name, 0x3042); // あ
         if (!fonts.text.empty()) break;
     }

@@ -53,7 +53,8 @@ void runMainLoop(Engine& engine, const DesktopWindow& window, const Fonts& fonts
         bool changed = engine.drawListChanged(seen);
         if (st.pointerX >= 0 && (changed || st.pointerMoved)) {
             double x, y;
-            bool over = painter.toScreen(st.pointerX, st.pointerY, x, y) && bm::game::clickable(engine, x, y);
+            bool over = painter.toScreen(st.pointerX, st.pointerY, x, y) &&
+                        bm::game::clickable(engine, x, y);
             if (over != handShown && arrow && hand) SDL_SetCursor(over ? hand : arrow);
             handShown = over;
             st.pointerMoved = false;

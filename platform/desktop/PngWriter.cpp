@@ -25,13 +25,15 @@ std::string writePng(SDL_Surface* surface, const std::string& path) {
         error = "the PNG encoder failed";
     } else {
         png_init_io(png, f);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(rgba->w), static_cast<png_uint_32>(rgba->h), 8,
-                     PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(rgba->w),
+                     static_cast<png_uint_32>(rgba->h), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_set_compression_level(png, 9);
         png_write_info(png, info);
         std::vector<png_bytep> rows(static_cast<std::size_t>(rgba->h));
         for (int y = 0; y < rgba->h; ++y)
-            rows[static_cast<std::size_t>(y)] = static_cast<png_bytep>(rgba->pixels) + y * rgba->pitch;
+            rows[static_cast<std::size_t>(y)] = static_cast<png_bytep>(rgba->pixels) +
+                                                y * rgba->pitch;
         png_write_image(png, rows.data());
         png_write_end(png, nullptr);
     }
@@ -39,7 +41,8 @@ std::string writePng(SDL_Surface* surface, const std::string& path) {
     bool closed = std::fclose(f) == 0;
     SDL_FreeSurface(rgba);
     if (error.empty() && !closed) error = "cannot write " + tmp;
-    if (error.empty() && std::rename(tmp.c_str(), path.c_str()) != 0) error = "cannot rename " + tmp + " to " + path;
+    if (error.empty() && std::rename(tmp.c_str(), path.c_str()) != 0)
+        error = "cannot rename " + tmp + " to " + path;
     if (!error.empty()) std::remove(tmp.c_str());
     return error;
 }

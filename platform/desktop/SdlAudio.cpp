@@ -38,8 +38,8 @@ namespace {
 int mixVolume(double v) { return static_cast<int>(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME); }
 } // namespace
 
-void SdlAudio::playOneShot(const std::string& channel, const std::string&, const AudioClip* clip, double scale,
-                           double volume) {
+void SdlAudio::playOneShot(const std::string& channel, const std::string&, const AudioClip* clip,
+                           double scale, double volume) {
     if (!open_) return;
     Mix_Chunk* c = chunkOf(clip);
     if (!c) return;
@@ -47,11 +47,13 @@ void SdlAudio::playOneShot(const std::string& channel, const std::string&, const
     if (ch < 0) return;
     Mix_Volume(ch, mixVolume(volume * scale));
     auto& list = owned_[channel];
-    list.erase(std::remove_if(list.begin(), list.end(), [](int x) { return !Mix_Playing(x); }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [](int x) { return !Mix_Playing(x); }),
+               list.end());
     list.push_back(ch);
 }
 
-void SdlAudio::play(const std::string& channel, const std::string&, const AudioClip* clip, bool loop, double volume) {
+void SdlAudio::play(const std::string& channel, const std::string&, const AudioClip* clip,
+                    bool loop, double volume) {
     if (!open_) return;
     stop(channel);
     Mix_Chunk* c = chunkOf(clip);

@@ -20,8 +20,8 @@ public:
     ~SdlAudio() override;
     void playOneShot(const std::string& channel, const std::string& clipName, const AudioClip* clip,
                      double volumeScale, double volume) override;
-    void play(const std::string& channel, const std::string& clipName, const AudioClip* clip, bool loop,
-              double volume) override;
+    void play(const std::string& channel, const std::string& clipName, const AudioClip* clip,
+              bool loop, double volume) override;
     void stop(const std::string& channel) override;
     void setVolume(const std::string& channel, double volume) override;
     void stopAll() override;

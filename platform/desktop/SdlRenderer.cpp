@@ -65,7 +65,9 @@ std::vector<std::pair<bool, std::string>> runs(const std::string& s) {
         char32_t c = b;
         if (n == 2) c = ((b & 0x1F) << 6) | (s[i + 1] & 0x3F);
         if (n == 3) c = ((b & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
-        if (n == 4) c = ((b & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
+        if (n == 4)
+            c = ((b & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) |
+                (s[i + 3] & 0x3F);
         bool e = isEmoji(c) || (c == 0xFE0F && !out.empty() && out.back().first);
         if (out.empty() || out.back().first != e) out.push_back({e, ""});
         out.back().second.append(s, i, n);
@@ -82,12 +84,14 @@ int SdlRenderer::measure(const std::string& s, int px) {
     for (auto& [emoji, run] : runs(s)) {
         TTF_Font* f = emoji && !fonts_.emoji.empty() ? font(fonts_.emoji, px) : main;
         int w = 0, h = 0;
-        if (f && TTF_SizeUTF8(f, run.c_str(), &w, &h) == 0) total += f == main || h <= 0 ? w : w * TTF_FontLineSkip(main) / h;
+        if (f && TTF_SizeUTF8(f, run.c_str(), &w, &h) == 0)
+            total += f == main || h <= 0 ? w : w * TTF_FontLineSkip(main) / h;
     }
     return total;
 }
 
-SdlRenderer::Text SdlRenderer::text(const std::vector<std::string>& lines, int px, SDL_Color c, int align) {
+SdlRenderer::Text SdlRenderer::text(const std::vector<std::string>& lines, int px, SDL_Color c,
+                                    int align) {
     Uint32 rgba = (Uint32(c.r) << 24) | (Uint32(c.g) << 16) | (Uint32(c.b) << 8) | c.a;
     std::string joined;
     for (auto& l : lines) joined += l + '\n';
@@ -110,7 +114,8 @@ SdlRenderer::Text SdlRenderer::text(const std::vector<std::string>& lines, int p
             if (!part) continue;
             if (f != main && part->h != h) {
                 // Bitmap emoji come at their own size: scale to the line.
-                SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, part->w * h / std::max(1, part->h), h, 32, SDL_PIXELFORMAT_ARGB8888);
+                SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(
+                    0, part->w * h / std::max(1, part->h), h, 32, SDL_PIXELFORMAT_ARGB8888);
                 SDL_BlitScaled(part, nullptr, scaled, nullptr);
                 SDL_FreeSurface(part);
                 part = scaled;
@@ -118,7 +123,8 @@ SdlRenderer::Text SdlRenderer::text(const std::vector<std::string>& lines, int p
             w += part->w;
             parts.push_back(part);
         }
-        SDL_Surface* ls = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), lineH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* ls = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), lineH, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(ls, nullptr, SDL_MapRGBA(ls->format, 0, 0, 0, 0));
         int x = 0;
         for (SDL_Surface* p : parts) {
@@ -133,7 +139,8 @@ SdlRenderer::Text SdlRenderer::text(const std::vector<std::string>& lines, int p
     int w = 0;
     for (auto* l : surfaces) w = std::max(w, l->w);
     int h = lineH * static_cast<int>(surfaces.size());
-    SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32,
+                                                      SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 0, 0, 0, 0));
     int y = 0;
     for (auto* l : surfaces) {
@@ -161,16 +168,19 @@ void SdlRenderer::drawText(const DrawList& list, const DrawItem& d) {
     double bx = ox_ + d.x * scale_, by = oy_ + d.y * scale_, bw = d.w * scale_, bh = d.h * scale_;
     // A label wraps at its break points and keeps its size; a picture's text is one line
     // shrunk to its box.
-    std::vector<std::string> lines =
-        d.fit ? std::vector<std::string>{std::string(list.shownText(d))}
-              : wrapLines(list.shownText(d), list.breaksOf(d), bw, [&](const std::string& s) { return measure(s, px); });
+    std::vector<std::string> lines = d.fit ? std::vector<std::string>{std::string(list.shownText(d))}
+                                           : wrapLines(list.shownText(d), list.breaksOf(d), bw,
+                                                       [&](const std::string& s) {
+                                                           return measure(s, px);
+                                                       });
     Text t = text(lines, px, c, align);
     if (!t.tex) return;
     SDL_SetTextureAlphaMod(t.tex, ch(d.color.a * d.opacity));
     double k = d.fit && t.w > bw && bw > 0 ? bw / t.w : 1.0;
     double w = t.w * k, h = t.h * k;
     double x = align < 0 ? bx : align > 0 ? bx + bw - w : bx + (bw - w) / 2;
-    SDL_FRect dst{static_cast<float>(x), static_cast<float>(by + (bh - h) / 2), static_cast<float>(w), static_cast<float>(h)};
+    SDL_FRect dst{static_cast<float>(x), static_cast<float>(by + (bh - h) / 2),
+                  static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyF(r_, t.tex, nullptr, &dst);
 }
 
@@ -178,7 +188,8 @@ void SdlRenderer::fillTriangles(const std::vector<float>& tri, SDL_Color c) {
     if (tri.size() < 6 || c.a == 0) return;
     std::vector<SDL_Vertex> v(tri.size() / 2);
     for (std::size_t i = 0; i < v.size(); ++i) {
-        v[i].position = SDL_FPoint{static_cast<float>(ox_ + tri[2 * i] * scale_), static_cast<float>(oy_ + tri[2 * i + 1] * scale_)};
+        v[i].position = SDL_FPoint{static_cast<float>(ox_ + tri[2 * i] * scale_),
+                                   static_cast<float>(oy_ + tri[2 * i + 1] * scale_)};
         v[i].color = c;
         v[i].tex_coord = SDL_FPoint{0, 0};
     }
@@ -192,7 +203,8 @@ void SdlRenderer::drawShape(const DrawList& list, const DrawItem& d) {
     auto px = static_cast<float>(scale_);
     std::vector<float> outline;
     if (d.kind == DrawItem::Kind::Rect)
-        outline = roundRectPoints(float(d.x), float(d.y), float(d.w), float(d.h), float(d.radius), px);
+        outline = roundRectPoints(float(d.x), float(d.y), float(d.w), float(d.h), float(d.radius),
+                                  px);
     else if (d.kind == DrawItem::Kind::Ellipse)
         outline = ellipsePoints(float(d.x), float(d.y), float(d.w), float(d.h), px);
     else
@@ -204,7 +216,8 @@ void SdlRenderer::drawShape(const DrawList& list, const DrawItem& d) {
             tri = fillPolygon(outline);
         } else {
             for (std::size_t i = 2; i + 3 < outline.size(); i += 2)
-                tri.insert(tri.end(), {outline[0], outline[1], outline[i], outline[i + 1], outline[i + 2], outline[i + 3]});
+                tri.insert(tri.end(), {outline[0], outline[1], outline[i], outline[i + 1],
+                                       outline[i + 2], outline[i + 3]});
         }
         fillTriangles(tri, c);
     }
@@ -223,7 +236,8 @@ void SdlRenderer::drawBackdrop(const SDL_Rect& screen) {
     SDL_RenderClear(r_);
     if (screen.x > 0 || screen.y > 0) {
         SDL_SetRenderDrawColor(r_, 217, 164, 65, 72);
-        const int step = std::max(20, static_cast<int>(39 * outH_ / 900.0)), line = std::max(2, step / 13);
+        const int step = std::max(20, static_cast<int>(39 * outH_ / 900.0)),
+                  line = std::max(2, step / 13);
         for (int k = -outH_; k < outW_ + outH_; k += step) {
             for (int t = 0; t < line; ++t) {
                 SDL_RenderDrawLine(r_, k + t, 0, k + t + outH_, outH_);
@@ -238,7 +252,8 @@ void SdlRenderer::drawBackdrop(const SDL_Rect& screen) {
 void SdlRenderer::draw(const DrawList& list) {
     layout();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_Rect screen{static_cast<int>(ox_), static_cast<int>(oy_), static_cast<int>(kScreenW * scale_ + 0.5),
+    SDL_Rect screen{static_cast<int>(ox_), static_cast<int>(oy_),
+                    static_cast<int>(kScreenW * scale_ + 0.5),
                     static_cast<int>(kScreenH * scale_ + 0.5)};
     drawBackdrop(screen);
     SDL_RenderSetClipRect(r_, &screen);
@@ -248,19 +263,22 @@ void SdlRenderer::draw(const DrawList& list) {
             d.kind == DrawItem::Kind::Polygon || d.kind == DrawItem::Kind::Polyline) {
             drawShape(list, d);
         } else if (d.kind == DrawItem::Kind::Image) {
-            SDL_FRect rc{static_cast<float>(ox_ + d.x * scale_), static_cast<float>(oy_ + d.y * scale_),
-                         static_cast<float>(d.w * scale_), static_cast<float>(d.h * scale_)};
+            SDL_FRect rc{static_cast<float>(ox_ + d.x * scale_),
+                         static_cast<float>(oy_ + d.y * scale_), static_cast<float>(d.w * scale_),
+                         static_cast<float>(d.h * scale_)};
             Uint8 a = ch(d.color.a * d.opacity);
             SDL_SetRenderDrawColor(r_, ch(d.color.r), ch(d.color.g), ch(d.color.b), a);
             SDL_RenderFillRectF(r_, &rc);
             if (d.picture.count > 0 && a > 0) {
                 // A named picture without its drawing yet: a darker outline marks its place.
-                SDL_SetRenderDrawColor(r_, ch(d.color.r * 0.6), ch(d.color.g * 0.6), ch(d.color.b * 0.6), a);
+                SDL_SetRenderDrawColor(r_, ch(d.color.r * 0.6), ch(d.color.g * 0.6),
+                                       ch(d.color.b * 0.6), a);
                 SDL_RenderDrawRectF(r_, &rc);
             }
         } else {
             if (d.kind == DrawItem::Kind::Input) {
-                SDL_FRect rc{static_cast<float>(ox_ + d.x * scale_), static_cast<float>(oy_ + d.y * scale_),
+                SDL_FRect rc{static_cast<float>(ox_ + d.x * scale_),
+                             static_cast<float>(oy_ + d.y * scale_),
                              static_cast<float>(d.w * scale_), static_cast<float>(d.h * scale_)};
                 SDL_SetRenderDrawColor(r_, 255, 255, 255, ch(d.opacity));
                 SDL_RenderFillRectF(r_, &rc);

@@ -48,9 +48,10 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
-    auto args = bm::native::parseCommandLine(argc, argv,
-                                             {{"--data"}, {"--settings"}, {"--content"}, {"--fullscreen", false}});
-    if (auto done = bm::native::answerCommonOptions(args, "brackenmoor", BM_VERSION, usage)) return *done;
+    auto args = bm::native::parseCommandLine(
+        argc, argv, {{"--data"}, {"--settings"}, {"--content"}, {"--fullscreen", false}});
+    if (auto done = bm::native::answerCommonOptions(args, "brackenmoor", BM_VERSION, usage))
+        return *done;
     std::string dataDir = args->value("--data").value_or(defaultDataDir());
     std::string contentDir = args->value("--content").value_or(BM_CONTENT_DIR);
     std::optional<std::string> settingsFile = args->value("--settings");
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
         std::cerr << "brackenmoor: " << game.error().message << "\n";
         return 1;
     }
-    if (!game->store->notice().empty()) std::cerr << "brackenmoor: " << game->store->notice() << "\n";
+    if (!game->store->notice().empty())
+        std::cerr << "brackenmoor: " << game->store->notice() << "\n";
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "brackenmoor: no display to open a window on (" << SDL_GetError() << ")\n";
@@ -69,7 +71,8 @@ int main(int argc, char** argv) {
     }
     bm::desktop::Fonts fonts = bm::desktop::findFonts();
     if (fonts.text.empty()) {
-        std::cerr << "brackenmoor: no font with Japanese characters was found; install fonts-noto-cjk or fonts-ipafont-gothic\n";
+        std::cerr << "brackenmoor: no font with Japanese characters was found; install "
+                     "fonts-noto-cjk or fonts-ipafont-gothic\n";
         SDL_Quit();
         return 4;
     }
@@ -112,7 +115,9 @@ int main(int argc, char** argv) {
     bm::desktop::runMainLoop(engine, *window, fonts, fullscreen, [&] { (*host)->events().take(); });
     bm::desktop::keepPlace(*window);
     bool saved = !game->store->writable() || game->store->flush();
-    if (!saved) std::cerr << "brackenmoor: the progress could not be saved: " << game->store->writeError() << "\n";
+    if (!saved)
+        std::cerr << "brackenmoor: the progress could not be saved: " << game->store->writeError()
+                  << "\n";
     bm::desktop::closeWindow(*window);
     TTF_Quit();
     SDL_Quit();

@@ -31,14 +31,18 @@ namespace {
 void seeWith(bm::ColourVision cvd, SDL_Surface* surface) {
     std::map<Uint32, Uint32> seen; // the screen has few distinct colours
     for (int y = 0; y < surface->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             Uint32 p = row[x];
             auto it = seen.find(p);
             if (it == seen.end()) {
-                bm::Color c{((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0, (p & 0xFF) / 255.0, 1};
+                bm::Color c{((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0,
+                            (p & 0xFF) / 255.0, 1};
                 bm::Color s = bm::seenWith(cvd, c);
-                auto ch = [](double v) { return static_cast<Uint32>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+                auto ch = [](double v) {
+                    return static_cast<Uint32>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+                };
                 it = seen.emplace(p, (p & 0xFF000000u) | (ch(s.r) << 16) | (ch(s.g) << 8) | ch(s.b)).first;
             }
             row[x] = it->second;
@@ -49,13 +53,13 @@ void seeWith(bm::ColourVision cvd, SDL_Surface* surface) {
 // "sheet FILE.png VIEW ...": each view shown in turn (through the driver's goto, with time
 // for its fade), drawn, and put at a quarter of its size into a grid of eight columns under
 // its name: the whole game at a glance.
-std::string contactSheet(bm::headless::HeadlessGame& game, bm::desktop::SdlRenderer& painter, SDL_Renderer* ren,
-                         SDL_Surface* screen, TTF_Font* font, const std::vector<std::string>& views,
-                         const std::string& file) {
+std::string contactSheet(bm::headless::HeadlessGame& game, bm::desktop::SdlRenderer& painter,
+                         SDL_Renderer* ren, SDL_Surface* screen, TTF_Font* font,
+                         const std::vector<std::string>& views, const std::string& file) {
     constexpr int kColumns = 8, kCellW = 250, kCellH = 375, kLabel = 36;
     int rows = static_cast<int>((views.size() + kColumns - 1) / kColumns);
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kColumns * kCellW, std::max(1, rows) * (kCellH + kLabel), 32,
-                                                        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
+        0, kColumns * kCellW, std::max(1, rows) * (kCellH + kLabel), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!sheet) return SDL_GetError();
     SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 40, 40, 40, 255));
     std::string err;
@@ -68,10 +72,13 @@ std::string contactSheet(bm::headless::HeadlessGame& game, bm::desktop::SdlRende
         game.handle("frames 90");
         painter.draw(game.engine().drawList());
         SDL_RenderPresent(ren);
-        int x = static_cast<int>(i % kColumns) * kCellW, y = static_cast<int>(i / kColumns) * (kCellH + kLabel);
+        int x = static_cast<int>(i % kColumns) * kCellW,
+            y = static_cast<int>(i / kColumns) * (kCellH + kLabel);
         SDL_Rect dst{x, y + kLabel, kCellW, kCellH};
         SDL_BlitScaled(screen, nullptr, sheet, &dst);
-        if (SDL_Surface* label = font ? TTF_RenderUTF8_Blended(font, views[i].c_str(), SDL_Color{255, 255, 255, 255}) : nullptr) {
+        if (SDL_Surface* label = font ? TTF_RenderUTF8_Blended(font, views[i].c_str(),
+                                                               SDL_Color{255, 255, 255, 255})
+                                      : nullptr) {
             SDL_Rect at{x + 8, y + (kLabel - label->h) / 2, label->w, label->h};
             SDL_BlitSurface(label, nullptr, sheet, &at);
             SDL_FreeSurface(label);
@@ -84,17 +91,23 @@ std::string contactSheet(bm::headless::HeadlessGame& game, bm::desktop::SdlRende
 
 void usage(std::ostream& out) {
     out << "usage: brackenmoor-shot [--content DIR] [--data DIR] [--settings FILE] [--scale K]\n"
-           "  Reads driver commands one a line on standard input; `shot FILE.png` writes the screen\n"
+           "  Reads driver commands one a line on standard input; `shot FILE.png` writes the "
+           "screen\n"
            "  (1000 x 1500 times K, default 1) as a PNG and answers the count of shapes drawn and\n"
-           "  the names of pictures drawn as stand-ins (not defined in the content). Without --data the store is a fresh\n"
-           "  temporary directory. `shot FILE.png --cvd protan|deutan|tritan` draws it as seen with\n"
-           "  that colour vision. `sheet FILE.png VIEW ...` draws the views into one contact sheet.\n";
+           "  the names of pictures drawn as stand-ins (not defined in the content). Without "
+           "--data the store is a fresh\n"
+           "  temporary directory. `shot FILE.png --cvd protan|deutan|tritan` draws it as seen "
+           "with\n"
+           "  that colour vision. `sheet FILE.png VIEW ...` draws the views into one contact "
+           "sheet.\n";
 }
 } // namespace
 
 int main(int argc, char** argv) {
-    auto args = bm::native::parseCommandLine(argc, argv, {{"--content"}, {"--data"}, {"--settings"}, {"--scale"}});
-    if (auto done = bm::native::answerCommonOptions(args, "brackenmoor-shot", BM_VERSION, usage)) return *done;
+    auto args = bm::native::parseCommandLine(
+        argc, argv, {{"--content"}, {"--data"}, {"--settings"}, {"--scale"}});
+    if (auto done = bm::native::answerCommonOptions(args, "brackenmoor-shot", BM_VERSION, usage))
+        return *done;
     std::string contentDir = args->value("--content").value_or(BM_CONTENT_DIR);
     std::string dataDir = args->value("--data").value_or("");
     std::optional<std::string> settingsFile = args->value("--settings");
@@ -106,7 +119,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::path tempData;
     if (dataDir.empty()) {
-        tempData = std::filesystem::temp_directory_path(ec) / ("brackenmoor-shot-" + std::to_string(::getpid()));
+        tempData = std::filesystem::temp_directory_path(ec) /
+                   ("brackenmoor-shot-" + std::to_string(::getpid()));
         std::filesystem::remove_all(tempData, ec);
         dataDir = tempData.string();
     }
@@ -125,7 +139,8 @@ int main(int argc, char** argv) {
         std::cerr << "brackenmoor-shot: no font with Japanese characters, or SDL would not start\n";
         return 4;
     }
-    int w = static_cast<int>(bm::kScreenW * scale + 0.5), h = static_cast<int>(bm::kScreenH * scale + 0.5);
+    int w = static_cast<int>(bm::kScreenW * scale + 0.5),
+        h = static_cast<int>(bm::kScreenH * scale + 0.5);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* ren = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!ren) {
@@ -137,7 +152,8 @@ int main(int argc, char** argv) {
         bm::desktop::SdlRenderer painter(ren, fonts);
         TTF_Font* labelFont = TTF_OpenFont(fonts.text.c_str(), 24);
         std::string line;
-        for (bm::protocol::LineRead r; (r = bm::protocol::readCommandLine(std::cin, line)) != bm::protocol::LineRead::End;) {
+        for (bm::protocol::LineRead r;
+             (r = bm::protocol::readCommandLine(std::cin, line)) != bm::protocol::LineRead::End;) {
             if (r == bm::protocol::LineRead::TooLong) {
                 std::cout << bm::protocol::tooLongAnswer() << '\n' << std::flush;
                 continue;
@@ -149,7 +165,9 @@ int main(int argc, char** argv) {
                 if (auto at = file.rfind(" --cvd "); at != std::string::npos) {
                     cvd = bm::colourVisionNamed(file.substr(at + 7));
                     if (!cvd) {
-                        std::cout << R"({"ok":false,"error":"shot: --cvd takes protan, deutan or tritan"})" << '\n' << std::flush;
+                        std::cout << R"({"ok":false,"error":"shot: --cvd takes protan, deutan or tritan"})"
+                                  << '\n'
+                                  << std::flush;
                         continue;
                     }
                     file = file.substr(0, at);
@@ -165,7 +183,8 @@ int main(int argc, char** argv) {
                 for (const bm::DrawItem& d : list.items) {
                     if (d.kind == bm::DrawItem::Kind::Image && d.picture.count > 0)
                         placeholders.push_back(std::string(list.picture(d)));
-                    else if (d.kind != bm::DrawItem::Kind::Image) ++shapes;
+                    else if (d.kind != bm::DrawItem::Kind::Image)
+                        ++shapes;
                 }
                 bm::json answer = bm::json::object();
                 answer["ok"] = err.empty();
@@ -187,7 +206,8 @@ int main(int argc, char** argv) {
                 words >> file;
                 while (words >> v) views.push_back(v);
                 std::string err = views.empty() ? "sheet: expected FILE.png VIEW ..."
-                                                : contactSheet(**headless, painter, ren, surface, labelFont, views, file);
+                                                : contactSheet(**headless, painter, ren, surface,
+                                                               labelFont, views, file);
                 bm::json answer = bm::json::object();
                 answer["ok"] = err.empty();
                 if (err.empty()) {

@@ -4,7 +4,8 @@
 
 namespace bm::headless {
 
-Expected<std::unique_ptr<HeadlessGame>> HeadlessGame::open(native::NativeGame& game, const std::string& version) {
+Expected<std::unique_ptr<HeadlessGame>> HeadlessGame::open(native::NativeGame& game,
+                                                           const std::string& version) {
     std::unique_ptr<HeadlessGame> h(new HeadlessGame());
     host::GameParts parts;
     parts.store = game.store.get();

@@ -14,7 +14,8 @@ namespace bm::headless {
 class HeadlessGame {
 public:
     // The error names what is wrong (the ad settings).
-    static Expected<std::unique_ptr<HeadlessGame>> open(native::NativeGame& game, const std::string& version);
+    static Expected<std::unique_ptr<HeadlessGame>> open(native::NativeGame& game,
+                                                        const std::string& version);
     std::string handle(const std::string& line) { return host_->handle(line); }
     bool quitRequested() const { return host_->quitRequested(); }
     Engine& engine() { return host_->engine(); }

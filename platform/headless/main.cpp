@@ -21,7 +21,8 @@ void usage(std::ostream& out) {
 
 int main(int argc, char** argv) {
     auto args = bm::native::parseCommandLine(argc, argv, {{"--data"}, {"--content"}, {"--settings"}});
-    if (auto done = bm::native::answerCommonOptions(args, "brackenmoor-driver", BM_VERSION, usage)) return *done;
+    if (auto done = bm::native::answerCommonOptions(args, "brackenmoor-driver", BM_VERSION, usage))
+        return *done;
     std::string dataDir = args->value("--data").value_or("");
     std::string contentDir = args->value("--content").value_or(BM_CONTENT_DIR);
     std::optional<std::string> settingsFile = args->value("--settings");
@@ -36,14 +37,16 @@ int main(int argc, char** argv) {
         std::cerr << "brackenmoor-driver: " << game.error().message << "\n";
         return 1;
     }
-    if (!game->store->notice().empty()) std::cerr << "brackenmoor-driver: " << game->store->notice() << "\n";
+    if (!game->store->notice().empty())
+        std::cerr << "brackenmoor-driver: " << game->store->notice() << "\n";
     auto headless = bm::headless::HeadlessGame::open(*game, BM_VERSION);
     if (!headless) {
         std::cerr << "brackenmoor-driver: " << headless.error().message << "\n";
         return 1;
     }
     std::string line;
-    for (bm::protocol::LineRead r; (r = bm::protocol::readCommandLine(std::cin, line)) != bm::protocol::LineRead::End;) {
+    for (bm::protocol::LineRead r;
+         (r = bm::protocol::readCommandLine(std::cin, line)) != bm::protocol::LineRead::End;) {
         if (r == bm::protocol::LineRead::TooLong) {
             std::cout << bm::protocol::tooLongAnswer() << '\n' << std::flush;
             continue;
@@ -54,7 +57,8 @@ int main(int argc, char** argv) {
     // As on leaving the app: whatever is in the store is written; a store that could not be
     // written is an error the caller hears of.
     if (game->store->writable() && !game->store->flush()) {
-        std::cerr << "brackenmoor-driver: the progress could not be saved: " << game->store->writeError() << "\n";
+        std::cerr << "brackenmoor-driver: the progress could not be saved: "
+                  << game->store->writeError() << "\n";
         return 5;
     }
     return 0;

@@ -22,8 +22,8 @@ Expected<std::unique_ptr<GameHost>> GameHost::load(const ContentSource& source, 
     return make(content, std::move(*c), std::move(parts));
 }
 
-Expected<std::unique_ptr<GameHost>>
-GameHost::make(const Content& content, std::unique_ptr<Content> owned, GameParts parts) {
+Expected<std::unique_ptr<GameHost>> GameHost::make(const Content& content,
+                                                   std::unique_ptr<Content> owned, GameParts parts) {
     if (!parts.settings) {
         auto s = Settings::load(content.settingsText(), content.settingsFile(), std::nullopt, "");
         if (!s) return Error{"settings: " + s.error().message};
@@ -36,8 +36,8 @@ GameHost::make(const Content& content, std::unique_ptr<Content> owned, GameParts
                                              *adConfig));
     // Everything the game does is noted, as the driver reports it.
     protocol::recordAdEvents(h->ads_, h->recording_.events);
-    EngineServices services =
-        h->recording_.services(parts.device, *parts.settings, std::move(parts.wallClock));
+    EngineServices services = h->recording_.services(parts.device, *parts.settings,
+                                                     std::move(parts.wallClock));
     services.ads = &h->ads_;
     const Registry& registry = parts.registry ? *parts.registry : game::classRegistry();
     h->engine_ = std::make_unique<Engine>(registry, h->content_, std::move(services));

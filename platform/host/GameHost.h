@@ -32,7 +32,7 @@ struct GameParts {
 };
 
 class GameHost {
-  public:
+public:
     // On content that outlives the host. The error names what is wrong ("settings: …",
     // "ads: …").
     static Expected<std::unique_ptr<GameHost>> open(const Content& content, GameParts parts);
@@ -53,9 +53,9 @@ class GameHost {
     // The store under the recording wrapper.
     KeyValueStore& store() { return store_; }
 
-  private:
-    static Expected<std::unique_ptr<GameHost>>
-    make(const Content& content, std::unique_ptr<Content> owned, GameParts parts);
+private:
+    static Expected<std::unique_ptr<GameHost>> make(const Content& content,
+                                                    std::unique_ptr<Content> owned, GameParts parts);
     GameHost(const Content& content, std::unique_ptr<Content> owned, KeyValueStore& store,
              const protocol::InnerServices& inner, const SimulatedAdConfig& ads);
     std::unique_ptr<Content> owned_;

@@ -4,7 +4,8 @@
 
 namespace bm::native {
 
-Expected<CommandLine> parseCommandLine(int argc, const char* const* argv, const std::vector<CommandLineOption>& options) {
+Expected<CommandLine> parseCommandLine(int argc, const char* const* argv,
+                                       const std::vector<CommandLineOption>& options) {
     CommandLine out;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

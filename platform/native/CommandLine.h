@@ -13,7 +13,7 @@
 namespace bm::native {
 
 struct CommandLineOption {
-    std::string name;   // "--data"
+    std::string name; // "--data"
     bool takesValue = true;
 };
 
@@ -29,7 +29,8 @@ struct CommandLine {
 };
 
 // An unknown option or a missing value is an error naming the option.
-Expected<CommandLine> parseCommandLine(int argc, const char* const* argv, const std::vector<CommandLineOption>& options);
+Expected<CommandLine> parseCommandLine(int argc, const char* const* argv,
+                                       const std::vector<CommandLineOption>& options);
 
 // What every program does first: on an error it says so with the usage (exit 2), for --help the
 // usage (exit 0), for --version its name and version (exit 0). Empty: go on.

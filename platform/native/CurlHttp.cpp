@@ -52,8 +52,10 @@ const Curl& curl() {
             return;
         }
         Curl c;
-        bool ok = symbol(lib, "curl_global_init", c.global_init) && symbol(lib, "curl_easy_init", c.easy_init) &&
-                  symbol(lib, "curl_easy_setopt", c.easy_setopt) && symbol(lib, "curl_easy_perform", c.easy_perform) &&
+        bool ok = symbol(lib, "curl_global_init", c.global_init) &&
+                  symbol(lib, "curl_easy_init", c.easy_init) &&
+                  symbol(lib, "curl_easy_setopt", c.easy_setopt) &&
+                  symbol(lib, "curl_easy_perform", c.easy_perform) &&
                   symbol(lib, "curl_easy_getinfo", c.easy_getinfo) &&
                   symbol(lib, "curl_easy_strerror", c.easy_strerror) &&
                   symbol(lib, "curl_easy_cleanup", c.easy_cleanup) &&
@@ -94,7 +96,8 @@ void run(CurlHttp::Shared& s) {
     }
     char errbuf[CURL_ERROR_SIZE] = {0};
     curl_slist* headers = nullptr;
-    for (auto& [k, v] : s.request.headers) headers = lib.slist_append(headers, (k + ": " + v).c_str());
+    for (auto& [k, v] : s.request.headers)
+        headers = lib.slist_append(headers, (k + ": " + v).c_str());
     lib.easy_setopt(curl, CURLOPT_URL, s.request.url.c_str());
     lib.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     lib.easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
@@ -102,7 +105,8 @@ void run(CurlHttp::Shared& s) {
     lib.easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     if (s.request.method == "POST") {
         lib.easy_setopt(curl, CURLOPT_POST, 1L);
-        lib.easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(s.request.body.size()));
+        lib.easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                        static_cast<curl_off_t>(s.request.body.size()));
         lib.easy_setopt(curl, CURLOPT_POSTFIELDS, s.request.body.data());
     }
     lib.easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);

@@ -14,7 +14,8 @@ FileRead FileOps::readRegular(const std::string& path, std::size_t limit) {
     int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) r.kind = FileRead::Kind::Missing;
-        else if (errno == ELOOP) r.kind = FileRead::Kind::NotRegular;
+        else if (errno == ELOOP)
+            r.kind = FileRead::Kind::NotRegular;
         else {
             r.kind = FileRead::Kind::Unreadable;
             r.error = std::strerror(errno);

@@ -24,7 +24,9 @@ bool makeDirs(FileOps& ops, const std::string& dir) {
     while (std::getline(ss, part, '/')) {
         if (part.empty()) continue;
         // The directory above, without its trailing slash ("/" and "." as they are).
-        std::string above = cur.empty() ? "." : cur.size() > 1 ? cur.substr(0, cur.size() - 1) : cur;
+        std::string above = cur.empty()      ? "."
+                            : cur.size() > 1 ? cur.substr(0, cur.size() - 1)
+                                             : cur;
         cur += part;
         if (!ops.isDirectory(cur)) {
             if (!ops.makeDirectory(cur) && errno != EEXIST) return false;
@@ -58,8 +60,10 @@ Expected<std::map<std::string, std::string>> decodeStore(const std::string& text
 }
 
 namespace {
-const char* kNotSavingSecondCopy = "このゲームは別のウィンドウでも開かれています。\nここでの進行状況は保存されません。";
-const char* kNotSavingUnreadable = "保存データを読み込めないため、\nここでの進行状況は保存されません。";
+const char* kNotSavingSecondCopy =
+    "このゲームは別のウィンドウでも開かれています。\nここでの進行状況は保存されません。";
+const char* kNotSavingUnreadable =
+    "保存データを読み込めないため、\nここでの進行状況は保存されません。";
 const char* kKeptAside = "保存データが壊れていたため、\n別のファイルに残して新しく始めました。";
 const char* kWriteFailed = "進行状況を保存できませんでした。\n次に進んだときにもう一度保存します。";
 } // namespace
@@ -71,18 +75,21 @@ Expected<std::unique_ptr<FileStore>> FileStore::open(const std::string& dir, Fil
         // Nowhere to write: play on without saving rather than refuse to start.
         s->saving_ = false;
         s->why_ = Why::Unreadable;
-        s->notice_ = "Cannot create the data directory " + dir + " (" + std::strerror(errno) + "); this copy will not save progress.";
+        s->notice_ = "Cannot create the data directory " + dir + " (" + std::strerror(errno) +
+                     "); this copy will not save progress.";
         return s;
     }
     std::string lockPath = dir + "/" + kLockName;
     int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         s->why_ = Why::Unreadable;
-        s->notice_ = "Cannot open " + lockPath + " (" + std::strerror(errno) + "); this copy will not save progress.";
+        s->notice_ = "Cannot open " + lockPath + " (" + std::strerror(errno) +
+                     "); this copy will not save progress.";
     } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         s->why_ = Why::SecondCopy;
-        s->notice_ = "Another copy of the game is running on " + dir + "; this copy will not save progress.";
+        s->notice_ = "Another copy of the game is running on " + dir +
+                     "; this copy will not save progress.";
     } else {
         s->lockFd_ = fd;
         // A temporary file left by an interrupted write is never the record.
@@ -105,12 +112,14 @@ Expected<std::unique_ptr<FileStore>> FileStore::open(const std::string& dir, Fil
         if (!s->writable()) break; // another copy owns the file: leave it to that one
         if (std::string kept = s->keepFileAside(); !kept.empty()) {
             s->why_ = Why::KeptAside;
-            s->notice_ = "The saved data in " + dir + " could not be read; it was kept as " + kept + ".";
+            s->notice_ = "The saved data in " + dir + " could not be read; it was kept as " + kept +
+                         ".";
         } else {
             s->saving_ = false;
             s->why_ = Why::Unreadable;
-            s->notice_ = "The saved data in " + dir + " could not be read and could not be kept aside (" +
-                         std::strerror(errno) + "); this copy will not save progress.";
+            s->notice_ = "The saved data in " + dir +
+                         " could not be read and could not be kept aside (" + std::strerror(errno) +
+                         "); this copy will not save progress.";
         }
         break;
     case FileRead::Kind::Unreadable:
@@ -118,7 +127,9 @@ Expected<std::unique_ptr<FileStore>> FileStore::open(const std::string& dir, Fil
         // Never written over: whatever it holds stays for the copy of the game that can read it.
         s->saving_ = false;
         if (s->why_ == Why::None) s->why_ = Why::Unreadable;
-        s->notice_ = file + (r.kind == FileRead::Kind::NotRegular ? " is not a regular file" : " cannot be read (" + r.error + ")") +
+        s->notice_ = file +
+                     (r.kind == FileRead::Kind::NotRegular ? " is not a regular file"
+                                                           : " cannot be read (" + r.error + ")") +
                      "; this copy will not save progress.";
         break;
     }
@@ -127,7 +138,9 @@ Expected<std::unique_ptr<FileStore>> FileStore::open(const std::string& dir, Fil
 
 namespace {
 // The k-th kept copy of a file: base, base.2 … base.9.
-std::string keptCopy(const std::string& base, int k) { return k == 1 ? base : base + "." + std::to_string(k); }
+std::string keptCopy(const std::string& base, int k) {
+    return k == 1 ? base : base + "." + std::to_string(k);
+}
 } // namespace
 
 std::string FileStore::keptName(const std::string& base) {

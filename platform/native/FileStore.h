@@ -20,13 +20,14 @@ public:
     static constexpr const char* kLockName = "store.lock";
 
     static constexpr std::size_t kMaxBytes = 1 << 20; // a larger file is kept aside unread
-    static constexpr int kKeptCopies = 9;              // store.json.bad, .bad.2 ... .bad.9
+    static constexpr int kKeptCopies = 9;             // store.json.bad, .bad.2 ... .bad.9
 
     // Opens (and creates) the directory, takes the lock, reads the file. A damaged or too
     // large file is kept aside (store.json.bad, then .bad.2 and on, no copy overwritten) and
     // the store starts empty. A file that cannot be read, or that is not a regular file, is
     // left untouched and the store never writes; so with a directory it cannot write in.
-    static Expected<std::unique_ptr<FileStore>> open(const std::string& dir, FileOps& ops = systemFileOps());
+    static Expected<std::unique_ptr<FileStore>> open(const std::string& dir,
+                                                     FileOps& ops = systemFileOps());
     ~FileStore() override;
 
     bool flush() override;

@@ -10,10 +10,10 @@ namespace bm::native {
 
 std::string languageNameOfLocale(const std::string& locale) {
     static const std::pair<const char*, const char*> names[] = {
-        {"ja", "Japanese"}, {"en", "English"}, {"zh", "Chinese"}, {"ko", "Korean"},
-        {"fr", "French"},   {"de", "German"},  {"es", "Spanish"}, {"it", "Italian"},
-        {"pt", "Portuguese"}, {"ru", "Russian"}, {"nl", "Dutch"}, {"sv", "Swedish"},
-        {"th", "Thai"},     {"vi", "Vietnamese"}, {"id", "Indonesian"}, {"ar", "Arabic"},
+        {"ja", "Japanese"},   {"en", "English"},    {"zh", "Chinese"},    {"ko", "Korean"},
+        {"fr", "French"},     {"de", "German"},     {"es", "Spanish"},    {"it", "Italian"},
+        {"pt", "Portuguese"}, {"ru", "Russian"},    {"nl", "Dutch"},      {"sv", "Swedish"},
+        {"th", "Thai"},       {"vi", "Vietnamese"}, {"id", "Indonesian"}, {"ar", "Arabic"},
     };
     std::string code = locale.substr(0, locale.find_first_of("_.@-"));
     for (auto& [c, n] : names)
@@ -27,7 +27,8 @@ std::string osReleasePrettyName(const std::string& text) {
     while (std::getline(in, line)) {
         if (line.rfind("PRETTY_NAME=", 0) != 0) continue;
         std::string v = line.substr(12);
-        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+            v = v.substr(1, v.size() - 2);
         return v;
     }
     return "";

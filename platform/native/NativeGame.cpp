@@ -17,8 +17,8 @@ Expected<NativeGame> openNativeGame(const std::string& contentDir, const std::st
         if (!text) return text.error();
         userSettings = *text;
     }
-    auto settings = Settings::load(g.content->settingsText(), g.content->settingsFile(), userSettings,
-                                   settingsFile.value_or(""));
+    auto settings = Settings::load(g.content->settingsText(), g.content->settingsFile(),
+                                   userSettings, settingsFile.value_or(""));
     if (!settings) return settings.error();
     // The settings' numbers are checked here, so that both programs stop on a bad one.
     if (auto ads = SimulatedAdConfig::fromSettings(*settings); !ads) return ads.error();

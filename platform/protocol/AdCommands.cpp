@@ -37,7 +37,8 @@ Expected<json> adsCommand(Engine& engine, const std::string& args) {
     auto* net = dynamic_cast<SimulatedAdNetwork*>(&engine.ads());
     if (!net) return Error{"ads: the advertising service is not the simulated network"};
     auto sp = args.find(' ');
-    std::string first = args.substr(0, sp), second = sp == std::string::npos ? "" : args.substr(sp + 1);
+    std::string first = args.substr(0, sp),
+                second = sp == std::string::npos ? "" : args.substr(sp + 1);
     json r = json::object();
     if (first == "state" && second.empty()) {
         json ads = json::array();
@@ -48,13 +49,15 @@ Expected<json> adsCommand(Engine& engine, const std::string& args) {
         r["banner"] = net->bannerShown();
         r["foreground"] = net->foreground();
         json modes = json::object();
-        for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
+        for (AdFormat f :
+             {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
             modes[adFormatName(f)] = modeName(net->mode(f));
         r["modes"] = modes;
         return r;
     }
     if (first == "reward" && second.empty()) {
-        if (!net->payReward()) return Error{"ads reward: no rewarded advertisement is showing with its reward unpaid"};
+        if (!net->payReward())
+            return Error{"ads reward: no rewarded advertisement is showing with its reward unpaid"};
         deliver(engine);
         return r;
     }
@@ -64,16 +67,22 @@ Expected<json> adsCommand(Engine& engine, const std::string& args) {
         return r;
     }
     auto f = adFormatFromName(first);
-    if (!f) return Error{"ads: expected banner, interstitial, rewarded, appopen, state, reward or close"};
+    if (!f)
+        return Error{
+            "ads: expected banner, interstitial, rewarded, appopen, state, reward or close"};
     if (second == "fill") net->setMode(*f, SimulatedAdNetwork::Mode::Fill);
-    else if (second == "nofill") net->setMode(*f, SimulatedAdNetwork::Mode::NoFill);
-    else if (second == "failshow") net->setMode(*f, SimulatedAdNetwork::Mode::FailShow);
-    else return Error{"ads " + first + ": expected fill, nofill or failshow"};
+    else if (second == "nofill")
+        net->setMode(*f, SimulatedAdNetwork::Mode::NoFill);
+    else if (second == "failshow")
+        net->setMode(*f, SimulatedAdNetwork::Mode::FailShow);
+    else
+        return Error{"ads " + first + ": expected fill, nofill or failshow"};
     return r;
 }
 
 Expected<json> appCommand(Engine& engine, const std::string& args) {
-    if (args != "background" && args != "foreground") return Error{"app: expected background or foreground"};
+    if (args != "background" && args != "foreground")
+        return Error{"app: expected background or foreground"};
     engine.setAppForeground(args == "foreground");
     deliver(engine);
     return json::object();

@@ -13,7 +13,9 @@ namespace {
 std::size_t indexOf(const std::string& digits) {
     std::size_t v = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-    return ec == std::errc() && end == digits.data() + digits.size() ? v : std::numeric_limits<std::size_t>::max();
+    return ec == std::errc() && end == digits.data() + digits.size()
+               ? v
+               : std::numeric_limits<std::size_t>::max();
 }
 
 std::string plain(const json& v) {
@@ -28,8 +30,10 @@ std::size_t targetEnd(const std::string& s) {
     int depth = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '[') ++depth;
-        else if (s[i] == ']') --depth;
-        else if (s[i] == '.' && depth == 0) return i;
+        else if (s[i] == ']')
+            --depth;
+        else if (s[i] == '.' && depth == 0)
+            return i;
     }
     return std::string::npos;
 }
@@ -49,15 +53,18 @@ Expected<Behaviour*> resolveTarget(Engine& engine, const std::string& target) {
         if (!engine.registry().find(cls)) return Error{"unknown class '" + cls + "'"};
         auto live = scene->liveOf(cls);
         std::size_t i = indexOf(k);
-        if (i >= live.size()) return Error{"no " + cls + "#" + k + ": " + std::to_string(live.size()) + " live"};
+        if (i >= live.size())
+            return Error{"no " + cls + "#" + k + ": " + std::to_string(live.size()) + " live"};
         return live[i];
     }
     if (bracket != std::string::npos) {
-        if (target.back() != ']') return Error{"bad target '" + target + "': expected Class[field=value]"};
+        if (target.back() != ']')
+            return Error{"bad target '" + target + "': expected Class[field=value]"};
         cls = target.substr(0, bracket);
         std::string inner = target.substr(bracket + 1, target.size() - bracket - 2);
         auto eq = inner.find('=');
-        if (eq == std::string::npos) return Error{"bad target '" + target + "': expected Class[field=value]"};
+        if (eq == std::string::npos)
+            return Error{"bad target '" + target + "': expected Class[field=value]"};
         std::string field = inner.substr(0, eq), value = inner.substr(eq + 1);
         const ClassInfo* info = engine.registry().find(cls);
         if (!info) return Error{"unknown class '" + cls + "'"};
@@ -100,11 +107,15 @@ Expected<SceneObject*> resolveObject(Engine& engine, const std::string& object) 
         field = field.substr(0, b);
     }
     const FieldInfo* f = (*t)->classInfo().findField(field);
-    if (!f || !f->namesObjects()) return Error{(*t)->classInfo().name + " has no object field '" + field + "'"};
+    if (!f || !f->namesObjects())
+        return Error{(*t)->classInfo().name + " has no object field '" + field + "'"};
     auto objs = f->objects(**t);
     if (objs.empty()) return Error{(*t)->classInfo().name + "." + field + " names no object"};
-    if (indexed && f->kind != FieldKind::ObjectList) return Error{(*t)->classInfo().name + "." + field + " is not a list"};
-    if (index >= objs.size()) return Error{(*t)->classInfo().name + "." + field + " has " + std::to_string(objs.size()) + " objects"};
+    if (indexed && f->kind != FieldKind::ObjectList)
+        return Error{(*t)->classInfo().name + "." + field + " is not a list"};
+    if (index >= objs.size())
+        return Error{(*t)->classInfo().name + "." + field + " has " + std::to_string(objs.size()) +
+                     " objects"};
     if (!objs[index]) return Error{(*t)->classInfo().name + "." + field + " is not set"};
     return objs[index];
 }

@@ -59,7 +59,9 @@ std::optional<long> parseInt(const std::string& s) {
     return v;
 }
 
-json colorJson(const Color& c) { return json::array({number(c.r), number(c.g), number(c.b), number(c.a)}); }
+json colorJson(const Color& c) {
+    return json::array({number(c.r), number(c.g), number(c.b), number(c.a)});
+}
 
 // The centre of an object on the reference screen (x right, y down).
 void screenCentre(const SceneObject& o, double& x, double& y) {
@@ -131,7 +133,8 @@ json DriverSession::dispatch(const std::string& cmd, const std::string& rest) {
     if (!engine_.scene()) return fail("no scene is loaded");
     auto& queries = game::driverQueries();
     if (auto it = queries.find(cmd); it != queries.end()) {
-        auto res = it->second(engine_, rest, [this](const std::string& s) { return resolveObject(engine_, s); });
+        auto res = it->second(engine_, rest,
+                              [this](const std::string& s) { return resolveObject(engine_, s); });
         if (!res) return fail(res.error().message);
         return okWith(*res);
     }
@@ -270,11 +273,12 @@ json DriverSession::pressCmd(const std::string& rest) {
                 }
             }
         }
-        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
+            stack.push_back(it->get());
     }
     if (!best)
-        return fail("no visible button is bound to " + op->target->classInfo().name + "." + op->op->name +
-                    (op->given ? " " + op->argText : ""));
+        return fail("no visible button is bound to " + op->target->classInfo().name + "." +
+                    op->op->name + (op->given ? " " + op->argText : ""));
     double x, y;
     screenCentre(*best, x, y);
     auto res = engine_.tap(x, y);
@@ -341,7 +345,8 @@ json DriverSession::settextCmd(const std::string& rest) {
 json DriverSession::labelText(const std::string& objName, const std::optional<std::string>& value) {
     auto o = resolveObject(engine_, objName);
     if (!o) return fail(o.error().message);
-    if (!(*o)->text && !(*o)->input) return fail((*o)->path() + " has no text label or input field");
+    if (!(*o)->text && !(*o)->input)
+        return fail((*o)->path() + " has no text label or input field");
     if (value) (*o)->setText(*value);
     json r = okay();
     r["text"] = (*o)->input ? (*o)->input->text : (*o)->text->text;
@@ -354,7 +359,8 @@ json DriverSession::imageAnswer(const std::string& rest, const char* member) {
     if (!(*o)->image) return fail((*o)->path() + " has no image");
     json r = okay();
     if (std::string(member) == "picture") r["picture"] = (*o)->image->picture;
-    else r["color"] = colorJson((*o)->image->color);
+    else
+        r["color"] = colorJson((*o)->image->color);
     return r;
 }
 
@@ -382,7 +388,8 @@ json DriverSession::getCmd(const std::string& rest) {
     } else if (f->namesObjects()) {
         json names = json::array();
         for (SceneObject* o : f->objects(**t)) names.push_back(o ? json(o->path()) : json(nullptr));
-        r["value"] = f->kind == FieldKind::Object ? (names.empty() ? json(nullptr) : names[0]) : names;
+        r["value"] = f->kind == FieldKind::Object ? (names.empty() ? json(nullptr) : names[0])
+                                                  : names;
     } else {
         return fail(field + " cannot be read");
     }

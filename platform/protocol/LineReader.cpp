@@ -28,7 +28,8 @@ LineRead readCommandLine(std::istream& in, std::string& line, std::size_t limit)
 }
 
 std::string tooLongAnswer(std::size_t limit) {
-    return R"({"ok":false,"error":"the command line is longer than )" + std::to_string(limit) + R"( bytes"})";
+    return R"({"ok":false,"error":"the command line is longer than )" + std::to_string(limit) +
+           R"( bytes"})";
 }
 
 } // namespace bm::protocol

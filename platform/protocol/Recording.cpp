@@ -43,7 +43,6 @@ int trailingNumber(const std::string& s) {
     int n = 0;
     auto [end, ec] = std::from_chars(s.data() + i, s.data() + s.size(), n);
     return ec == std::errc() && end == s.data() + s.size() ? n : 0; // too long a number is none
-
 }
 } // namespace
 
@@ -51,7 +50,8 @@ void RecordingAudio::playOneShot(const std::string& channel, const std::string& 
                                  const AudioClip* clip, double volumeScale, double volume) {
     json e = json::object();
     if (channel == "effects") e["type"] = "se";
-    else if (channel == "title") e["type"] = "title_se";
+    else if (channel == "title")
+        e["type"] = "title_se";
     else {
         e["type"] = "oneshot";
         e["source"] = channel;

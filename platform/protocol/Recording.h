@@ -63,7 +63,9 @@ class RecordingStore : public KeyValueStore {
 public:
     RecordingStore(EventLog& log, KeyValueStore& inner) : log_(log), inner_(inner) {}
     bool has(const std::string& key) const override { return inner_.has(key); }
-    std::optional<std::string> get(const std::string& key) const override { return inner_.get(key); }
+    std::optional<std::string> get(const std::string& key) const override {
+        return inner_.get(key);
+    }
     void set(const std::string& key, const std::string& value) override;
     void remove(const std::string& key) override;
     bool flush() override;
@@ -73,7 +75,9 @@ public:
     bool savingNoticeOnce() const override { return inner_.savingNoticeOnce(); }
     std::uint64_t savingNoticeVersion() const override { return inner_.savingNoticeVersion(); }
     std::string writeError() const override { return inner_.writeError(); }
-    bool keepAside(const std::string& key, const std::string& value) override { return inner_.keepAside(key, value); }
+    bool keepAside(const std::string& key, const std::string& value) override {
+        return inner_.keepAside(key, value);
+    }
     KeyValueStore& inner() { return inner_; }
 
 private:

@@ -20,7 +20,8 @@ void RecordingServices::attach(Engine& engine) {
     events.now = [&engine] { return engine.sceneTime(); };
 }
 
-void RecordingServices::recordSceneRequests(Engine& engine, std::function<void(const SceneRequest&)> first) {
+void RecordingServices::recordSceneRequests(Engine& engine,
+                                            std::function<void(const SceneRequest&)> first) {
     engine.onSceneRequest = [this, first = std::move(first)](const SceneRequest& r) {
         if (first) first(r);
         json e = json::object();

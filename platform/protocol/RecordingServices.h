@@ -22,17 +22,19 @@ class RecordingServices {
 public:
     // store: the real store under the recording wrapper.
     explicit RecordingServices(KeyValueStore& store, InnerServices inner = {})
-        : audio(events, inner.audio), log(events, inner.log), store(events, store), url(events, inner.url),
-          http(events, inner.http ? *inner.http : noHttp_) {}
+        : audio(events, inner.audio), log(events, inner.log), store(events, store),
+          url(events, inner.url), http(events, inner.http ? *inner.http : noHttp_) {}
     RecordingServices(const RecordingServices&) = delete;
     RecordingServices& operator=(const RecordingServices&) = delete;
 
     // The engine's services: these five, with the device, the settings and the clock given.
-    EngineServices services(const DeviceFacts& device, const Settings& settings, std::function<double()> wallClock);
+    EngineServices services(const DeviceFacts& device, const Settings& settings,
+                            std::function<double()> wallClock);
     // Once the engine is made: events carry its scene time.
     void attach(Engine& engine);
     // Scene loads the game asks for are noted as events too, after `first` (if set) has heard them.
-    void recordSceneRequests(Engine& engine, std::function<void(const SceneRequest&)> first = nullptr);
+    void recordSceneRequests(Engine& engine,
+                             std::function<void(const SceneRequest&)> first = nullptr);
 
 private:
     NoHttp noHttp_; // declared before the wrappers: `http` may wrap it

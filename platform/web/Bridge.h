@@ -8,8 +8,9 @@ extern "C" {
 // `count` items of web::kFrameStride numbers each (see WebCanvas.h), the UTF-8 bytes of the
 // texts, the break points of the labels (a label wraps only there; `fit`: a picture's text,
 // one line shrunk to its box) and the points x0 y0 x1 y1 ... of polygons and lines.
-void bm_js_draw_frame(const double* items, int count, const char* chars, int charCount, const std::uint32_t* breaks,
-                      int breakCount, const float* points, int pointCount);
+void bm_js_draw_frame(const double* items, int count, const char* chars, int charCount,
+                      const std::uint32_t* breaks, int breakCount, const float* points,
+                      int pointCount);
 // Store: the whole contents as a JSON object of strings, committed durably by the page.
 void bm_js_store_commit(const char* contents);
 // A stored value that could not be read, to keep outside the store's keys before any later commit.
@@ -31,5 +32,6 @@ void bm_js_screen_name(const char* text);
 // A requested scene waits for its files, still downloading: the page shows its loading bar.
 void bm_js_scene_waiting(const char* name);
 // HTTP: headers is a JSON list of [name, value]; the page answers through bm_http_done.
-void bm_js_http_send(int id, const char* method, const char* url, const char* headers, const char* body);
+void bm_js_http_send(int id, const char* method, const char* url, const char* headers,
+                     const char* body);
 }

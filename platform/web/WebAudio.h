@@ -11,8 +11,8 @@ class WebAudio : public AudioBackend {
 public:
     void playOneShot(const std::string& channel, const std::string& clipName, const AudioClip* clip,
                      double volumeScale, double volume) override;
-    void play(const std::string& channel, const std::string& clipName, const AudioClip* clip, bool loop,
-              double volume) override;
+    void play(const std::string& channel, const std::string& clipName, const AudioClip* clip,
+              bool loop, double volume) override;
     void stop(const std::string& channel) override;
     void setVolume(const std::string& channel, double volume) override;
     void stopAll() override;

@@ -49,14 +49,16 @@ void sendDrawList(const DrawList& list) {
     std::vector<double>& frame = frameBuffer();
     packFrame(list, frame);
     bm_js_draw_frame(frame.data(), static_cast<int>(list.items.size()), list.chars.data(),
-                     static_cast<int>(list.chars.size()), list.breaks.data(), static_cast<int>(list.breaks.size()),
-                     list.points.data(), static_cast<int>(list.points.size()));
+                     static_cast<int>(list.chars.size()), list.breaks.data(),
+                     static_cast<int>(list.breaks.size()), list.points.data(),
+                     static_cast<int>(list.points.size()));
 }
 
 SceneObject* inputAt(const DrawList& list, int id) {
     if (id == 0) return nullptr;
     for (const DrawItem& d : list.items)
-        if (d.kind == DrawItem::Kind::Input && inputId(d.object) == id) return const_cast<SceneObject*>(d.object);
+        if (d.kind == DrawItem::Kind::Input && inputId(d.object) == id)
+            return const_cast<SceneObject*>(d.object);
     return nullptr;
 }
 

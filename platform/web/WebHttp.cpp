@@ -24,7 +24,8 @@ std::unique_ptr<HttpCall> WebHttp::send(HttpRequest request) {
     json headers = json::array();
     for (auto& [k, v] : request.headers) headers.push_back(json::array({k, v}));
     bm_js_http_send(id, request.method.c_str(), request.url.c_str(),
-                    headers.dump(-1, ' ', false, json::error_handler_t::replace).c_str(), request.body.c_str());
+                    headers.dump(-1, ' ', false, json::error_handler_t::replace).c_str(),
+                    request.body.c_str());
     return std::make_unique<WebCall>(std::move(state));
 }
 

@@ -46,8 +46,8 @@ void bm_store_commit_failed() { app().store().commitFailed(); }
 void bm_store_clear() { app().store().takeOver(); }
 void bm_take_over() { app().takeOver(); }
 
-void bm_set_device(const char* model, const char* os, const char* version, const char* language, int android,
-                   int iphone) {
+void bm_set_device(const char* model, const char* os, const char* version, const char* language,
+                   int android, int iphone) {
     bm::DeviceFacts& d = app().device();
     d.model = model;
     d.operatingSystem = os;

@@ -42,6 +42,7 @@ TEST(Content, SoundClipsAreDistinctAndShort) {
         EXPECT_GT(it->second.samples.size(), 0u) << names[i];
         EXPECT_LE(it->second.seconds(), 5.0) << names[i];
         for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(clips.at(names[j]).samples == it->second.samples) << names[i] << " sounds like " << names[j];
+            EXPECT_FALSE(clips.at(names[j]).samples == it->second.samples)
+                << names[i] << " sounds like " << names[j];
     }
 }

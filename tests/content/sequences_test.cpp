@@ -19,14 +19,11 @@ void collect(const SceneObject& o, std::set<std::string>& out) {
         if (b.behaviour) out.insert(b.behaviour->classInfo().name + "." + b.opName);
     };
     if (o.button)
-        for (const Binding& b : o.button->bindings)
-            note(b);
+        for (const Binding& b : o.button->bindings) note(b);
     if (o.animator)
         for (const AnimState& s : o.animator->states)
-            for (const AnimEvent& e : s.events)
-                note(e.binding);
-    for (auto& c : o.children())
-        collect(*c, out);
+            for (const AnimEvent& e : s.events) note(e.binding);
+    for (auto& c : o.children()) collect(*c, out);
 }
 
 std::set<std::string> boundOperations() {

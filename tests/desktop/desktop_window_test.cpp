@@ -33,7 +33,8 @@ bool onPath(const std::string& tool) {
     return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& log) {
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+            const std::string& log) {
     pid_t pid = fork();
     if (pid == 0) {
         for (auto& e : env) putenv(const_cast<char*>(e.c_str()));
@@ -72,9 +73,12 @@ struct Bmp {
 
 bool readBmp(const std::string& path, Bmp& b) {
     std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
     if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return false;
-    auto u32 = [&](std::size_t o) { return d[o] | (d[o + 1] << 8) | (d[o + 2] << 16) | (d[o + 3] << 24); };
+    auto u32 = [&](std::size_t o) {
+        return d[o] | (d[o + 1] << 8) | (d[o + 2] << 16) | (d[o + 3] << 24);
+    };
     std::size_t off = static_cast<std::size_t>(u32(10));
     b.w = static_cast<int>(u32(18));
     int h = static_cast<int>(u32(22));
@@ -85,8 +89,9 @@ bool readBmp(const std::string& path, Bmp& b) {
     b.px.resize(stride * static_cast<std::size_t>(b.h));
     for (int y = 0; y < b.h; ++y) {
         int src = h < 0 ? y : b.h - 1 - y;
-        std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(off + stride * static_cast<std::size_t>(src)), stride,
-                    b.px.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(y)));
+        std::copy_n(
+            d.begin() + static_cast<std::ptrdiff_t>(off + stride * static_cast<std::size_t>(src)),
+            stride, b.px.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(y)));
     }
     return true;
 }
@@ -97,7 +102,10 @@ double shareDiffering(const Bmp& a, const Bmp& b) {
     if (a.w != b.w || a.h != b.h || a.px.size() != b.px.size()) return 1;
     std::size_t n = 0, total = a.px.size() / 4;
     for (std::size_t i = 0; i + 3 < a.px.size(); i += 4)
-        if (std::abs(a.px[i] - b.px[i]) + std::abs(a.px[i + 1] - b.px[i + 1]) + std::abs(a.px[i + 2] - b.px[i + 2]) > 24) ++n;
+        if (std::abs(a.px[i] - b.px[i]) + std::abs(a.px[i + 1] - b.px[i + 1]) +
+                std::abs(a.px[i + 2] - b.px[i + 2]) >
+            24)
+            ++n;
     return total ? static_cast<double>(n) / static_cast<double>(total) : 0;
 }
 
@@ -112,26 +120,33 @@ std::size_t coloursIn(const Bmp& b, std::size_t cap) {
 double shareOf(const Bmp& b, int r, int g, int bl) {
     std::size_t n = 0, total = b.px.size() / 4;
     for (std::size_t i = 0; i + 3 < b.px.size(); i += 4)
-        if (std::abs(b.px[i + 2] - r) < 8 && std::abs(b.px[i + 1] - g) < 8 && std::abs(b.px[i] - bl) < 8) ++n;
+        if (std::abs(b.px[i + 2] - r) < 8 && std::abs(b.px[i + 1] - g) < 8 &&
+            std::abs(b.px[i] - bl) < 8)
+            ++n;
     return total ? static_cast<double>(n) / static_cast<double>(total) : 0;
 }
 
-void sleepFor(double s) { std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(s * 1000))); }
+void sleepFor(double s) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(s * 1000)));
+}
 } // namespace
 
 TEST(DesktopWindow, TitleIdleThenIntoTheFirstRoom) {
-    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed (Debian's xvfb, xdotool)";
+    if (!onPath("Xvfb") || !onPath("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are needed (Debian's xvfb, xdotool)";
     fs::path work = fs::temp_directory_path() / ("bm-desktop-" + std::to_string(getpid()));
     fs::remove_all(work);
     fs::create_directories(work);
     fs::path artefacts = fs::path(BM_SOURCE_DIR) / "test-artifacts" / "desktop";
     fs::create_directories(artefacts);
     std::string display = ":" + std::to_string(90 + getpid() % 100);
-    pid_t x = spawn({"Xvfb", display, "-screen", "0", "900x1400x24", "-nolisten", "tcp"}, {}, (work / "xvfb.log").string());
+    pid_t x = spawn({"Xvfb", display, "-screen", "0", "900x1400x24", "-nolisten", "tcp"}, {},
+                    (work / "xvfb.log").string());
     sleepFor(1.5);
     std::string shot = (work / "window.bmp").string();
     pid_t game = spawn({BM_DESKTOP, "--data", (work / "data").string()},
-                       {"DISPLAY=" + display, "BM_SCREENSHOT=" + shot, "SDL_AUDIODRIVER=dummy"}, (work / "game.log").string());
+                       {"DISPLAY=" + display, "BM_SCREENSHOT=" + shot, "SDL_AUDIODRIVER=dummy"},
+                       (work / "game.log").string());
     // The title's first-run steps end at 6 s; from then on nothing moves.
     sleepFor(7);
     ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game stopped; see " << (work / "game.log");
@@ -146,7 +161,9 @@ TEST(DesktopWindow, TitleIdleThenIntoTheFirstRoom) {
     fs::copy_file(shot, artefacts / "title.bmp", fs::copy_options::overwrite_existing);
 
     // A click in the middle of the window is the tap-to-start.
-    std::string click = "DISPLAY=" + display + " xdotool search --sync --name Brackenmoor mousemove --window %1 300 700 click 1";
+    std::string click =
+        "DISPLAY=" + display +
+        " xdotool search --sync --name Brackenmoor mousemove --window %1 300 700 click 1";
     EXPECT_EQ(std::system(click.c_str()), 0);
     // The main scene takes a moment to load on a busy machine: wait for its first picture.
     Bmp room;
@@ -161,7 +178,8 @@ TEST(DesktopWindow, TitleIdleThenIntoTheFirstRoom) {
     std::ifstream store(work / "data" / "store.json");
     std::string text((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("SaveData"), std::string::npos) << text;
-    EXPECT_NE(text.find("true]"), std::string::npos) << "the fresh record ends with the tracking flag set";
+    EXPECT_NE(text.find("true]"), std::string::npos)
+        << "the fresh record ends with the tracking flag set";
 
     kill(game, SIGTERM);
     waitpid(game, nullptr, 0);
@@ -173,8 +191,9 @@ TEST(DesktopWindow, TitleIdleThenIntoTheFirstRoom) {
 namespace {
 // The window's place as xdotool reports it: "x y w h", or "" when there is no window.
 std::string windowPlace(const std::string& display) {
-    std::string cmd = "DISPLAY=" + display +
-                      " xdotool search --sync --name Brackenmoor getwindowgeometry --shell %1 2>/dev/null";
+    std::string cmd =
+        "DISPLAY=" + display +
+        " xdotool search --sync --name Brackenmoor getwindowgeometry --shell %1 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return "";
     std::string out;
@@ -183,7 +202,9 @@ std::string windowPlace(const std::string& display) {
     pclose(p);
     auto value = [&](const std::string& k) {
         auto at = out.find(k + "=");
-        return at == std::string::npos ? std::string("?") : out.substr(at + k.size() + 1, out.find('\n', at) - at - k.size() - 1);
+        return at == std::string::npos
+                   ? std::string("?")
+                   : out.substr(at + k.size() + 1, out.find('\n', at) - at - k.size() - 1);
     };
     return value("X") + " " + value("Y") + " " + value("WIDTH") + " " + value("HEIGHT");
 }
@@ -195,23 +216,27 @@ std::string fileText(const fs::path& p) {
 } // namespace
 
 TEST(DesktopWindow, OpensWhereItWasLeftAndKeepsItsNewPlace) {
-    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed (Debian's xvfb, xdotool)";
+    if (!onPath("Xvfb") || !onPath("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are needed (Debian's xvfb, xdotool)";
     fs::path work = fs::temp_directory_path() / ("bm-place-" + std::to_string(getpid()));
     fs::remove_all(work);
     fs::create_directories(work / "data");
     std::string display = ":" + std::to_string(190 + getpid() % 100);
-    pid_t x = spawn({"Xvfb", display, "-screen", "0", "1200x1000x24", "-nolisten", "tcp"}, {}, (work / "xvfb.log").string());
+    pid_t x = spawn({"Xvfb", display, "-screen", "0", "1200x1000x24", "-nolisten", "tcp"}, {},
+                    (work / "xvfb.log").string());
     sleepFor(1.5);
     { std::ofstream(work / "data" / "window.txt") << "60 40 420 630\n"; }
     auto run = [&] {
-        return spawn({BM_DESKTOP, "--data", (work / "data").string()}, {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"},
-                     (work / "game.log").string());
+        return spawn({BM_DESKTOP, "--data", (work / "data").string()},
+                     {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"}, (work / "game.log").string());
     };
     pid_t game = run();
     sleepFor(3);
     EXPECT_EQ(windowPlace(display), "60 40 420 630") << "opened where the file says";
     // Moved and resized, then closed: the file keeps the new place.
-    std::string move = "DISPLAY=" + display + " xdotool search --sync --name Brackenmoor windowmove %1 200 100 windowsize %1 500 750";
+    std::string move =
+        "DISPLAY=" + display +
+        " xdotool search --sync --name Brackenmoor windowmove %1 200 100 windowsize %1 500 750";
     EXPECT_EQ(std::system(move.c_str()), 0);
     sleepFor(1);
     kill(game, SIGTERM);
@@ -233,26 +258,30 @@ TEST(DesktopWindow, OpensWhereItWasLeftAndKeepsItsNewPlace) {
 // Keys reach the game as taps on their controls: into play by clicks, then M opens the menu
 // and Escape closes it again, back to the very same picture.
 TEST(DesktopWindow, KeysOpenAndCloseTheMenuAsTheirTapsDo) {
-    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed (Debian's xvfb, xdotool)";
+    if (!onPath("Xvfb") || !onPath("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are needed (Debian's xvfb, xdotool)";
     fs::path work = fs::temp_directory_path() / ("bm-keys-" + std::to_string(getpid()));
     fs::remove_all(work);
     fs::create_directories(work / "data");
     std::string display = ":" + std::to_string(290 + getpid() % 100);
-    pid_t x = spawn({"Xvfb", display, "-screen", "0", "1200x1000x24", "-nolisten", "tcp"}, {}, (work / "xvfb.log").string());
+    pid_t x = spawn({"Xvfb", display, "-screen", "0", "1200x1000x24", "-nolisten", "tcp"}, {},
+                    (work / "xvfb.log").string());
     sleepFor(1.5);
     // 600 x 900: the screen at 0.6 scale with no bars, so screen units map simply onto the window.
     { std::ofstream(work / "data" / "window.txt") << "0 0 600 900\n"; }
     std::string shot = (work / "window.bmp").string();
     pid_t game = spawn({BM_DESKTOP, "--data", (work / "data").string()},
-                       {"DISPLAY=" + display, "BM_SCREENSHOT=" + shot, "SDL_AUDIODRIVER=dummy"}, (work / "game.log").string());
+                       {"DISPLAY=" + display, "BM_SCREENSHOT=" + shot, "SDL_AUDIODRIVER=dummy"},
+                       (work / "game.log").string());
     const std::string xdo = "DISPLAY=" + display + " xdotool ";
     auto click = [&](int px, int py) {
-        std::string c = xdo + "search --sync --name Brackenmoor mousemove --window %1 " + std::to_string(px) + " " +
-                        std::to_string(py) + " click 1";
+        std::string c = xdo + "search --sync --name Brackenmoor mousemove --window %1 " +
+                        std::to_string(px) + " " + std::to_string(py) + " click 1";
         EXPECT_EQ(std::system(c.c_str()), 0);
     };
     sleepFor(3);
-    EXPECT_EQ(std::system((xdo + "search --sync --name Brackenmoor windowfocus --sync %1").c_str()), 0);
+    EXPECT_EQ(std::system((xdo + "search --sync --name Brackenmoor windowfocus --sync %1").c_str()),
+              0);
     click(300, 450); // tap to start
     sleepFor(5);
     click(300, 546); // the first-entry panel's skip (screen 500, 910)

@@ -60,7 +60,8 @@ protected:
 
     void SetUp() override {
         Probe::journal = &journal;
-        files.files["manifest.json"] = R"({"scenes": {"S": "s.json", "T": "t.json"}, "templates": ["templates.json"]})";
+        files.files["manifest.json"] =
+            R"({"scenes": {"S": "s.json", "T": "t.json"}, "templates": ["templates.json"]})";
         files.files["settings.json"] = "{}";
         files.files["templates.json"] = "{}";
     }
@@ -85,7 +86,9 @@ protected:
         for (int i = 0; i < n; ++i) engine->frame(1.0 / 60.0);
     }
     SceneObject* obj(const std::string& path) { return engine->scene()->findPath(path); }
-    Probe* probe(const std::string& path) { return static_cast<Probe*>(obj(path)->behaviour("Probe")); }
+    Probe* probe(const std::string& path) {
+        return static_cast<Probe*>(obj(path)->behaviour("Probe"));
+    }
 };
 
 inline std::vector<std::string>* Probe::journal = nullptr;

@@ -121,7 +121,8 @@ std::optional<std::string> DriverProcess::line(std::chrono::milliseconds timeout
     auto until = std::chrono::steady_clock::now() + timeout;
     while (taken_ >= lines_.size()) {
         if (out_ < 0) return std::nullopt;
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            until - std::chrono::steady_clock::now());
         if (left.count() <= 0) return std::nullopt;
         drain(static_cast<int>(left.count()));
     }

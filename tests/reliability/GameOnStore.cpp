@@ -7,14 +7,17 @@
 
 namespace bm::reliability {
 
-GameOnStore::GameOnStore(KeyValueStore& store, const ContentSource& source) : store_(store) { init(source); }
+GameOnStore::GameOnStore(KeyValueStore& store, const ContentSource& source) : store_(store) {
+    init(source);
+}
 
 GameOnStore::GameOnStore(KeyValueStore& store) : store_(store) {
     ownSource_ = std::make_unique<native::DirectoryContent>(test::contentDir());
     init(*ownSource_);
 }
 
-GameOnStore::GameOnStore(KeyValueStore& store, const DeviceFacts& device) : store_(store), device_(device) {
+GameOnStore::GameOnStore(KeyValueStore& store, const DeviceFacts& device)
+    : store_(store), device_(device) {
     ownSource_ = std::make_unique<native::DirectoryContent>(test::contentDir());
     init(*ownSource_);
 }

@@ -13,9 +13,7 @@ std::string parentOf(const std::string& path) {
 }
 } // namespace
 
-void PowerCutFiles::cutAfter(long operations) {
-    left_ = operations;
-}
+void PowerCutFiles::cutAfter(long operations) { left_ = operations; }
 
 bool PowerCutFiles::powered() {
     if (off_) return false;
@@ -35,18 +33,10 @@ void PowerCutFiles::apply(Disk& d, const Change& c) {
         bytes.replace(c.offset, c.bytes.size(), c.bytes);
         break;
     }
-    case Change::Kind::Truncate:
-        d.data[c.file].clear();
-        break;
-    case Change::Kind::Link:
-        d.names[c.name] = c.file;
-        break;
-    case Change::Kind::MakeDirectory:
-        d.dirs.insert(c.name);
-        break;
-    case Change::Kind::Unlink:
-        d.names.erase(c.name);
-        break;
+    case Change::Kind::Truncate: d.data[c.file].clear(); break;
+    case Change::Kind::Link: d.names[c.name] = c.file; break;
+    case Change::Kind::MakeDirectory: d.dirs.insert(c.name); break;
+    case Change::Kind::Unlink: d.names.erase(c.name); break;
     case Change::Kind::Rename:
         if (auto it = d.names.find(c.name); it != d.names.end()) {
             int f = it->second;
@@ -89,15 +79,13 @@ void PowerCutFiles::restart(std::mt19937& rng) {
     std::map<std::string, std::vector<const Change*>> dirChanges;
     std::vector<const Change*> writes;
     for (auto& c : pending_) {
-        if (c.isData())
-            writes.push_back(&c);
+        if (c.isData()) writes.push_back(&c);
         else
             dirChanges[parentOf(c.name)].push_back(&c);
     }
     for (auto& [dir, changes] : dirChanges) {
         std::size_t kept = std::uniform_int_distribution<std::size_t>(0, changes.size())(rng);
-        for (std::size_t i = 0; i < kept; ++i)
-            apply(platter_, *changes[i]);
+        for (std::size_t i = 0; i < kept; ++i) apply(platter_, *changes[i]);
         counts_.directoryChangesLost += static_cast<long>(changes.size() - kept);
     }
     // The files' writes: any of them, in any order, each lost, whole or torn.
@@ -125,8 +113,7 @@ void PowerCutFiles::restart(std::mt19937& rng) {
                 piece.offset = at;
                 piece.bytes = c->bytes.substr(at - c->offset, next - at);
                 if (sector == 2)
-                    for (char& ch : piece.bytes)
-                        ch = static_cast<char>(rng() & 0xff);
+                    for (char& ch : piece.bytes) ch = static_cast<char>(rng() & 0xff);
                 apply(platter_, piece);
             }
             at = next;
@@ -138,8 +125,7 @@ void PowerCutFiles::restart(std::mt19937& rng) {
     // A file no name leads to is gone for good.
     for (auto it = platter_.data.begin(); it != platter_.data.end();) {
         bool named = false;
-        for (auto& [name, file] : platter_.names)
-            named = named || file == it->first;
+        for (auto& [name, file] : platter_.names) named = named || file == it->first;
         it = named ? std::next(it) : platter_.data.erase(it);
     }
     now_ = platter_;
@@ -156,8 +142,7 @@ std::optional<std::string> PowerCutFiles::contents(const std::string& path) cons
 
 std::vector<std::string> PowerCutFiles::names() const {
     std::vector<std::string> out;
-    for (auto& [name, file] : now_.names)
-        out.push_back(name);
+    for (auto& [name, file] : now_.names) out.push_back(name);
     return out;
 }
 
@@ -183,9 +168,7 @@ bool PowerCutFiles::exists(const std::string& path) {
     return now_.names.count(path) > 0 || now_.dirs.count(path) > 0;
 }
 
-bool PowerCutFiles::isDirectory(const std::string& path) {
-    return now_.dirs.count(path) > 0;
-}
+bool PowerCutFiles::isDirectory(const std::string& path) { return now_.dirs.count(path) > 0; }
 
 bool PowerCutFiles::makeDirectory(const std::string& path) {
     if (!powered()) {
@@ -229,12 +212,8 @@ int PowerCutFiles::openForWrite(const std::string& path) {
 bool PowerCutFiles::writeAll(int fd, const char* data, std::size_t size) {
     auto it = open_.find(fd);
     if (!powered() || it == open_.end()) return false;
-    change({Change::Kind::Write,
-            it->second.file,
-            it->second.position,
-            std::string(data, size),
-            {},
-            {}});
+    change(
+        {Change::Kind::Write, it->second.file, it->second.position, std::string(data, size), {}, {}});
     it->second.position += size;
     return true;
 }
@@ -246,8 +225,7 @@ bool PowerCutFiles::flush(int fd) {
     int file = it->second.file;
     std::vector<Change> rest;
     for (auto& c : pending_) {
-        if (c.isData() && c.file == file)
-            apply(platter_, c);
+        if (c.isData() && c.file == file) apply(platter_, c);
         else
             rest.push_back(std::move(c));
     }
@@ -274,8 +252,7 @@ bool PowerCutFiles::flushDirectory(const std::string& dir) {
     for (auto& c : pending_) {
         bool here = !c.isData() && parentOf(c.name) == dir &&
                     (c.kind != Change::Kind::Rename || parentOf(c.to) == dir);
-        if (here)
-            apply(platter_, c);
+        if (here) apply(platter_, c);
         else
             rest.push_back(std::move(c));
     }

@@ -18,7 +18,7 @@
 namespace bm::reliability {
 
 class PowerCutFiles : public native::FileOps {
-  public:
+public:
     static constexpr std::size_t kSector = 512;
 
     // The power goes once this many more operations have run (each open, write, flush, close,
@@ -59,7 +59,7 @@ class PowerCutFiles : public native::FileOps {
     bool flushDirectory(const std::string& dir) override;
     void remove(const std::string& path) override;
 
-  private:
+private:
     struct Disk {
         std::map<std::string, int> names; // path -> file number
         std::map<int, std::string> data;  // file number -> bytes

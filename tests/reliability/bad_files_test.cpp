@@ -35,7 +35,8 @@ SaveData sampleRecord() {
 // `step`-th of them), as (description, text).
 void forEachDamage(const std::string& text, std::size_t step,
                    const std::function<void(const std::string&, const std::string&)>& f) {
-    for (std::size_t cut = 0; cut < text.size(); cut += step) f("cut at " + std::to_string(cut), text.substr(0, cut));
+    for (std::size_t cut = 0; cut < text.size(); cut += step)
+        f("cut at " + std::to_string(cut), text.substr(0, cut));
     for (std::size_t bit = 0; bit < text.size() * 8; bit += step) {
         std::string t = text;
         t[bit / 8] = static_cast<char>(t[bit / 8] ^ (1 << (bit % 8)));
@@ -43,7 +44,8 @@ void forEachDamage(const std::string& text, std::size_t step,
     }
 }
 
-template <std::size_t N> bool sameOrAllFalse(const std::array<bool, N>& got, const std::array<bool, N>& original) {
+template <std::size_t N>
+bool sameOrAllFalse(const std::array<bool, N>& got, const std::array<bool, N>& original) {
     return got == original || got == std::array<bool, N>{};
 }
 
@@ -77,7 +79,8 @@ TEST(BadStoredRecord, EveryCutAndEveryBitFlipReadsAsTheRulesSay) {
 TEST(BadStoredRecord, HandEditsLoadAsTheRulesSay) {
     auto arr = [](int n, int trueAt) {
         std::string s = "[";
-        for (int i = 0; i < n; ++i) s += std::string(i ? "," : "") + (i == trueAt ? "true" : "false");
+        for (int i = 0; i < n; ++i)
+            s += std::string(i ? "," : "") + (i == trueAt ? "true" : "false");
         return s + "]";
     };
     struct Row {
@@ -88,7 +91,8 @@ TEST(BadStoredRecord, HandEditsLoadAsTheRulesSay) {
     const std::vector<Row> rows = {
         {"escaped member name", "{\"\\u0067immick\":" + arr(160, 9) + "}", 9},
         {"only one member", "{\"gimmick\":" + arr(160, 9) + "}", 9},
-        {"duplicate member, last wins", "{\"gimmick\":" + arr(160, 1) + ",\"gimmick\":" + arr(160, 9) + "}", 9},
+        {"duplicate member, last wins",
+         "{\"gimmick\":" + arr(160, 1) + ",\"gimmick\":" + arr(160, 9) + "}", 9},
         {"spaces and tabs", "{ \"gimmick\" :\t" + arr(160, 9) + " }\n", 9},
         {"empty object", "{}", -1},
         {"very long array", "{\"gimmick\":" + arr(100000, 9) + "}", 9},
@@ -105,8 +109,12 @@ TEST(BadStoredRecord, HandEditsLoadAsTheRulesSay) {
         {"NUL inside", std::string("{\"gimmick\":[tr\0ue]}", 19), -2},
         {"UTF-16 text", std::string("\xFF\xFE{\0}\0", 6), -2},
         {"invalid UTF-8 in a name", "{\"\xC3\x28\":[]}", -2},
-        {"deep nesting in an extra member", "{\"x\":" + std::string(150, '[') + std::string(150, ']') + ",\"gimmick\":" + arr(160, 9) + "}", 9},
-        {"nesting past the limit", "{\"x\":" + std::string(5000, '[') + std::string(5000, ']') + "}", -2},
+        {"deep nesting in an extra member",
+         "{\"x\":" + std::string(150, '[') + std::string(150, ']') + ",\"gimmick\":" + arr(160, 9) +
+             "}",
+         9},
+        {"nesting past the limit",
+         "{\"x\":" + std::string(5000, '[') + std::string(5000, ']') + "}", -2},
     };
     test::TestGame g;
     for (auto& r : rows) {
@@ -133,7 +141,8 @@ TEST(BadStoredRecord, DamagedTextsThroughTheGameKeepTheTextUntilTheNextSetter) {
         g.ok("scene Title");
         json flags = g.ok("flags");
         auto expected = fromJson(t).value_or(SaveData{});
-        for (std::size_t i = 0; i < 160; ++i) ASSERT_EQ(flags["gimmick"][i].get<bool>(), expected.gimmick[i]) << what;
+        for (std::size_t i = 0; i < 160; ++i)
+            ASSERT_EQ(flags["gimmick"][i].get<bool>(), expected.gimmick[i]) << what;
         EXPECT_EQ(g.store().get("SaveData"), t) << what;
         g.ok("call savemanage SetGimmickFlag reigai_doremitap");
         auto back = fromJson(g.store().get("SaveData").value_or(""));
@@ -147,7 +156,8 @@ TEST(BadStoredRecord, DamagedTextsThroughTheGameKeepTheTextUntilTheNextSetter) {
 // The store's own file: damaged, it is either read or kept aside as store.json.bad, and the
 // store opens (empty) in both cases, saying so.
 TEST(BadStoreFile, DamagedStoreFilesOpenAndAreKeptAside) {
-    std::map<std::string, std::string> data{{"SaveData", toJson(sampleRecord())}, {"other", "x\ny 日本語"}};
+    std::map<std::string, std::string> data{{"SaveData", toJson(sampleRecord())},
+                                            {"other", "x\ny 日本語"}};
     const std::string text = native::encodeStore(data);
     std::vector<std::pair<std::string, std::string>> cases = {
         {"zero length", ""},
@@ -157,7 +167,9 @@ TEST(BadStoreFile, DamagedStoreFilesOpenAndAreKeptAside) {
         {"a value not a string", "{\"SaveData\": {\"getItems\": []}}"},
         {"deep nesting", std::string(100000, '{')},
     };
-    forEachDamage(text, longRuns() ? 1 : 37, [&](const std::string& what, const std::string& t) { cases.emplace_back(what, t); });
+    forEachDamage(text, longRuns() ? 1 : 37, [&](const std::string& what, const std::string& t) {
+        cases.emplace_back(what, t);
+    });
     ScratchDir dir("storefile");
     for (auto& [what, t] : cases) {
         fs::remove_all(dir.path());
@@ -171,7 +183,8 @@ TEST(BadStoreFile, DamagedStoreFilesOpenAndAreKeptAside) {
             EXPECT_TRUE((*s)->notice().empty()) << what;
         } else {
             EXPECT_TRUE((*s)->keys().empty()) << what;
-            EXPECT_EQ(readWholeFile(dir.file(std::string(native::FileStore::kFileName) + ".bad")), t) << what << ": kept for inspection";
+            EXPECT_EQ(readWholeFile(dir.file(std::string(native::FileStore::kFileName) + ".bad")), t)
+                << what << ": kept for inspection";
             EXPECT_NE((*s)->notice().find("could not be read"), std::string::npos) << what;
         }
     }
@@ -182,7 +195,8 @@ TEST(BadStoreFile, DamagedStoreFilesOpenAndAreKeptAside) {
 TEST(BadSettings, DamagedAndEditedSettingsFilesLoadOrNameTheFile) {
     auto defaultsText = readWholeFile(test::contentDir() + "/settings.json");
     ASSERT_TRUE(defaultsText);
-    const std::string user = "{\"link.line\": \"https://example.invalid/mine\", \"support.mail\": \"me@example.invalid\"}";
+    const std::string user = "{\"link.line\": \"https://example.invalid/mine\", \"support.mail\": "
+                             "\"me@example.invalid\"}";
     std::vector<std::pair<std::string, std::string>> cases = {
         {"zero length", ""},
         {"NUL bytes", std::string(64, '\0')},
@@ -194,24 +208,29 @@ TEST(BadSettings, DamagedAndEditedSettingsFilesLoadOrNameTheFile) {
         {"unknown key", "{\"link.lien\": \"x\"}"},
         {"deep nesting", std::string(100000, '[')},
     };
-    forEachDamage(user, longRuns() ? 1 : 3, [&](const std::string& what, const std::string& t) { cases.emplace_back(what, t); });
+    forEachDamage(user, longRuns() ? 1 : 3, [&](const std::string& what, const std::string& t) {
+        cases.emplace_back(what, t);
+    });
     auto defaults = Settings::load(*defaultsText, "settings.json", std::nullopt, "");
     ASSERT_TRUE(defaults);
     for (auto& [what, t] : cases) {
         auto s = Settings::load(*defaultsText, "settings.json", t, "my-settings.json");
         if (!s) {
-            EXPECT_NE(s.error().message.find("my-settings.json"), std::string::npos) << what << ": " << s.error().message;
+            EXPECT_NE(s.error().message.find("my-settings.json"), std::string::npos)
+                << what << ": " << s.error().message;
             continue;
         }
         EXPECT_EQ(s->values().size(), defaults->values().size()) << what;
     }
     // The defaults file damaged the same way: an error naming it, or settings.
-    forEachDamage(*defaultsText, longRuns() ? 1 : 13, [&](const std::string& what, const std::string& t) {
-        auto s = Settings::load(t, "settings.json", std::nullopt, "");
-        if (!s) {
-            EXPECT_NE(s.error().message.find("settings.json"), std::string::npos) << what << ": " << s.error().message;
-        }
-    });
+    forEachDamage(*defaultsText, longRuns() ? 1 : 13,
+                  [&](const std::string& what, const std::string& t) {
+                      auto s = Settings::load(t, "settings.json", std::nullopt, "");
+                      if (!s) {
+                          EXPECT_NE(s.error().message.find("settings.json"), std::string::npos)
+                              << what << ": " << s.error().message;
+                      }
+                  });
 }
 
 // A damaged or hand-edited scene file: loading the scene gives an error naming the file (or,
@@ -224,7 +243,8 @@ TEST(BadSceneFile, DamagedAndEditedSceneFilesGiveAClearError) {
         {"zero length", ""},
         {"NUL bytes", std::string(512, '\0')},
         {"byte-order mark", "\xEF\xBB\xBF" + *text},
-        {"CRLF", [&] {
+        {"CRLF",
+         [&] {
              std::string s;
              for (char c : *text) s += c == '\n' ? std::string("\r\n") : std::string(1, c);
              return s;
@@ -232,22 +252,29 @@ TEST(BadSceneFile, DamagedAndEditedSceneFilesGiveAClearError) {
         {"objects not a list", "{\"objects\": {}}"},
         {"rect of strings", "{\"objects\": [{\"name\": \"a\", \"rect\": [\"0\", 0, 1, 1]}]}"},
         {"rect too short", "{\"objects\": [{\"name\": \"a\", \"rect\": [0]}]}"},
-        {"unknown role class", "{\"objects\": [{\"name\": \"a\", \"roles\": {\"NoSuchClass\": {}}}]}"},
+        {"unknown role class",
+         "{\"objects\": [{\"name\": \"a\", \"roles\": {\"NoSuchClass\": {}}}]}"},
         {"unknown member", "{\"objects\": [{\"name\": \"a\", \"colour\": 1}]}"},
-        {"reference to nothing", "{\"objects\": [{\"name\": \"a\", \"button\": [{\"target\": \"#nothing\", \"op\": \"x\"}]}]}"},
+        {"reference to nothing", "{\"objects\": [{\"name\": \"a\", \"button\": [{\"target\": "
+                                 "\"#nothing\", \"op\": \"x\"}]}]}"},
         {"children not a list", "{\"objects\": [{\"name\": \"a\", \"children\": 5}]}"},
         {"include of a missing file", "{\"objects\": [{\"include\": \"scenes/none.json\"}]}"},
-        {"include of itself", "{\"objects\": [{\"include\": \"scenes/Title.json\"}, {\"include\": \"scenes/Title.json\"}]}"},
+        {"include of itself", "{\"objects\": [{\"include\": \"scenes/Title.json\"}, {\"include\": "
+                              "\"scenes/Title.json\"}]}"},
         {"include outside the content", "{\"objects\": [{\"include\": \"../../etc/passwd\"}]}"},
         {"deep nesting", std::string(100000, '[')},
-        {"deep children", [] {
+        {"deep children",
+         [] {
              std::string s = "{\"objects\": [";
-             for (int i = 0; i < 150; ++i) s += "{\"name\": \"n" + std::to_string(i) + "\", \"children\": [";
+             for (int i = 0; i < 150; ++i)
+                 s += "{\"name\": \"n" + std::to_string(i) + "\", \"children\": [";
              for (int i = 0; i < 150; ++i) s += "]}";
              return s + "]}";
          }()},
     };
-    forEachDamage(*text, longRuns() ? 1 : 97, [&](const std::string& what, const std::string& t) { cases.emplace_back(what, t); });
+    forEachDamage(*text, longRuns() ? 1 : 97, [&](const std::string& what, const std::string& t) {
+        cases.emplace_back(what, t);
+    });
     // A scene file is read once per process, the first time its scene loads: a game per case.
     int refused = 0, loaded = 0;
     for (auto& [what, t] : cases) {
@@ -276,16 +303,24 @@ TEST(BadSceneFile, DamagedAndEditedSceneFilesGiveAClearError) {
 // with the chain's place (it used to expand until the depth limit, doubling at every level).
 TEST(BadSceneFile, IncludeCyclesAreRefusedNamingTheFile) {
     OverlayContent source(test::contentDir());
-    const std::string twice = "{\"objects\": [{\"name\": \"a\", \"include\": \"scenes/loop.json\"}, {\"name\": \"b\", \"include\": \"scenes/loop.json\"}]}";
-    source.replaced["scenes/Title.json"] = "{\"objects\": [{\"name\": \"top\", \"include\": \"scenes/loop.json\"}]}";
-    source.replaced["scenes/loop.json"] = "{\"objects\": [{\"name\": \"x\", \"include\": \"scenes/other.json\"}]}";
+    const std::string twice =
+        "{\"objects\": [{\"name\": \"a\", \"include\": \"scenes/loop.json\"}, {\"name\": \"b\", "
+        "\"include\": \"scenes/loop.json\"}]}";
+    source.replaced["scenes/Title.json"] =
+        "{\"objects\": [{\"name\": \"top\", \"include\": \"scenes/loop.json\"}]}";
+    source.replaced["scenes/loop.json"] =
+        "{\"objects\": [{\"name\": \"x\", \"include\": \"scenes/other.json\"}]}";
     source.replaced["scenes/other.json"] = twice;
     MemoryStore store;
     GameOnStore g(store, source);
     json r = g.cmd("scene Title");
     EXPECT_EQ(r.value("ok", true), false);
-    EXPECT_EQ(r.value("error", ""), "scenes/other.json: a: include: scenes/loop.json includes itself");
-    source.replaced["scenes/Title.json"] = "{\"objects\": [{\"name\": \"top\", \"include\": \"scenes/none.json\"}]}";
+    EXPECT_EQ(r.value("error", ""),
+              "scenes/other.json: a: include: scenes/loop.json includes itself");
+    source.replaced["scenes/Title.json"] =
+        "{\"objects\": [{\"name\": \"top\", \"include\": \"scenes/none.json\"}]}";
     r = g.cmd("scene Title");
-    EXPECT_NE(r.value("error", "").find("scenes/Title.json: top: include: scenes/none.json"), std::string::npos) << r.dump();
+    EXPECT_NE(r.value("error", "").find("scenes/Title.json: top: include: scenes/none.json"),
+              std::string::npos)
+        << r.dump();
 }

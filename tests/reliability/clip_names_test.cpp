@@ -71,8 +71,7 @@ TEST_P(ClipNames, TheValidatorAndTheGameAgree) {
     o.screens = false;
     validate::Problems problems = validate::validateContent(o);
     std::string listed;
-    for (auto& p : problems.all())
-        listed += "\n  " + validate::formatProblem(p);
+    for (auto& p : problems.all()) listed += "\n  " + validate::formatProblem(p);
 
     native::DirectoryContent source(dir.string());
     test::TestGame g(source);
@@ -102,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ClipNames,
                                            ClipCase{"se99999999999999999999", false, 0}),
                          [](const auto& info) {
                              const ClipCase& c = info.param;
-                             return (c.defined ? std::string("Defined")
-                                               : std::string("Undefined")) +
+                             return (c.defined ? std::string("Defined") : std::string("Undefined")) +
                                     std::to_string(c.name.size()) + "Chars" +
                                     std::to_string(info.index);
                          });

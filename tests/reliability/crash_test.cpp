@@ -66,11 +66,15 @@ std::string randomSetter(std::mt19937& rng, SaveData& model) {
 void runLane(unsigned seed, int kills, std::chrono::steady_clock::time_point deadline,
              const std::string& root, Lane& lane) {
     std::mt19937 rng(seed);
-    auto fail = [&](const std::string& what) { lane.failures.push_back("seed " + std::to_string(seed) + ", kill " + std::to_string(lane.kills) + ": " + what); };
+    auto fail = [&](const std::string& what) {
+        lane.failures.push_back("seed " + std::to_string(seed) + ", kill " +
+                                std::to_string(lane.kills) + ": " + what);
+    };
     std::string dir;
     SaveData model;
     std::optional<std::string> onDisk; // the record the directory holds, as the model knows it
-    for (int k = 0; k < kills && std::chrono::steady_clock::now() < deadline && lane.failures.empty(); ++k) {
+    for (int k = 0;
+         k < kills && std::chrono::steady_clock::now() < deadline && lane.failures.empty(); ++k) {
         if (k % 40 == 0) {
             // Now and then a fresh directory, so that records keep changing.
             dir = root + "/d" + std::to_string(k);
@@ -86,10 +90,12 @@ void runLane(unsigned seed, int kills, std::chrono::steady_clock::time_point dea
         records.push_back(onDisk.value_or(""));
         std::size_t answersBefore = 0;
         if (killEarly) {
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(rng)));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(rng)));
         } else {
             auto first = p.line(std::chrono::seconds(30));
-            if (!first || *first != R"({"ok":true})") return fail("scene Title: " + first.value_or("no answer") + " " + p.errorText());
+            if (!first || *first != R"({"ok":true})")
+                return fail("scene Title: " + first.value_or("no answer") + " " + p.errorText());
             if (fs::exists(dir + "/" + native::FileStore::kTempName))
                 return fail("a stale temporary file survived the start");
             p.send("flags\n");
@@ -99,10 +105,14 @@ void runLane(unsigned seed, int kills, std::chrono::steady_clock::time_point dea
             if (!parsed) return fail("flags: " + parsed.error().message);
             SaveData mem;
             for (int i = 0; i < kItemTypeCount; ++i) {
-                mem.getItems[static_cast<std::size_t>(i)] = (*parsed)["getItems"][static_cast<std::size_t>(i)].get<bool>();
-                mem.useItem[static_cast<std::size_t>(i)] = (*parsed)["useItem"][static_cast<std::size_t>(i)].get<bool>();
+                mem.getItems[static_cast<std::size_t>(i)] =
+                    (*parsed)["getItems"][static_cast<std::size_t>(i)].get<bool>();
+                mem.useItem[static_cast<std::size_t>(i)] =
+                    (*parsed)["useItem"][static_cast<std::size_t>(i)].get<bool>();
             }
-            for (int i = 0; i < kFlagCount; ++i) mem.gimmick[static_cast<std::size_t>(i)] = (*parsed)["gimmick"][static_cast<std::size_t>(i)].get<bool>();
+            for (int i = 0; i < kFlagCount; ++i)
+                mem.gimmick[static_cast<std::size_t>(i)] =
+                    (*parsed)["gimmick"][static_cast<std::size_t>(i)].get<bool>();
             if (!(mem == model)) return fail("a restart did not rebuild the stored flags");
             answersBefore = 2;
             int batch = std::uniform_int_distribution<int>(1, 12)(rng);
@@ -112,7 +122,8 @@ void runLane(unsigned seed, int kills, std::chrono::steady_clock::time_point dea
                 records.push_back(toJson(model));
             }
             p.send(cmds);
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 8000)(rng)));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 8000)(rng)));
         }
         p.kill();
         ++lane.kills;
@@ -127,7 +138,8 @@ void runLane(unsigned seed, int kills, std::chrono::steady_clock::time_point dea
         std::string got = now.value_or("");
         if (got != last && got != next) {
             ++lane.tornFound;
-            return fail("stored text is neither the last record nor the one in flight: '" + got.substr(0, 80) + "'");
+            return fail("stored text is neither the last record nor the one in flight: '" +
+                        got.substr(0, 80) + "'");
         }
         if (!got.empty() && !fromJson(got)) return fail("stored text is not a record");
         if (onDisk && got.empty()) return fail("the record went missing");
@@ -156,7 +168,8 @@ TEST(CrashTest, SigkillAtRandomMomentsNeverLeavesATornOrMissingRecord) {
     unsigned seed = seedFromEnv(20261222u);
     for (int l = 0; l < lanes; ++l)
         threads.emplace_back(runLane, seed + static_cast<unsigned>(l), kills / lanes, deadline,
-                             root + "/lane" + std::to_string(l), std::ref(results[static_cast<std::size_t>(l)]));
+                             root + "/lane" + std::to_string(l),
+                             std::ref(results[static_cast<std::size_t>(l)]));
     for (auto& t : threads) t.join();
     fs::remove_all(root);
     int total = 0, stale = 0;
@@ -165,7 +178,9 @@ TEST(CrashTest, SigkillAtRandomMomentsNeverLeavesATornOrMissingRecord) {
         stale += r.staleTempsSeen;
         for (auto& f : r.failures) ADD_FAILURE() << f;
     }
-    std::printf("crash test: %d kills, %d stale temporary files left by a kill and cleaned up on the next start\n", total, stale);
+    std::printf("crash test: %d kills, %d stale temporary files left by a kill and cleaned up on "
+                "the next start\n",
+                total, stale);
     // The time bound may cut a slow (sanitizer) build short; it still must have done real work.
     EXPECT_GE(total, std::min(kills, 200));
 }

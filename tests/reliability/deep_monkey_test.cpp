@@ -87,7 +87,7 @@ std::string roomOf(const std::string& view) {
 }
 
 class DeepMonkey {
-  public:
+public:
     DeepMonkey(test::TestGame& g, Bot& bot, unsigned seed) : g_(g), bot_(bot), rng_(seed) {}
 
     int pct() { return std::uniform_int_distribution<int>(0, 99)(rng_); }
@@ -298,15 +298,11 @@ TEST(DeepMonkey, RandomTapsBetweenHintStepsReachEveryRoomBoardAndSpot) {
                 missing += " used " + itemTypeEnum().nameOf(i);
         EXPECT_TRUE(missing.empty()) << "not reached:" << missing;
         std::size_t wanted = 0;
-        for (int f : want.flags)
-            wanted += m.reached_.gimmick[static_cast<std::size_t>(f)];
+        for (int f : want.flags) wanted += m.reached_.gimmick[static_cast<std::size_t>(f)];
         int flags = 0, got = 0, used = 0;
-        for (bool b : m.reached_.gimmick)
-            flags += b;
-        for (bool b : m.reached_.getItems)
-            got += b;
-        for (bool b : m.reached_.useItem)
-            used += b;
+        for (bool b : m.reached_.gimmick) flags += b;
+        for (bool b : m.reached_.getItems) got += b;
+        for (bool b : m.reached_.useItem) used += b;
         std::printf("deep monkey: seed %u, %d rows of the bot (%d commands), %d bursts of random "
                     "taps (%d taps, %d ran "
                     "a button, %ld frames), %d continues, %d checks; %d of 160 gimmick flags (%zu "

@@ -41,7 +41,8 @@ void checkContinue(test::TestGame& g, std::mt19937&, MonkeyStats& st) {
     ASSERT_EQ(recordOf(flags), *record) << "a continue rebuilds the flags of the record";
     json slots = again.cmd("slots");
     if (!slots.value("ok", false)) return;
-    EXPECT_EQ(barItems(slots), barFromRecord(again, *record)) << "a continue puts back what was got and not used";
+    EXPECT_EQ(barItems(slots), barFromRecord(again, *record))
+        << "a continue puts back what was got and not used";
 }
 
 } // namespace
@@ -78,7 +79,8 @@ TEST_P(Monkey, RandomTapsAndWaitsOverTheWholeGameKeepProgressWhole) {
             double tx = x(rng), ty = y(rng);
             const auto& hits = g.engine().drawList().hits;
             if (!hits.empty() && pct(rng) < 50) {
-                const auto& h = hits[std::uniform_int_distribution<std::size_t>(0, hits.size() - 1)(rng)];
+                const auto& h =
+                    hits[std::uniform_int_distribution<std::size_t>(0, hits.size() - 1)(rng)];
                 tx = h.x + h.w * std::uniform_real_distribution<double>(0.05, 0.95)(rng);
                 ty = h.y + h.h * std::uniform_real_distribution<double>(0.05, 0.95)(rng);
             }
@@ -87,9 +89,9 @@ TEST_P(Monkey, RandomTapsAndWaitsOverTheWholeGameKeepProgressWhole) {
             if (r.value("ran", false)) ++st.ran;
         }
         int p = pct(rng);
-        int n = p < 70 ? std::uniform_int_distribution<int>(1, 10)(rng)
-              : p < 95 ? std::uniform_int_distribution<int>(10, 60)(rng)
-                       : std::uniform_int_distribution<int>(60, 400)(rng);
+        int n = p < 70   ? std::uniform_int_distribution<int>(1, 10)(rng)
+                : p < 95 ? std::uniform_int_distribution<int>(10, 60)(rng)
+                         : std::uniform_int_distribution<int>(60, 400)(rng);
         g.ok("frames " + std::to_string(n));
         st.frames += n;
 
@@ -97,18 +99,22 @@ TEST_P(Monkey, RandomTapsAndWaitsOverTheWholeGameKeepProgressWhole) {
         json events = g.take();
         bool newRecord = false;
         for (auto& e : events) {
-            if (e.value("type", "") == "store" && e.value("op", "") == "delete" && e.value("key", "") == "SaveData") newRecord = true;
+            if (e.value("type", "") == "store" && e.value("op", "") == "delete" &&
+                e.value("key", "") == "SaveData")
+                newRecord = true;
             if (e.value("type", "") == "scene") ++st.scenes;
         }
         if (newRecord) ++st.newRecords;
         json flagsAnswer = g.cmd("flags");
-        if (!flagsAnswer.value("ok", false)) continue; // a scene without a store (the after-game screen)
+        if (!flagsAnswer.value("ok", false))
+            continue; // a scene without a store (the after-game screen)
         ASSERT_EQ(flagsAnswer["getItems"].size(), 66u);
         ASSERT_EQ(flagsAnswer["useItem"].size(), 66u);
         ASSERT_EQ(flagsAnswer["gimmick"].size(), 160u);
         SaveData now = recordOf(flagsAnswer);
         if (!newRecord) {
-            ASSERT_TRUE(onlyRose(before.getItems, now.getItems) && onlyRose(before.useItem, now.useItem) &&
+            ASSERT_TRUE(onlyRose(before.getItems, now.getItems) &&
+                        onlyRose(before.useItem, now.useItem) &&
                         onlyRose(before.gimmick, now.gimmick))
                 << "a flag went back to false at step " << st.steps;
         }
@@ -119,7 +125,8 @@ TEST_P(Monkey, RandomTapsAndWaitsOverTheWholeGameKeepProgressWhole) {
         int items = 0;
         for (bool b : now.getItems) items += b;
         st.maxItems = std::max(st.maxItems, items);
-        if (json v = g.cmd("view"); v.value("ok", false)) st.views.insert(v["panel"].get<std::string>());
+        if (json v = g.cmd("view"); v.value("ok", false))
+            st.views.insert(v["panel"].get<std::string>());
 
         // The stored text: a whole record of the right lengths, equal to the one in memory.
         if (auto text = g.store().get("SaveData")) {
@@ -130,7 +137,8 @@ TEST_P(Monkey, RandomTapsAndWaitsOverTheWholeGameKeepProgressWhole) {
             ASSERT_EQ((*parsed)["gimmick"].size(), 160u);
             auto stored = fromJson(*text);
             ASSERT_TRUE(stored);
-            ASSERT_EQ(*stored, now) << "the stored record differs from the one in memory at step " << st.steps;
+            ASSERT_EQ(*stored, now)
+                << "the stored record differs from the one in memory at step " << st.steps;
         } else {
             ASSERT_EQ(now, SaveData{}) << "no stored record, yet flags in memory";
         }
@@ -154,12 +162,15 @@ TEST_P(Monkey, RandomTapsAndWaitsOverTheWholeGameKeepProgressWhole) {
             if (HasFatalFailure()) return;
         }
     }
-    std::printf("monkey: seed %u, %ld frames, %d steps, %d taps (%d ran a button), %d scene loads, %d new records, "
-                "%d continues, at most %d gimmick flags and %d items got, %zu views seen, %zu hint steps\n",
-                seed, st.frames, st.steps, st.taps, st.ran, st.scenes, st.newRecords, st.continues, st.maxFlags,
-                st.maxItems, st.views.size(), hintSteps.size());
+    std::printf(
+        "monkey: seed %u, %ld frames, %d steps, %d taps (%d ran a button), %d scene loads, %d new "
+        "records, "
+        "%d continues, at most %d gimmick flags and %d items got, %zu views seen, %zu hint steps\n",
+        seed, st.frames, st.steps, st.taps, st.ran, st.scenes, st.newRecords, st.continues,
+        st.maxFlags, st.maxItems, st.views.size(), hintSteps.size());
     EXPECT_GT(st.ran, 0) << "the taps never hit a button";
 }
 
-INSTANTIATE_TEST_SUITE_P(From, Monkey, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? std::string("SavedGame") : std::string("FirstRun"); });
+INSTANTIATE_TEST_SUITE_P(From, Monkey, ::testing::Values(false, true), [](const auto& info) {
+    return info.param ? std::string("SavedGame") : std::string("FirstRun");
+});

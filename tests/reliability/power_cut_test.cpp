@@ -36,20 +36,16 @@ struct Outcome {
 std::string randomRecord(std::mt19937& rng) {
     SaveData d;
     std::bernoulli_distribution p(0.3);
-    for (auto& b : d.getItems)
-        b = p(rng);
-    for (auto& b : d.useItem)
-        b = p(rng);
-    for (auto& b : d.gimmick)
-        b = p(rng);
+    for (auto& b : d.getItems) b = p(rng);
+    for (auto& b : d.useItem) b = p(rng);
+    for (auto& b : d.gimmick) b = p(rng);
     return toJson(d);
 }
 
 std::string describe(const std::optional<Record>& r) {
     if (!r) return "<none>";
     std::string out;
-    for (auto& [k, v] : *r)
-        out += k + "(" + std::to_string(v.size()) + " bytes) ";
+    for (auto& [k, v] : *r) out += k + "(" + std::to_string(v.size()) + " bytes) ";
     return out;
 }
 
@@ -81,8 +77,7 @@ void oneSeed(unsigned seed, PowerCutFiles& files, const std::string& dir, Outcom
                 s.set("SaveData", randomRecord(rng));
                 // A second value of any length, so that the file's size varies.
                 std::size_t noteSize = std::uniform_int_distribution<std::size_t>(0, 3000)(rng);
-                if (noteSize % 2)
-                    s.set("note", std::string(noteSize, static_cast<char>('a' + w)));
+                if (noteSize % 2) s.set("note", std::string(noteSize, static_cast<char>('a' + w)));
                 else
                     s.remove("note");
                 if (round < 2 && w == 0 && std::bernoulli_distribution(0.3)(rng)) {
@@ -91,8 +86,7 @@ void oneSeed(unsigned seed, PowerCutFiles& files, const std::string& dir, Outcom
                     if (s.keepAside("SaveData", damaged)) keptAcknowledged.insert(damaged);
                 }
                 Record now = s.data();
-                if (s.flush())
-                    acknowledged = now;
+                if (s.flush()) acknowledged = now;
                 else
                     inFlight = now;
             }
@@ -164,8 +158,7 @@ TEST(PowerCut, TheRecordReadAfterACutIsOneThatWasAcknowledgedOrTheOneInFlight) {
     const int seeds = longRuns() ? 50000 : 1000;
     Outcome out = run(seed, seeds);
     std::string faults;
-    for (auto& f : out.faults)
-        faults += "\n  " + f;
+    for (auto& f : out.faults) faults += "\n  " + f;
     EXPECT_TRUE(out.faults.empty()) << faults;
     std::printf("power cut: %d seeds from %u, %ld cuts (%ld during a write), read back %ld "
                 "acknowledged and %ld in-flight "
@@ -195,8 +188,7 @@ TEST_P(PowerCutOnALyingDisk, IsFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flushes, PowerCutOnALyingDisk,
-                         ::testing::Values(std::make_pair(true, false),
-                                           std::make_pair(false, true)),
+                         ::testing::Values(std::make_pair(true, false), std::make_pair(false, true)),
                          [](const auto& info) {
                              return std::string(info.param.first ? "OfFiles" : "OfTheDirectory");
                          });
@@ -206,7 +198,7 @@ namespace {
 // The game's store, passed on to a file store the test replaces after each cut, so that one
 // game (its content loaded once) plays on store after store. Each flush's answer is kept.
 class ThroughStore : public KeyValueStore {
-  public:
+public:
     std::unique_ptr<FileStore> to;
     std::vector<std::pair<bool, std::string>> flushes; // answer, the record then
 
@@ -279,8 +271,7 @@ TEST(PowerCut, TheGameReadsAnAcknowledgedRecordAfterACut) {
                      itemTypeEnum().nameOf(item));
             }
         }
-        for (auto& [ok, text] : store.flushes)
-            (ok ? acknowledged : inFlight) = text;
+        for (auto& [ok, text] : store.flushes) (ok ? acknowledged : inFlight) = text;
         cutsDuringWrites += files.powerIsOff();
         store.to.reset(); // the process ends with the power
         files.restart(rng);

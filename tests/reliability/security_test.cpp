@@ -26,10 +26,15 @@ std::optional<std::string> percentDecode(const std::string& s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         char c = s[i];
         if (c == '+') out += ' ';
-        else if (c != '%') out += c;
+        else if (c != '%')
+            out += c;
         else {
             if (i + 2 >= s.size()) return std::nullopt;
-            auto hex = [](char h) { return std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (h >= 'A' && h <= 'F') ? h - 'A' + 10 : -1; };
+            auto hex = [](char h) {
+                return std::isdigit(static_cast<unsigned char>(h)) ? h - '0'
+                       : (h >= 'A' && h <= 'F')                    ? h - 'A' + 10
+                                                                   : -1;
+            };
             int a = hex(s[i + 1]), b = hex(s[i + 2]);
             if (a < 0 || b < 0) return std::nullopt; // upper-case hex only
             out += static_cast<char>(a * 16 + b);
@@ -43,14 +48,16 @@ std::optional<std::string> percentDecode(const std::string& s) {
 // could take for syntax.
 bool onlyEscaped(const std::string& s) {
     for (unsigned char c : s)
-        if (!(std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '%')) return false;
+        if (!(std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '%'))
+            return false;
     return true;
 }
 
 // Text a careless program would run: command substitution, pipes, quotes, newlines, a
 // field separator, a percent escape of its own, non-ASCII.
 std::string hostile(const std::string& canary) {
-    return "a$(touch " + canary + ")`touch " + canary + "`;touch " + canary + "|cat&&x=\"'\\\n\r\tend "
+    return "a$(touch " + canary + ")`touch " + canary + "`;touch " + canary +
+           "|cat&&x=\"'\\\n\r\tend "
            "&entry.1=evil%41+plus 日本語🙂 <b>*?[]{}!#~";
 }
 
@@ -87,11 +94,13 @@ TEST(Security, BugReportTextReachesTheServerByteExact) {
     const std::string text = hostile(canary);
     input->setText(text);
     g.ok("call ReportBugs OnClick");
-    for (int i = 0; i < 500 && !g.ok("shown ReportBugs.ReportCloseConfirmation")["shown"].get<bool>(); ++i) {
+    for (int i = 0;
+         i < 500 && !g.ok("shown ReportBugs.ReportCloseConfirmation")["shown"].get<bool>(); ++i) {
         g.ok("frames 1");
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ASSERT_TRUE(g.ok("shown ReportBugs.ReportCloseConfirmation")["shown"].get<bool>()) << "the report did not arrive";
+    ASSERT_TRUE(g.ok("shown ReportBugs.ReportCloseConfirmation")["shown"].get<bool>())
+        << "the report did not arrive";
     std::lock_guard<std::mutex> lock(m);
     EXPECT_EQ(type, "application/x-www-form-urlencoded");
     auto eq = body.find('=');
@@ -110,13 +119,15 @@ TEST(Security, BugReportTextReachesTheServerByteExact) {
 namespace {
 // An opener program that writes its arguments, each ended by a NUL byte, to a file.
 struct ArgRecorder {
-    explicit ArgRecorder(const ScratchDir& dir) : script(dir.file("opener")), out(dir.file("args")) {
-        writeWholeFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"" + out +
-                                   ".tmp\"\nmv \"" + out + ".tmp\" \"" + out + "\"\n");
+    explicit ArgRecorder(const ScratchDir& dir)
+        : script(dir.file("opener")), out(dir.file("args")) {
+        writeWholeFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"" +
+                                   out + ".tmp\"\nmv \"" + out + ".tmp\" \"" + out + "\"\n");
         fs::permissions(script, fs::perms::owner_all);
     }
     std::optional<std::string> args() {
-        for (int i = 0; i < 1000 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int i = 0; i < 1000 && !fs::exists(out); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         auto a = readWholeFile(out);
         fs::remove(out);
         return a;
@@ -167,7 +178,8 @@ TEST(Security, LinkFromTheUserSettingsReachesTheOpenerByteExact) {
     ScratchDir dir("security-link");
     const std::string canary = dir.file("ran");
     // A settings file can hold any text; JSON carries the newline and the quotes.
-    std::string link = "https://example.invalid/p?a=1&b=$(touch " + canary + ")`touch " + canary + "`'\"\n;日本";
+    std::string link = "https://example.invalid/p?a=1&b=$(touch " + canary + ")`touch " + canary +
+                       "`'\"\n;日本";
     json settings = json::object();
     settings["link.line"] = link;
     writeWholeFile(dir.file("settings.json"), settings.dump());

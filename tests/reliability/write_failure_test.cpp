@@ -15,12 +15,20 @@ namespace {
 class SwitchableOps : public native::FileOps {
 public:
     bool broken = false;
-    int openForWrite(const std::string& p) override { return broken ? -1 : native::systemFileOps().openForWrite(p); }
-    bool writeAll(int fd, const char* d, std::size_t n) override { return !broken && native::systemFileOps().writeAll(fd, d, n); }
+    int openForWrite(const std::string& p) override {
+        return broken ? -1 : native::systemFileOps().openForWrite(p);
+    }
+    bool writeAll(int fd, const char* d, std::size_t n) override {
+        return !broken && native::systemFileOps().writeAll(fd, d, n);
+    }
     bool flush(int fd) override { return !broken && native::systemFileOps().flush(fd); }
     bool close(int fd) override { return native::systemFileOps().close(fd) && !broken; }
-    bool rename(const std::string& a, const std::string& b) override { return !broken && native::systemFileOps().rename(a, b); }
-    bool flushDirectory(const std::string& d) override { return !broken && native::systemFileOps().flushDirectory(d); }
+    bool rename(const std::string& a, const std::string& b) override {
+        return !broken && native::systemFileOps().rename(a, b);
+    }
+    bool flushDirectory(const std::string& d) override {
+        return !broken && native::systemFileOps().flushDirectory(d);
+    }
     void remove(const std::string& p) override { native::systemFileOps().remove(p); }
 };
 
@@ -48,7 +56,8 @@ TEST(WriteFailure, PlayGoesOnInMemoryAndTheNextGoodWriteStoresEverything) {
     g.ok("call savemanage SetGimmickFlag osizyun_panda");
     g.ok("call savemanage SetGetItemFlag kyuusu");
     json flags = g.ok("flags");
-    EXPECT_TRUE(flags["gimmick"][3].get<bool>()) << "the flag is set in memory although the disk failed";
+    EXPECT_TRUE(flags["gimmick"][3].get<bool>())
+        << "the flag is set in memory although the disk failed";
     EXPECT_TRUE(flags["getItems"][static_cast<int>(game::ItemType::kyuusu)].get<bool>());
     EXPECT_EQ(onDisk(dir), good) << "the last good record stays";
     EXPECT_GE((*store)->failedFlushes(), 2);
@@ -72,13 +81,17 @@ TEST(TwoCopies, SecondCopyDoesNotWriteAndANewOneTakesOverAfterAKill) {
     ASSERT_TRUE(before);
 
     DriverProcess second({"--data", dir.path()});
-    second.send("scene Title\ncall savemanage GetGimmickFlag image_menu\ncall savemanage SetGimmickFlag stagesave1\n");
+    second.send("scene Title\ncall savemanage GetGimmickFlag image_menu\ncall savemanage "
+                "SetGimmickFlag stagesave1\n");
     EXPECT_EQ(second.line(std::chrono::seconds(30)), R"({"ok":true})");
-    EXPECT_EQ(second.line(std::chrono::seconds(30)), R"({"ok":true,"result":true})") << "the second copy still reads";
+    EXPECT_EQ(second.line(std::chrono::seconds(30)), R"({"ok":true,"result":true})")
+        << "the second copy still reads";
     EXPECT_EQ(second.line(std::chrono::seconds(30)), R"({"ok":true})");
     EXPECT_EQ(second.finish(), 0);
-    EXPECT_NE(second.errorText().find("Another copy of the game is running"), std::string::npos) << second.errorText();
-    EXPECT_EQ(readWholeFile(dir.file(native::FileStore::kFileName)), before) << "the second copy wrote";
+    EXPECT_NE(second.errorText().find("Another copy of the game is running"), std::string::npos)
+        << second.errorText();
+    EXPECT_EQ(readWholeFile(dir.file(native::FileStore::kFileName)), before)
+        << "the second copy wrote";
 
     first.kill();
     DriverProcess third({"--data", dir.path()});

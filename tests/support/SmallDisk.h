@@ -11,7 +11,9 @@ namespace bm::test {
 
 class SmallDisk {
 public:
-    SmallDisk() : path(std::filesystem::temp_directory_path() / ("bm-small-disk-" + std::to_string(::getpid()))) {
+    SmallDisk()
+        : path(std::filesystem::temp_directory_path() /
+               ("bm-small-disk-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(path);
         std::string cmd = "mount -t tmpfs -o size=64k tmpfs '" + path.string() + "' 2>/dev/null";
         mounted = std::system(cmd.c_str()) == 0;

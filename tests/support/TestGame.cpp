@@ -71,9 +71,13 @@ json TestGame::take(const std::string& type) {
     return out;
 }
 
-bool TestGame::shown(const std::string& object) { return ok("shown " + object).value("shown", false); }
+bool TestGame::shown(const std::string& object) {
+    return ok("shown " + object).value("shown", false);
+}
 
-bool TestGame::visible(const std::string& object) { return ok("shown " + object).value("visible", false); }
+bool TestGame::visible(const std::string& object) {
+    return ok("shown " + object).value("visible", false);
+}
 
 std::string TestGame::view() { return ok("view").value("panel", ""); }
 
@@ -81,7 +85,9 @@ bool TestGame::flag(const std::string& name) {
     return ok("call savemanage GetGimmickFlag " + name).value("result", false);
 }
 
-std::string TestGame::text(const std::string& object) { return ok("text " + object).value("text", ""); }
+std::string TestGame::text(const std::string& object) {
+    return ok("text " + object).value("text", "");
+}
 
 void startPlay(TestGame& g) {
     g.ok("scene SampleScene");

@@ -92,7 +92,8 @@ TEST_F(WebAppTest, AMissingFileOnceEverythingArrivedIsReportedByName) {
     EXPECT_EQ(app.sceneName(), "Title");
     bool named = false;
     for (auto& l : test::pageCalls().logs)
-        if (l.find("scene load failed") != std::string::npos && l.find("scenes/SampleScene.json") != std::string::npos)
+        if (l.find("scene load failed") != std::string::npos &&
+            l.find("scenes/SampleScene.json") != std::string::npos)
             named = true;
     EXPECT_TRUE(named);
 }
@@ -241,10 +242,18 @@ TEST_F(WebAppTest, TheCanvasIsNamedByWhatTheScreenShows) {
 
 TEST(WebViewPlace, EachRoomOfThePlanHasItsName) {
     const std::pair<const char*, const char*> table[] = {
-        {"Panel0", "1つ目の客席"}, {"Panel011", "1つ目の客席"}, {"Panel6", "店の前の通り"},
-        {"Panel71", "店の前の通り"}, {"PanelDEMO", "出口のガラスの向こう"}, {"last3", "厨房"},
-        {"next0", "2つ目の客席"}, {"next3", "2つ目の客席"}, {"next7goal", "店の外"},
-        {"next73goal", "店の外"}, {"", ""}, {"Elsewhere", ""},
+        {"Panel0", "1つ目の客席"},
+        {"Panel011", "1つ目の客席"},
+        {"Panel6", "店の前の通り"},
+        {"Panel71", "店の前の通り"},
+        {"PanelDEMO", "出口のガラスの向こう"},
+        {"last3", "厨房"},
+        {"next0", "2つ目の客席"},
+        {"next3", "2つ目の客席"},
+        {"next7goal", "店の外"},
+        {"next73goal", "店の外"},
+        {"", ""},
+        {"Elsewhere", ""},
     };
     for (auto& [panel, place] : table) EXPECT_EQ(web::viewPlace(panel), place) << panel;
 }
@@ -285,7 +294,8 @@ TEST_F(WebAppTest, TheCanvasIsNamedByTheDialogueLineWhileOneIsShown) {
     // The first dialogue box of the scene, brought on screen with its line.
     game::TalkBox* talk = nullptr;
     for (Behaviour* b : app.engine()->scene()->behaviours())
-        if (auto* t = dynamic_cast<game::TalkBox*>(b); t && !t->sentences.empty() && t->novelText && !talk)
+        if (auto* t = dynamic_cast<game::TalkBox*>(b);
+            t && !t->sentences.empty() && t->novelText && !talk)
             talk = t;
     ASSERT_NE(talk, nullptr);
     for (SceneObject* o = talk->novelText; o; o = o->parent()) o->setShown(true);
@@ -300,13 +310,16 @@ TEST_F(WebAppTest, TheCanvasIsNamedByTheDialogueLineWhileOneIsShown) {
 TEST_F(WebAppTest, AScenesFilesAreReadAheadOfItsLoadOnceItsPackIsIn) {
     add(app, packs.first);
     ASSERT_TRUE(app.start("Title"));
-    EXPECT_FALSE(app.engine()->content().pictures().has("view_Panel0")) << "the main scene's pictures wait for it";
-    EXPECT_EQ(app.prepareScene("SampleScene", 0), web::WebApp::kFailed) << "its scene files are not in yet";
+    EXPECT_FALSE(app.engine()->content().pictures().has("view_Panel0"))
+        << "the main scene's pictures wait for it";
+    EXPECT_EQ(app.prepareScene("SampleScene", 0), web::WebApp::kFailed)
+        << "its scene files are not in yet";
     add(app, packs.rest);
     // Each part is read a slice per call until it is done.
     for (int part = 0; part < 3; ++part) {
         web::WebApp::Prepared r = web::WebApp::kMore;
-        for (int i = 0; i < 10000 && r == web::WebApp::kMore; ++i) r = app.prepareScene("SampleScene", part);
+        for (int i = 0; i < 10000 && r == web::WebApp::kMore; ++i)
+            r = app.prepareScene("SampleScene", part);
         EXPECT_EQ(r, web::WebApp::kDone) << part;
     }
     EXPECT_TRUE(app.engine()->content().pictures().has("view_Panel0"));
@@ -361,8 +374,7 @@ TEST_F(WebAppTest, TheMainSceneIsReadAheadInSlices) {
     ASSERT_TRUE(whole.loadContent());
     ASSERT_TRUE(whole.start("Title"));
     ASSERT_TRUE(whole.engine()->content().preparePictures("SampleScene"));
-    EXPECT_EQ(app.engine()->content().pictures().size(),
-              whole.engine()->content().pictures().size());
+    EXPECT_EQ(app.engine()->content().pictures().size(), whole.engine()->content().pictures().size());
 }
 
 // The first pack's files parsed ahead, one call each, then read: the same title as a read of

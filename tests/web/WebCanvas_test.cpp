@@ -57,5 +57,6 @@ TEST(WebCanvas, EachItemIsOneStrideOfNumbersWithItsSpans) {
     EXPECT_EQ(f[0], static_cast<double>(DrawItem::Kind::Input));
     EXPECT_EQ(f[17], static_cast<double>(TextAlign::Right));
     EXPECT_EQ(f[21], 0) << "the field's own text is empty";
-    EXPECT_EQ(list.chars.substr(static_cast<std::size_t>(f[22]), static_cast<std::size_t>(f[23])), "答え");
+    EXPECT_EQ(list.chars.substr(static_cast<std::size_t>(f[22]), static_cast<std::size_t>(f[23])),
+              "答え");
 }

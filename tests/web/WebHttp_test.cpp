@@ -20,7 +20,10 @@ HttpResult answered(HttpResult::Outcome o, long status, std::string body) {
 TEST(WebHttp, ARequestGoesToThePageWithItsHeaders) {
     test::pageCalls().clear();
     web::WebHttp http;
-    auto call = http.send({"POST", "https://example.invalid/form", {{"Content-Type", "application/x-www-form-urlencoded"}}, "a=%5B1%5D"});
+    auto call = http.send({"POST",
+                           "https://example.invalid/form",
+                           {{"Content-Type", "application/x-www-form-urlencoded"}},
+                           "a=%5B1%5D"});
     ASSERT_EQ(test::pageCalls().http.size(), 1u);
     auto& sent = test::pageCalls().http[0];
     EXPECT_EQ(sent.method, "POST");

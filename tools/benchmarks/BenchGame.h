@@ -65,7 +65,8 @@ struct BenchGame {
     // A driver command that must succeed; the benchmark stops with the answer otherwise.
     json ok(const std::string& line) {
         auto parsed = parseJson(host->handle(line), "answer");
-        if (!parsed || !parsed->value("ok", false)) fail(line + " -> " + (parsed ? parsed->dump() : "not JSON"));
+        if (!parsed || !parsed->value("ok", false))
+            fail(line + " -> " + (parsed ? parsed->dump() : "not JSON"));
         host->events().take();
         return *parsed;
     }

@@ -23,20 +23,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "empty-window: no font with Japanese characters\n");
         return 4;
     }
-    bool sound = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0;
+    bool sound = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                 Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0;
     // The game's own first size: 85 % of the screen's height, two thirds as wide.
     SDL_DisplayMode dm;
     int winH = 900;
-    if (SDL_GetDesktopDisplayMode(0, &dm) == 0) winH = dm.h * 85 / 100 < 480 ? 480 : dm.h * 85 / 100;
-    SDL_Window* win = SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winH * 2 / 3, winH,
+    if (SDL_GetDesktopDisplayMode(0, &dm) == 0)
+        winH = dm.h * 85 / 100 < 480 ? 480 : dm.h * 85 / 100;
+    SDL_Window* win = SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       winH * 2 / 3, winH,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* ren = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    SDL_Renderer* ren = win ? SDL_CreateRenderer(
+                                  win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+                            : nullptr;
     if (win && !ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!ren) {
         std::fprintf(stderr, "empty-window: no window (%s)\n", SDL_GetError());
         return 3;
     }
-    SDL_Surface* line = TTF_RenderUTF8_Blended(font, "ブラッケンムーア", SDL_Color{255, 255, 255, 255});
+    SDL_Surface* line = TTF_RenderUTF8_Blended(font, "ブラッケンムーア",
+                                               SDL_Color{255, 255, 255, 255});
     SDL_Texture* tex = line ? SDL_CreateTextureFromSurface(ren, line) : nullptr;
     Uint32 end = SDL_GetTicks() + static_cast<Uint32>(seconds * 1000);
     for (bool quit = false; !quit && SDL_GetTicks() < end;) {

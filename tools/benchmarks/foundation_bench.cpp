@@ -52,7 +52,8 @@ static void SceneLoadWithStartSteps(benchmark::State& state) {
     state.counters["over_parse_floor"] = floor > 0 ? each / floor : 0;
     auto* save = g.engine->instance<game::savemanage>();
     // The restore path must really have read the record.
-    if (!save || save->GetUseItemFlag(game::ItemType::kyuusu) != solved) BenchGame::fail("the record was not read");
+    if (!save || save->GetUseItemFlag(game::ItemType::kyuusu) != solved)
+        BenchGame::fail("the record was not read");
     state.SetLabel(solved ? "solved record" : "fresh record");
 }
 BENCHMARK(SceneLoadWithStartSteps)->ArgName("solved")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -78,7 +79,8 @@ static bool bareDurableWrite(const std::string& dir, const std::string& text) {
     const std::string tmp = dir + "/floor.tmp", dst = dir + "/floor.json";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+              ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(tmp.c_str(), dst.c_str()) == 0;
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -66,7 +66,8 @@ void ActiveFrameSpotSequence(benchmark::State& state) {
         auto* factory = g.engine->instance<game::ItemCreate>();
         auto* box = g.engine->instance<game::ItemBox>();
         auto spots = g.engine->scene()->liveOf(game::terebirimokon_set::kClass);
-        if (!factory || !box || spots.empty()) BenchGame::fail("no item factory, bar or television spot");
+        if (!factory || !box || spots.empty())
+            BenchGame::fail("no item factory, bar or television spot");
         box->SetItem(*factory->Spawn(game::ItemType::terebirimokon));
         box->OnSlotClick(0);
         static_cast<game::terebirimokon_set*>(spots.front())->OnThis();
@@ -82,9 +83,11 @@ void ActiveFrameSpotSequence(benchmark::State& state) {
         }
         frames += kFrames;
     }
-    state.counters["per_frame"] = benchmark::Counter(static_cast<double>(frames),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["redrawn_share"] = frames ? static_cast<double>(redrawn) / static_cast<double>(frames) : 0;
+    state.counters["per_frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["redrawn_share"] = frames ? static_cast<double>(redrawn) /
+                                                   static_cast<double>(frames)
+                                             : 0;
     state.SetItemsProcessed(frames);
 }
 BENCHMARK(ActiveFrameSpotSequence)->Iterations(20)->Unit(benchmark::kMillisecond);

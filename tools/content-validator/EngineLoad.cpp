@@ -44,7 +44,8 @@ std::unique_ptr<QuietEngine> QuietEngine::make(const Content& content, std::stri
     return q;
 }
 
-std::vector<LoadResult> loadWithEngine(const Content& content, const std::vector<std::string>& scenes) {
+std::vector<LoadResult> loadWithEngine(const Content& content,
+                                       const std::vector<std::string>& scenes) {
     std::vector<LoadResult> out;
     std::string error;
     auto quiet = QuietEngine::make(content, error);

@@ -35,6 +35,7 @@ struct LoadResult {
     std::string scene;   // the scene, or "template NAME"
     std::string message; // the load error, "" when it loaded
 };
-std::vector<LoadResult> loadWithEngine(const Content& content, const std::vector<std::string>& scenes);
+std::vector<LoadResult> loadWithEngine(const Content& content,
+                                       const std::vector<std::string>& scenes);
 
 } // namespace bm::validate

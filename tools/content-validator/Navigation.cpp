@@ -20,7 +20,7 @@ const char* kNeverShown = "next6";
 void checkReach(const SceneTree& scene, const Node& canvas, const Plan& plan, Problems& out) {
     const EnumDef& panels = game::panelEnum();
     std::map<std::string, std::set<std::string>> edges; // view -> views shown by its buttons
-    std::set<std::string> everywhere;                    // targets of buttons outside the views
+    std::set<std::string> everywhere;                   // targets of buttons outside the views
     bool right[3] = {false, false, false}, left[3] = {false, false, false}, back = false;
     static const char* kRight[] = {"OnRightButton", "OnRightButton2", "OnRightButton3"};
     static const char* kLeft[] = {"OnLeftButton", "OnLeftButton2", "OnLeftButton3"};
@@ -33,7 +33,11 @@ void checkReach(const SceneTree& scene, const Node& canvas, const Plan& plan, Pr
         for (auto& bd : list) {
             if (!bd.is_object()) continue;
             std::string why;
-            const Node* target = bd.contains("target") ? (bd["target"].is_string() ? scene.resolve(*n, bd["target"].get<std::string>(), why) : nullptr) : n;
+            const Node* target = bd.contains("target")
+                                     ? (bd["target"].is_string()
+                                            ? scene.resolve(*n, bd["target"].get<std::string>(), why)
+                                            : nullptr)
+                                     : n;
             if (target != &canvas) continue;
             std::string op = asString(bd.value("op", json())).value_or("");
             for (int r = 0; r < 3; ++r) {
@@ -44,25 +48,30 @@ void checkReach(const SceneTree& scene, const Node& canvas, const Plan& plan, Pr
             if (const auto* cmd = game::findNavigationCommand(op)) {
                 std::string to = panels.nameOf(static_cast<int>(cmd->target));
                 if (view.empty()) everywhere.insert(to);
-                else edges[view].insert(to);
+                else
+                    edges[view].insert(to);
             }
         }
     }
     const game::Ring rings[] = {game::Ring::First, game::Ring::Second, game::Ring::Last};
     auto next = [&](const std::string& from) {
         std::set<std::string> out = everywhere;
-        if (auto it = edges.find(from); it != edges.end()) out.insert(it->second.begin(), it->second.end());
+        if (auto it = edges.find(from); it != edges.end())
+            out.insert(it->second.begin(), it->second.end());
         auto p = panels.find(from);
         if (!p) return out;
         Panel panel = static_cast<Panel>(*p);
         for (int r = 0; r < 3; ++r) {
             if (right[r])
-                if (auto s = game::ringStep(rings[r], panel, true)) out.insert(panels.nameOf(static_cast<int>(*s)));
+                if (auto s = game::ringStep(rings[r], panel, true))
+                    out.insert(panels.nameOf(static_cast<int>(*s)));
             if (left[r])
-                if (auto s = game::ringStep(rings[r], panel, false)) out.insert(panels.nameOf(static_cast<int>(*s)));
+                if (auto s = game::ringStep(rings[r], panel, false))
+                    out.insert(panels.nameOf(static_cast<int>(*s)));
         }
         if (back && !game::isWallView(*p))
-            if (auto e = game::backTarget(panel)) out.insert(panels.nameOf(static_cast<int>(e->to)));
+            if (auto e = game::backTarget(panel))
+                out.insert(panels.nameOf(static_cast<int>(e->to)));
         return out;
     };
     std::set<std::string> seen{kStart};
@@ -77,12 +86,18 @@ void checkReach(const SceneTree& scene, const Node& canvas, const Plan& plan, Pr
         const std::string& name = panels.members[static_cast<std::size_t>(i)];
         bool listed = plan.unreachedViews.count(name) != 0;
         if (seen.count(name)) {
-            if (listed) out.warn(plan.file, name, "", "view " + name + " is listed as not reached by buttons, but buttons reach it from " + kStart);
+            if (listed)
+                out.warn(plan.file, name, "",
+                         "view " + name +
+                             " is listed as not reached by buttons, but buttons reach it from " +
+                             kStart);
             continue;
         }
         if (name == kNeverShown || listed) continue;
         const Node* v = canvas.child(name);
-        out.add(v ? v->file : canvas.file, canvas.path() + "/" + name, "", "view " + name + " is not reached from " + std::string(kStart) + " through buttons (and the plan gives no reason)");
+        out.add(v ? v->file : canvas.file, canvas.path() + "/" + name, "",
+                "view " + name + " is not reached from " + std::string(kStart) +
+                    " through buttons (and the plan gives no reason)");
     }
 }
 
@@ -93,7 +108,9 @@ void checkCommandsBound(const SceneTree& scene, const Node& canvas, const Plan& 
         for (auto& bd : list) {
             if (!bd.is_object() || !bd.contains("op") || !bd["op"].is_string()) continue;
             std::string why;
-            const Node* target = bd.contains("target") && bd["target"].is_string() ? scene.resolve(n, bd["target"].get<std::string>(), why) : &n;
+            const Node* target = bd.contains("target") && bd["target"].is_string()
+                                     ? scene.resolve(n, bd["target"].get<std::string>(), why)
+                                     : &n;
             if (target == &canvas) bound.insert(bd["op"].get<std::string>());
         }
     };
@@ -117,8 +134,10 @@ void checkCommandsBound(const SceneTree& scene, const Node& canvas, const Plan& 
     };
     for (const auto& cmd : game::navigationCommands()) {
         if (bound.count(cmd.name) || excused(cmd.name)) continue;
-        out.add(canvas.file, canvas.path(), "roles.aPanelChanger",
-                "navigation command " + cmd.name + " is bound to no button and the plan's Commands table does not say what runs it instead");
+        out.add(
+            canvas.file, canvas.path(), "roles.aPanelChanger",
+            "navigation command " +
+                cmd.name + " is bound to no button and the plan's Commands table does not say what runs it instead");
     }
 }
 

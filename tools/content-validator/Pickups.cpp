@@ -30,18 +30,24 @@ void checkPickups(const SceneTree& scene, const Node& canvas, const Plan& plan, 
         if (views == placed.end()) {
             if (reason) continue;
             if (planned != plan.pickupView.end())
-                out.add(file, kind, "", "kind " + std::to_string(k) + " " + kind + ": no Pickupobj in SampleScene (the plan puts it in " + planned->second + ")");
+                out.add(file, kind, "",
+                        "kind " + std::to_string(k) + " " + kind +
+                            ": no Pickupobj in SampleScene (the plan puts it in " +
+                            planned->second + ")");
             else
-                out.add(file, kind, "", "kind " + std::to_string(k) + " " + kind + ": no Pickupobj in SampleScene and the plan does not say how it comes");
+                out.add(file, kind, "",
+                        "kind " + std::to_string(k) + " " + kind +
+                            ": no Pickupobj in SampleScene and the plan does not say how it comes");
             continue;
         }
         if (planned == plan.pickupView.end()) continue;
         bool inPlannedView = false;
         for (auto& v : views->second) inPlannedView |= v == planned->second;
         if (!inPlannedView)
-            out.add(file, kind, "", "kind " + std::to_string(k) + " " + kind + ": the Pickupobj lies in " +
-                                        (views->second[0].empty() ? std::string("no view") : views->second[0]) +
-                                        ", the plan puts it in " + planned->second);
+            out.add(file, kind, "",
+                    "kind " + std::to_string(k) + " " + kind + ": the Pickupobj lies in " +
+                        (views->second[0].empty() ? std::string("no view") : views->second[0]) +
+                        ", the plan puts it in " + planned->second);
     }
 }
 

@@ -48,8 +48,10 @@ Plan readPlan(const std::string& path, Problems& out) {
     while (std::getline(in, line)) {
         if (isHeading(line)) {
             section = Section::Other;
-            if (line.find("Pick-ups") != std::string::npos) section = Section::Pickups, sawPickups = true;
-            if (line.find("Views not reached by buttons") != std::string::npos) section = Section::Unreached, sawUnreached = true;
+            if (line.find("Pick-ups") != std::string::npos)
+                section = Section::Pickups, sawPickups = true;
+            if (line.find("Views not reached by buttons") != std::string::npos)
+                section = Section::Unreached, sawUnreached = true;
             if (line == "## Commands") section = Section::Commands;
             continue;
         }
@@ -63,7 +65,8 @@ Plan readPlan(const std::string& path, Problems& out) {
                 std::string where = c[i + 1];
                 std::string view = firstCode(where);
                 if (!view.empty() && where.front() == '`') plan.pickupView[m[2]] = view;
-                else if (!where.empty()) plan.pickupReason[m[2]] = where;
+                else if (!where.empty())
+                    plan.pickupReason[m[2]] = where;
             }
         } else if (section == Section::Commands && c.size() >= 2) {
             // "`Next0`, `nextotamesi`": every name in backticks of the first cell.

@@ -56,16 +56,23 @@ std::string lacks(const std::string& ref, const Node& o, Need need) {
 // Plain fields are set on a throw-away object; they never resolve references.
 struct PlainContext : LoadContext {
     const Content* content;
-    Expected<SceneObject*> resolve(const std::string&) override { return Error{"not a reference field"}; }
+    Expected<SceneObject*> resolve(const std::string&) override {
+        return Error{"not a reference field"};
+    }
     Expected<json> asset(const std::string& name) override { return content->asset(name); }
-    std::string assetFile(const std::string& name) const override { return content->assetFile(name); }
-    bool hasTemplate(const std::string& name) const override { return content->findTemplate(name) != nullptr; }
+    std::string assetFile(const std::string& name) const override {
+        return content->assetFile(name);
+    }
+    bool hasTemplate(const std::string& name) const override {
+        return content->findTemplate(name) != nullptr;
+    }
     bool hasClip(const std::string& name) const override { return content->hasClip(name); }
 };
 
 class Checker {
 public:
-    Checker(const SceneTree& t, const Content& c, const Registry& r, std::vector<PictureUse>& p, Problems& o)
+    Checker(const SceneTree& t, const Content& c, const Registry& r, std::vector<PictureUse>& p,
+            Problems& o)
         : tree_(t), content_(c), registry_(r), pictures_(p), out_(o) {
         ctx_.content = &c;
     }
@@ -94,7 +101,8 @@ private:
     void node(const Node& n) {
         const json& d = n.data;
         if (d.contains("image") && d["image"].is_object() && d["image"].contains("picture"))
-            if (auto p = asString(d["image"]["picture"])) pictures_.push_back({*p, n.file, n.path(), "image.picture"});
+            if (auto p = asString(d["image"]["picture"]))
+                pictures_.push_back({*p, n.file, n.path(), "image.picture"});
         if (d.contains("sound") && d["sound"].is_object() && d["sound"].contains("clip"))
             if (auto c = asString(d["sound"]["clip"]); c && !c->empty() && !content_.hasClip(*c))
                 problem(n, "sound.clip", "no sound clip named '" + *c + "'");
@@ -130,10 +138,13 @@ private:
     void field(const Node& n, const std::string& cls, const ClassInfo& info, const FieldInfo& f,
                const json& value, const std::string& member) {
         if (isPictureField(cls, f.name)) {
-            if (value.is_string()) pictures_.push_back({value.get<std::string>(), n.file, n.path(), member});
+            if (value.is_string())
+                pictures_.push_back({value.get<std::string>(), n.file, n.path(), member});
             else if (value.is_array())
                 for (std::size_t i = 0; i < value.size(); ++i)
-                    if (auto s = asString(value[i])) pictures_.push_back({*s, n.file, n.path(), member + "[" + std::to_string(i) + "]"});
+                    if (auto s = asString(value[i]))
+                        pictures_.push_back(
+                            {*s, n.file, n.path(), member + "[" + std::to_string(i) + "]"});
         }
         switch (f.kind) {
         case FieldKind::Object:
@@ -142,7 +153,9 @@ private:
                 problem(n, member, lacks(value.get<std::string>(), *o, f.need));
             return;
         case FieldKind::ObjectList:
-            if (!value.is_array()) return problem(n, member, "expected a list of object references, got " + jsonTypeName(value));
+            if (!value.is_array())
+                return problem(n, member,
+                               "expected a list of object references, got " + jsonTypeName(value));
             for (std::size_t i = 0; i < value.size(); ++i) {
                 std::string m = member + "[" + std::to_string(i) + "]";
                 if (const Node* o = ref(n, value[i], m); o && !hasNeed(*o, f.need))
@@ -158,7 +171,9 @@ private:
         }
     }
 
-    static bool looksLikeRef(const std::string& s) { return !s.empty() && (s[0] == '#' || s[0] == '/'); }
+    static bool looksLikeRef(const std::string& s) {
+        return !s.empty() && (s[0] == '#' || s[0] == '/');
+    }
     static bool mentionsRefs(const json& v) {
         if (v.is_string()) return looksLikeRef(v.get<std::string>());
         if (v.is_array() || v.is_object())
@@ -175,8 +190,10 @@ private:
         } else if (v.is_array()) {
             for (std::size_t i = 0; i < v.size(); ++i) {
                 std::string m = member + "[" + std::to_string(i) + "]";
-                if (v[i].is_object() && v[i].contains("target") && v[i].contains("op")) binding(n, v[i], m, true);
-                else customRefs(n, v[i], m);
+                if (v[i].is_object() && v[i].contains("target") && v[i].contains("op"))
+                    binding(n, v[i], m, true);
+                else
+                    customRefs(n, v[i], m);
             }
         }
     }
@@ -188,7 +205,8 @@ private:
             list = &b["bindings"];
         }
         if (!list->is_array()) return problem(n, "button", "expected a list of operations");
-        for (std::size_t i = 0; i < list->size(); ++i) binding(n, (*list)[i], "button[" + std::to_string(i) + "]", false);
+        for (std::size_t i = 0; i < list->size(); ++i)
+            binding(n, (*list)[i], "button[" + std::to_string(i) + "]", false);
     }
 
     void animator(const Node& n, const json& a) {
@@ -204,10 +222,12 @@ private:
                     std::string tw = w + ".tracks[" + std::to_string(k) + "]";
                     if (!tr.is_object()) continue;
                     ref(n, tr.value("target", json(".")), tw + ".target");
-                    if (tr.value("prop", json()) == "picture" && tr.contains("keys") && tr["keys"].is_array())
+                    if (tr.value("prop", json()) == "picture" && tr.contains("keys") &&
+                        tr["keys"].is_array())
                         for (auto& key : tr["keys"])
                             if (key.is_array() && key.size() == 2)
-                                if (auto p = asString(key[1])) pictures_.push_back({*p, n.file, n.path(), tw + ".keys"});
+                                if (auto p = asString(key[1]))
+                                    pictures_.push_back({*p, n.file, n.path(), tw + ".keys"});
                 }
             if (s.contains("events") && s["events"].is_array())
                 for (std::size_t k = 0; k < s["events"].size(); ++k)
@@ -228,46 +248,69 @@ private:
         if (!opName) return problem(n, where + ".op", "expected an operation name");
         const json* arg = v.contains("arg") && !v["arg"].is_null() ? &v["arg"] : nullptr;
         if (*opName == "SetActive") {
-            if (!arg || !arg->is_boolean()) problem(n, where + ".arg", "SetActive needs true or false");
+            if (!arg || !arg->is_boolean())
+                problem(n, where + ".arg", "SetActive needs true or false");
             return;
         }
         const OpInfo* op = nullptr;
         std::string tpath = target->path();
-        const json& troles = target->data.contains("roles") && target->data["roles"].is_object() ? target->data["roles"] : json::object();
+        const json& troles = target->data.contains("roles") && target->data["roles"].is_object()
+                                 ? target->data["roles"]
+                                 : json::object();
         if (v.contains("class")) {
             auto cls = asString(v["class"]);
-            if (!cls || !troles.contains(*cls)) return problem(n, where + ".class", tpath + " has no " + (cls ? *cls : std::string("class")));
+            if (!cls || !troles.contains(*cls))
+                return problem(n, where + ".class",
+                               tpath + " has no " + (cls ? *cls : std::string("class")));
             if (const ClassInfo* ci = registry_.find(*cls)) op = ci->findOp(*opName);
             if (!op) return problem(n, where + ".op", *cls + " has no operation '" + *opName + "'");
         } else {
             for (auto& [cls, _] : troles.items())
                 if (const ClassInfo* ci = registry_.find(cls))
                     if ((op = ci->findOp(*opName))) break;
-            if (!op) return problem(n, where + ".op", "no role class of " + tpath + " has an operation '" + *opName + "'");
+            if (!op)
+                return problem(n, where + ".op",
+                               "no role class of " + tpath + " has an operation '" + *opName + "'");
         }
         argument(n, *op, arg, where, noArgOnly);
     }
 
-    void argument(const Node& n, const OpInfo& op, const json* arg, const std::string& where, bool noArgOnly) {
+    void argument(const Node& n, const OpInfo& op, const json* arg, const std::string& where,
+                  bool noArgOnly) {
         std::string w = where + ".arg";
-        if (noArgOnly && op.arg != ArgKind::None) return problem(n, where + ".op", "'" + op.name + "' takes an argument; a listener can only call operations without one");
+        if (noArgOnly && op.arg != ArgKind::None)
+            return problem(
+                n, where + ".op",
+                "'" + op.name +
+                    "' takes an argument; a listener can only call operations without one");
         switch (op.arg) {
         case ArgKind::None:
             if (arg) problem(n, w, "operation '" + op.name + "' takes no argument");
             return;
         case ArgKind::Int:
-            if (!arg || !asInt(*arg)) problem(n, w, "operation '" + op.name + "' takes an integer, got " + (arg ? jsonTypeName(*arg) : "none"));
+            if (!arg || !asInt(*arg))
+                problem(n, w,
+                        "operation '" + op.name + "' takes an integer, got " +
+                            (arg ? jsonTypeName(*arg) : "none"));
             return;
         case ArgKind::Bool:
-            if (!arg || !arg->is_boolean()) problem(n, w, "operation '" + op.name + "' takes true or false");
+            if (!arg || !arg->is_boolean())
+                problem(n, w, "operation '" + op.name + "' takes true or false");
             return;
         case ArgKind::String:
-            if (!arg || !arg->is_string()) problem(n, w, "operation '" + op.name + "' takes a string, got " + (arg ? jsonTypeName(*arg) : "none"));
+            if (!arg || !arg->is_string())
+                problem(n, w,
+                        "operation '" + op.name + "' takes a string, got " +
+                            (arg ? jsonTypeName(*arg) : "none"));
             return;
         case ArgKind::Enum: {
             auto s = arg ? asString(*arg) : std::nullopt;
-            if (!s) problem(n, w, "operation '" + op.name + "' takes a member of " + op.enumDef->name + ", got " + (arg ? jsonTypeName(*arg) : "none"));
-            else if (!op.enumDef->find(*s)) problem(n, w, "'" + *s + "' is not a member of " + op.enumDef->name);
+            if (!s)
+                problem(n, w,
+                        "operation '" + op.name + "' takes a member of " + op.enumDef->name +
+                            ", got " + (arg ? jsonTypeName(*arg) : "none"));
+            else if (!op.enumDef->find(*s))
+                problem(n, w, "'" + *s + "' is not a member of " + op.enumDef->name);
             return;
         }
         }

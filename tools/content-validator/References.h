@@ -8,7 +8,7 @@
 namespace bm {
 class Content;
 class Registry;
-}
+} // namespace bm
 
 namespace bm::validate {
 

@@ -37,7 +37,8 @@ const Node* walkPath(const Node* o, const std::string& rest) {
 }
 } // namespace
 
-std::unique_ptr<SceneTree> SceneTree::ofScene(const Content& content, const std::string& scene, Problems& out) {
+std::unique_ptr<SceneTree> SceneTree::ofScene(const Content& content, const std::string& scene,
+                                              Problems& out) {
     auto t = std::unique_ptr<SceneTree>(new SceneTree());
     t->content_ = &content;
     t->out_ = &out;
@@ -79,7 +80,8 @@ std::unique_ptr<SceneTree> SceneTree::ofTemplate(const Content& content, const s
     return t;
 }
 
-void SceneTree::buildChildren(const json& nodes, Node& parent, const std::string& file, bool deferredPass) {
+void SceneTree::buildChildren(const json& nodes, Node& parent, const std::string& file,
+                              bool deferredPass) {
     if (!nodes.is_array()) {
         out_->add(file, parent.path(), "children", "expected a list");
         return;
@@ -87,15 +89,18 @@ void SceneTree::buildChildren(const json& nodes, Node& parent, const std::string
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const json& n = nodes[i];
         std::string f = file;
-        if (n.is_object() && n.contains("$file") && n["$file"].is_string()) f = n["$file"].get<std::string>();
+        if (n.is_object() && n.contains("$file") && n["$file"].is_string())
+            f = n["$file"].get<std::string>();
         if (!n.is_object()) {
-            out_->add(f, parent.path(), "children[" + std::to_string(i) + "]", "expected an object, got " + jsonTypeName(n));
+            out_->add(f, parent.path(), "children[" + std::to_string(i) + "]",
+                      "expected an object, got " + jsonTypeName(n));
             continue;
         }
         if (n.contains("parent") && !deferredPass) {
             auto ref = asString(n["parent"]);
             if (!ref) {
-                out_->add(f, parent.path(), "children[" + std::to_string(i) + "].parent", "expected an object reference");
+                out_->add(f, parent.path(), "children[" + std::to_string(i) + "].parent",
+                          "expected an object reference");
                 continue;
             }
             deferred_.push_back(Deferred{n, f, *ref});
@@ -111,8 +116,9 @@ void SceneTree::buildNode(const json& node, Node& parent, const std::string& fil
         auto t = asString(node["template"]);
         const Content::Template* tp = t ? content_->findTemplate(*t) : nullptr;
         if (!tp) {
-            out_->add(file, parent.path() + "/" + asString(node.value("name", json("?"))).value_or("?"), "template",
-                      t ? "no template named '" + *t + "'" : "expected a template name");
+            out_->add(file,
+                      parent.path() + "/" + asString(node.value("name", json("?"))).value_or("?"),
+                      "template", t ? "no template named '" + *t + "'" : "expected a template name");
         } else {
             merged = tp->node;
             for (auto& [k, v] : node.items())
@@ -163,7 +169,8 @@ const Node* SceneTree::resolve(const Node& base, const std::string& ref, std::st
             return nullptr;
         }
         if (found.size() > 1) {
-            why = "'" + ref + "' is ambiguous: " + std::to_string(found.size()) + " objects have that name";
+            why = "'" + ref + "' is ambiguous: " + std::to_string(found.size()) +
+                  " objects have that name";
             return nullptr;
         }
         return found[0];
@@ -175,7 +182,8 @@ const Node* SceneTree::resolve(const Node& base, const std::string& ref, std::st
         if (next == std::string::npos) next = ref.size();
         std::string part = ref.substr(pos, next - pos);
         if (part == "..") o = o->parent;
-        else if (!part.empty() && part != ".") o = o->child(part);
+        else if (!part.empty() && part != ".")
+            o = o->child(part);
         if (!o) {
             why = "no object at '" + ref + "' from " + base.path();
             return nullptr;

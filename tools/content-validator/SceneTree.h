@@ -31,7 +31,8 @@ class SceneTree {
 public:
     // A scene by name, or a template standing alone (its copy is the first scope of "#name";
     // "fallback" is the scene it is put into, searched next).
-    static std::unique_ptr<SceneTree> ofScene(const Content& content, const std::string& scene, Problems& out);
+    static std::unique_ptr<SceneTree> ofScene(const Content& content, const std::string& scene,
+                                              Problems& out);
     static std::unique_ptr<SceneTree> ofTemplate(const Content& content, const std::string& name,
                                                  const SceneTree* fallback, Problems& out);
 

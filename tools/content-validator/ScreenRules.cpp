@@ -15,12 +15,14 @@ namespace bm::validate {
 
 namespace {
 // Marks no line may begin with, and those none may end with (UTF-8).
-const std::vector<std::string> kNoLineStart{"ー", "、", "。", "，", "．", "）", "」", "』", "！", "？",
-                                            "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ゎ",
-                                            "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "ヮ"};
+const std::vector<std::string> kNoLineStart{
+    "ー", "、", "。", "，", "．", "）", "」", "』", "！", "？", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ",
+    "っ", "ゃ", "ゅ", "ょ", "ゎ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "ヮ"};
 const std::vector<std::string> kNoLineEnd{"（", "「", "『"};
 
-bool startsWith(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
+bool startsWith(const std::string& s, const std::string& p) {
+    return s.compare(0, p.size(), p) == 0;
+}
 bool endsWith(const std::string& s, const std::string& p) {
     return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
 }
@@ -41,7 +43,9 @@ std::string boxText(const Box& b) {
     return buf;
 }
 
-bool contains(const Box& b, double x, double y) { return x >= b.x && x <= b.x + b.w && y >= b.y && y <= b.y + b.h; }
+bool contains(const Box& b, double x, double y) {
+    return x >= b.x && x <= b.x + b.w && y >= b.y && y <= b.y + b.h;
+}
 } // namespace
 
 bool badLineBreak(const std::string& text, std::string& why) {
@@ -49,7 +53,8 @@ bool badLineBreak(const std::string& text, std::string& why) {
     bool first = true;
     while (start <= text.size()) {
         std::size_t nl = text.find('\n', start);
-        std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        std::string line = text.substr(start,
+                                       nl == std::string::npos ? std::string::npos : nl - start);
         bool last = nl == std::string::npos;
         if (!first)
             for (const auto& m : kNoLineStart)
@@ -70,12 +75,13 @@ bool badLineBreak(const std::string& text, std::string& why) {
     return false;
 }
 
-void checkScreen(Engine& engine, const ScreenMarks& marks, const std::string& where, bool strict, Problems& out,
-                 std::set<std::string>& seen) {
+void checkScreen(Engine& engine, const ScreenMarks& marks, const std::string& where, bool strict,
+                 Problems& out, std::set<std::string>& seen) {
     auto report = [&](const std::string& path, const std::string& message) {
         if (!seen.insert(path + "\n" + message).second) return;
         if (strict) out.add("", path, "", message + " (" + where + ")");
-        else out.warn("", path, "", message + " (" + where + ")");
+        else
+            out.warn("", path, "", message + " (" + where + ")");
     };
     if (!engine.scene()) return;
     engine.settle();
@@ -98,12 +104,16 @@ void checkScreen(Engine& engine, const ScreenMarks& marks, const std::string& wh
         }
         Box area = own;
         area.x = std::max(0.0, own.x), area.y = std::max(0.0, own.y);
-        area.w = std::min(kScreenW, own.x + own.w) - area.x, area.h = std::min(kScreenH, own.y + own.h) - area.y;
+        area.w = std::min(kScreenW, own.x + own.w) - area.x,
+        area.h = std::min(kScreenH, own.y + own.h) - area.y;
         if (!hasFreeSquare(area, covers, kThumb))
-            report(h.object->path(), "tap target " + boxText(own) + " has no free 110 x 110 part where it is on top");
+            report(h.object->path(),
+                   "tap target " + boxText(own) + " has no free 110 x 110 part where it is on top");
         double cx = own.x + own.w / 2, cy = own.y + own.h / 2;
-        if (std::any_of(covers.begin(), covers.end(), [&](const Box& c) { return contains(c, cx, cy); }))
-            report(h.object->path(), "tap target " + boxText(own) + ": another target lies over its centre");
+        if (std::any_of(covers.begin(), covers.end(),
+                        [&](const Box& c) { return contains(c, cx, cy); }))
+            report(h.object->path(),
+                   "tap target " + boxText(own) + ": another target lies over its centre");
     }
 
     // The arrows: no pick-up and no clue under them.
@@ -122,7 +132,8 @@ void checkScreen(Engine& engine, const ScreenMarks& marks, const std::string& wh
             Box b = screenBox(*o);
             for (const SceneObject* a : arrows)
                 if (overlaps(b, screenBox(*a)))
-                    report(o->path(), std::string(clue ? "clue" : "pick-up") + " " + boxText(b) + " lies under " + a->name());
+                    report(o->path(), std::string(clue ? "clue" : "pick-up") + " " + boxText(b) +
+                                          " lies under " + a->name());
         }
     }
 
@@ -132,7 +143,8 @@ void checkScreen(Engine& engine, const ScreenMarks& marks, const std::string& wh
         if (d.kind != DrawItem::Kind::Text || text.empty()) continue;
         std::string path = d.object ? d.object->path() : "(no object)";
         if (d.size < kSmallestText)
-            report(path, "text \"" + text + "\" is " + std::to_string(static_cast<int>(d.size)) + " units, under 32");
+            report(path, "text \"" + text + "\" is " + std::to_string(static_cast<int>(d.size)) +
+                             " units, under 32");
         std::string why;
         if (badLineBreak(text, why)) report(path, "text \"" + text + "\": " + why);
     }

@@ -12,7 +12,7 @@ class Engine;
 
 namespace bm::validate {
 
-constexpr double kThumb = 110;  // the smallest side of a tap target, in screen units
+constexpr double kThumb = 110; // the smallest side of a tap target, in screen units
 constexpr double kSmallestText = 32;
 
 struct ScreenMarks {
@@ -22,8 +22,8 @@ struct ScreenMarks {
 // Adds one problem a fault on the current screen; `where` names the state ("Panel0").
 // With `strict` the problems are errors, else warnings. A fault already in `seen` (the
 // same object and message in another state) is not added again.
-void checkScreen(Engine& engine, const ScreenMarks& marks, const std::string& where, bool strict, Problems& out,
-                 std::set<std::string>& seen);
+void checkScreen(Engine& engine, const ScreenMarks& marks, const std::string& where, bool strict,
+                 Problems& out, std::set<std::string>& seen);
 
 // Whether a line break lies against the Japanese rules: a line that begins with a closing
 // mark, a prolonged-sound mark or a small kana, or ends with an opening bracket.

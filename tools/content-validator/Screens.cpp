@@ -18,7 +18,9 @@ std::string command(Engine& e, const std::string& name, const std::string& args)
     auto& q = game::driverQueries();
     auto it = q.find(name);
     if (it == q.end()) return "no command " + name;
-    auto r = it->second(e, args, [](const std::string& s) -> Expected<SceneObject*> { return Error{"no object " + s}; });
+    auto r = it->second(e, args, [](const std::string& s) -> Expected<SceneObject*> {
+        return Error{"no object " + s};
+    });
     return r ? "" : r.error().message;
 }
 

@@ -30,7 +30,8 @@ void catalogPictures(const Content& content, std::vector<PictureUse>& uses) {
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].is_object())
             if (auto s = asString(items[i].value("sprite", json())))
-                uses.push_back({*s, content.assetFile("ItemDataBase"), "items[" + std::to_string(i) + "]", "sprite"});
+                uses.push_back({*s, content.assetFile("ItemDataBase"),
+                                "items[" + std::to_string(i) + "]", "sprite"});
 }
 } // namespace
 
@@ -61,7 +62,8 @@ Problems validateContent(const Options& options) {
         if (!tree) continue;
         std::size_t firstUse = pictures.size();
         checkReferences(*tree, **content, registry, pictures, out);
-        std::vector<PictureUse> own(pictures.begin() + static_cast<std::ptrdiff_t>(firstUse), pictures.end());
+        std::vector<PictureUse> own(pictures.begin() + static_cast<std::ptrdiff_t>(firstUse),
+                                    pictures.end());
         checkScenePictures(name, fileOf, (*content)->pictureFilesOf(name), own, out);
         checkClassCounts(*tree, out);
         // The engine's own load runs where the static checks found nothing, so that one fault
@@ -77,7 +79,8 @@ Problems validateContent(const Options& options) {
         if (out.errors() == before) cleanTemplates.push_back(name);
     }
     if (main) {
-        Plan plan = readPlan(options.planPath.empty() ? options.contentDir + "/MAP.md" : options.planPath, out);
+        Plan plan = readPlan(
+            options.planPath.empty() ? options.contentDir + "/MAP.md" : options.planPath, out);
         if (const Node* canvas = roomCanvas(*main, out)) {
             checkViews(*canvas, out);
             checkPickups(*main, *canvas, plan, out);
@@ -87,7 +90,8 @@ Problems validateContent(const Options& options) {
     }
     // The picture files themselves (a name defined twice, a `use` of an unknown picture) are
     // checked by the content load above.
-    checkPictures([&](const std::string& name) { return library.has(name); }, pictures, options.allowUndefinedPictures, out);
+    checkPictures([&](const std::string& name) { return library.has(name); }, pictures,
+                  options.allowUndefinedPictures, out);
 
     for (const LoadResult& r : loadWithEngine(**content, loadable)) {
         if (r.message.empty()) continue;
@@ -101,7 +105,8 @@ Problems validateContent(const Options& options) {
         out.add("", "", "", r.message + " (loading " + r.scene + ")");
     }
     bool mainLoads = std::find(loadable.begin(), loadable.end(), "SampleScene") != loadable.end();
-    if (options.screens && main && mainLoads) checkScreens(**content, *main, options.strictScreens, out);
+    if (options.screens && main && mainLoads)
+        checkScreens(**content, *main, options.strictScreens, out);
     return out;
 }
 

@@ -6,10 +6,12 @@
 
 namespace {
 void usage(std::ostream& out) {
-    out << "usage: brackenmoor-validate --content DIR [--plan DIR/MAP.md] [--allow-undefined-pictures]\n"
+    out << "usage: brackenmoor-validate --content DIR [--plan DIR/MAP.md] "
+           "[--allow-undefined-pictures]\n"
            "                            [--lenient-screens | --no-screens]\n"
            "  Lists every problem of the content (file: object: member: what is wrong);\n"
-           "  the screen rules (tap targets, the arrows, text) are errors, warnings with --lenient-screens;\n"
+           "  the screen rules (tap targets, the arrows, text) are errors, warnings with "
+           "--lenient-screens;\n"
            "  exits 1 when there is any, 0 when there is none.\n";
 }
 } // namespace
@@ -43,7 +45,9 @@ int main(int argc, char** argv) {
     auto problems = bm::validate::validateContent(options);
     for (const auto& p : problems.all()) std::cout << bm::validate::formatProblem(p) << "\n";
     int errors = problems.errors(), warnings = problems.warnings();
-    std::cout << (errors ? "content has " + std::to_string(errors) + " problem(s)" : std::string("content is valid"))
-              << (warnings ? ", " + std::to_string(warnings) + " warning(s)" : std::string()) << "\n";
+    std::cout << (errors ? "content has " + std::to_string(errors) + " problem(s)"
+                         : std::string("content is valid"))
+              << (warnings ? ", " + std::to_string(warnings) + " warning(s)" : std::string())
+              << "\n";
     return errors ? 1 : 0;
 }

@@ -33,7 +33,8 @@ FuzzGame::FuzzGame(const Content& content) {
         made = host::GameHost::open(content, parts);
     }
     if (!made) {
-        std::fprintf(stderr, "fuzz: the game does not start on no settings: %s\n", made.error().message.c_str());
+        std::fprintf(stderr, "fuzz: the game does not start on no settings: %s\n",
+                     made.error().message.c_str());
         std::abort();
     }
     host_ = std::move(*made);
@@ -44,7 +45,8 @@ const Content& gameContent() {
     static std::unique_ptr<Content> content = [] {
         auto c = Content::load(source);
         if (!c) {
-            std::fprintf(stderr, "fuzz: the game's content does not load: %s\n", c.error().message.c_str());
+            std::fprintf(stderr, "fuzz: the game's content does not load: %s\n",
+                         c.error().message.c_str());
             std::abort();
         }
         return std::move(*c);

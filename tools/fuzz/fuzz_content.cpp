@@ -9,9 +9,9 @@
 #include <string>
 
 namespace {
-const char* const kFiles[] = {"scenes/Title.json", "scenes/End.json", "templates/zoom.json",
-                              "manifest.json", "sounds.json", "assets/ItemDataBase.json",
-                              "settings.json", "sounds_by_hand.json"};
+const char* const kFiles[] = {"scenes/Title.json", "scenes/End.json",    "templates/zoom.json",
+                              "manifest.json",     "sounds.json",        "assets/ItemDataBase.json",
+                              "settings.json",     "sounds_by_hand.json"};
 const char* const kScenes[] = {"Title", "End"};
 } // namespace
 
@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!content) {
         // An error that names no file leaves the player (or the content author) guessing.
         // (A changed manifest may name files of any name.)
-        bool named = file == "manifest.json" ? !content.error().message.empty()
-                                             : content.error().message.find(".json") != std::string::npos;
+        bool named = file == "manifest.json"
+                         ? !content.error().message.empty()
+                         : content.error().message.find(".json") != std::string::npos;
         if (!named) {
             std::fprintf(stderr, "error without a file name: %s\n", content.error().message.c_str());
             std::abort();

@@ -10,8 +10,10 @@
 namespace {
 // Keeps one input fast: at most 120 frames per command.
 std::string tame(const std::string& line) {
-    if (line.rfind("advance ", 0) == 0 && std::strtod(line.c_str() + 8, nullptr) > 2.0) return "advance 2";
-    if (line.rfind("frames ", 0) == 0 && std::strtol(line.c_str() + 7, nullptr, 10) > 120) return "frames 120";
+    if (line.rfind("advance ", 0) == 0 && std::strtod(line.c_str() + 8, nullptr) > 2.0)
+        return "advance 2";
+    if (line.rfind("frames ", 0) == 0 && std::strtol(line.c_str() + 7, nullptr, 10) > 120)
+        return "frames 120";
     return line;
 }
 } // namespace

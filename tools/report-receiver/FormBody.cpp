@@ -41,8 +41,7 @@ FieldResult readFormField(const std::string& body, const std::string& key) {
         std::string_view pair = all.substr(pos, amp - pos);
         std::size_t eq = pair.find('=');
         auto name = decode(pair.substr(0, eq));
-        auto value =
-            decode(eq == std::string_view::npos ? std::string_view{} : pair.substr(eq + 1));
+        auto value = decode(eq == std::string_view::npos ? std::string_view{} : pair.substr(eq + 1));
         if (!name || !value) return {FieldStatus::BadEscape, {}};
         if (found.status == FieldStatus::Missing && *name == key)
             found = {FieldStatus::Found, std::move(*value)};
@@ -68,8 +67,7 @@ bool isCleanText(std::string_view text) {
         }
         int len;
         unsigned cp;
-        if (c >= 0xC2 && c <= 0xDF)
-            len = 2, cp = c & 0x1F;
+        if (c >= 0xC2 && c <= 0xDF) len = 2, cp = c & 0x1F;
         else if (c >= 0xE0 && c <= 0xEF)
             len = 3, cp = c & 0x0F;
         else if (c >= 0xF0 && c <= 0xF4)

@@ -48,7 +48,7 @@ int pollFor(int fd, short events, std::chrono::milliseconds wait) {
 
 // A socket whose reads stop at the request's deadline as well as at each read's timeout.
 class DeadlineStream : public httplib::Stream {
-  public:
+public:
     DeadlineStream(int fd, const ConnectionLimits& limits) : fd_(fd), limits_(limits) {}
     void startRequest() { deadline_ = Clock::now() + limits_.requestDeadline; }
 
@@ -91,7 +91,7 @@ class DeadlineStream : public httplib::Stream {
     socket_t socket() const override { return fd_; }
     bool buffered() const { return begin_ < end_; }
 
-  private:
+private:
     int waitRead() const {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
         if (left.count() <= 0) return 0;

@@ -27,7 +27,7 @@ struct ConnectionLimits {
 };
 
 class GuardedServer : public httplib::Server {
-  public:
+public:
     explicit GuardedServer(ConnectionLimits limits);
     // Connections refused so far because their address had too many open.
     long refused() const;
@@ -35,7 +35,7 @@ class GuardedServer : public httplib::Server {
     // a burst of reports overflows into slow retransmits); call after binding.
     void widenBacklog(int backlog = 1024);
 
-  private:
+private:
     bool process_and_close_socket(socket_t sock) override;
     bool enter(const std::string& address);
     void leave(const std::string& address);

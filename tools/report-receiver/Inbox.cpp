@@ -253,8 +253,7 @@ void addInboxRoutes(httplib::Server& server, ReportStore& store, const InboxOpti
         auto got = store.page(q);
         if (!got) return refuse(res, 500, got.error().message);
         json list = json::array();
-        for (auto& r : got->reports)
-            list.push_back(reportJson(r));
+        for (auto& r : got->reports) list.push_back(reportJson(r));
         long long pages = (got->total + q.limit - 1) / q.limit;
         answer(res, 200,
                json{{"total", got->total}, {"page", *page}, {"pages", pages}, {"reports", list}});

@@ -49,8 +49,7 @@ struct Result {
 
 std::string messageOf(PGconn* c) {
     std::string m = c ? PQerrorMessage(c) : "out of memory";
-    while (!m.empty() && (m.back() == '\n' || m.back() == ' '))
-        m.pop_back();
+    while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
     return m;
 }
 
@@ -64,23 +63,22 @@ Report rowOf(const Result& r, int i) {
 }
 
 class PostgresStore final : public ReportStore {
-  public:
+public:
     explicit PostgresStore(std::string address) : address_(std::move(address)) {}
     ~PostgresStore() override {
-        for (PGconn* c : idle_)
-            PQfinish(c);
+        for (PGconn* c : idle_) PQfinish(c);
     }
 
     // A connection of the pool (made when none is idle, at most kMax at once); a broken one
     // is made anew.
     class Lease {
-      public:
+    public:
         Lease(const PostgresStore& s) : store_(s), conn_(s.acquire(error_)) {}
         ~Lease() { store_.release(conn_); }
         PGconn* get() const { return conn_; }
         const std::string& error() const { return error_; }
 
-      private:
+    private:
         const PostgresStore& store_;
         std::string error_;
         PGconn* conn_;
@@ -114,8 +112,7 @@ class PostgresStore final : public ReportStore {
                        {since.c_str()}, PGRES_TUPLES_OK, error);
         if (!r) return Error{"cannot read the reports: " + error};
         std::vector<Report> out;
-        for (int i = 0; i < PQntuples(r->res); ++i)
-            out.push_back(rowOf(*r, i));
+        for (int i = 0; i < PQntuples(r->res); ++i) out.push_back(rowOf(*r, i));
         return out;
     }
 
@@ -125,16 +122,14 @@ class PostgresStore final : public ReportStore {
         auto count = query("SELECT count(*) FROM reports WHERE $1 = '' OR strpos(text, $1) > 0;",
                            {q.search.c_str()}, PGRES_TUPLES_OK, error);
         if (!count) return Error{"cannot read the reports: " + error};
-        auto rows =
-            query("SELECT id, received_at, text, done FROM reports"
-                  " WHERE $1 = '' OR strpos(text, $1) > 0"
-                  " ORDER BY id DESC LIMIT $2::bigint OFFSET $3::bigint;",
-                  {q.search.c_str(), limit.c_str(), offset.c_str()}, PGRES_TUPLES_OK, error);
+        auto rows = query("SELECT id, received_at, text, done FROM reports"
+                          " WHERE $1 = '' OR strpos(text, $1) > 0"
+                          " ORDER BY id DESC LIMIT $2::bigint OFFSET $3::bigint;",
+                          {q.search.c_str(), limit.c_str(), offset.c_str()}, PGRES_TUPLES_OK, error);
         if (!rows) return Error{"cannot read the reports: " + error};
         ReportPage out;
         out.total = std::strtoll(PQgetvalue(count->res, 0, 0), nullptr, 10);
-        for (int i = 0; i < PQntuples(rows->res); ++i)
-            out.reports.push_back(rowOf(*rows, i));
+        for (int i = 0; i < PQntuples(rows->res); ++i) out.reports.push_back(rowOf(*rows, i));
         return out;
     }
 
@@ -156,7 +151,7 @@ class PostgresStore final : public ReportStore {
 
     const char* backend() const override { return "postgresql"; }
 
-  private:
+private:
     static constexpr std::size_t kMax = 16;
 
     // Runs a statement on a pooled connection, and once more on a new one when that one
@@ -170,9 +165,9 @@ class PostgresStore final : public ReportStore {
                 error = c.error();
                 return nullptr;
             }
-            auto r =
-                std::make_unique<Result>(PQexecParams(c.get(), sql, static_cast<int>(values.size()),
-                                                      nullptr, values.data(), nullptr, nullptr, 0));
+            auto r = std::make_unique<Result>(PQexecParams(c.get(), sql,
+                                                           static_cast<int>(values.size()), nullptr,
+                                                           values.data(), nullptr, nullptr, 0));
             if (r->is(want)) return r;
             error = messageOf(c.get());
             if (attempt > 0 || PQstatus(c.get()) != CONNECTION_BAD) return nullptr;

@@ -18,10 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 bool isForm(const std::string& contentType) {
     std::string base = contentType.substr(0, contentType.find(';'));
-    while (!base.empty() && base.back() == ' ')
-        base.pop_back();
-    for (auto& c : base)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    while (!base.empty() && base.back() == ' ') base.pop_back();
+    for (auto& c : base) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return base == "application/x-www-form-urlencoded";
 }
 
@@ -129,8 +127,8 @@ void ReceiverServer::serveFile(const httplib::Request& req, httplib::Response& r
     // A precompressed copy written beside the file by the build; never compressed here.
     auto br = files.sibling(*file, ".br");
     auto gz = files.sibling(*file, ".gz");
-    Encoding enc =
-        chooseEncoding(req.get_header_value("Accept-Encoding"), br.has_value(), gz.has_value());
+    Encoding enc = chooseEncoding(req.get_header_value("Accept-Encoding"), br.has_value(),
+                                  gz.has_value());
     fs::path body = enc == Encoding::Brotli ? *br : enc == Encoding::Gzip ? *gz : *file;
     std::error_code ec;
     std::uintmax_t size = fs::file_size(body, ec);
@@ -140,8 +138,8 @@ void ReceiverServer::serveFile(const httplib::Request& req, httplib::Response& r
         return;
     }
     std::string name = file->filename().string();
-    std::string tag =
-        entityTag(size, static_cast<std::int64_t>(modified.time_since_epoch().count()), enc);
+    std::string tag = entityTag(size,
+                                static_cast<std::int64_t>(modified.time_since_epoch().count()), enc);
     res.set_header("ETag", tag);
     res.set_header("Cache-Control", cacheControlFor(name));
     res.set_header("Vary", "Accept-Encoding");
@@ -154,13 +152,9 @@ void ReceiverServer::serveFile(const httplib::Request& req, httplib::Response& r
     streamFile(res, body, size, contentTypeFor(*file));
 }
 
-ReceiverServer::~ReceiverServer() {
-    stop();
-}
+ReceiverServer::~ReceiverServer() { stop(); }
 
-long ReceiverServer::refused() const {
-    return server_->refused();
-}
+long ReceiverServer::refused() const { return server_->refused(); }
 
 Expected<int> ReceiverServer::bind() {
     if (options_.port == 0) {
@@ -176,9 +170,7 @@ Expected<int> ReceiverServer::bind() {
     return port_;
 }
 
-bool ReceiverServer::serve() {
-    return server_->listen_after_bind();
-}
+bool ReceiverServer::serve() { return server_->listen_after_bind(); }
 
 void ReceiverServer::stop() {
     if (server_) server_->stop();

@@ -24,7 +24,7 @@ struct ReceiverOptions {
 };
 
 class ReceiverServer {
-  public:
+public:
     ReceiverServer(ReceiverOptions options, ReportStore& store);
     ~ReceiverServer();
     // Binds the socket; the port it got (an error when it cannot bind).
@@ -36,7 +36,7 @@ class ReceiverServer {
     // Connections turned away because their address had too many open.
     long refused() const;
 
-  private:
+private:
     void serveFile(const httplib::Request& req, httplib::Response& res) const;
 
     ReceiverOptions options_;

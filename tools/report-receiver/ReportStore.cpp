@@ -9,9 +9,7 @@
 namespace bm::receiver {
 
 namespace {
-std::string lastError(sqlite3* db) {
-    return db ? sqlite3_errmsg(db) : "out of memory";
-}
+std::string lastError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
 // The schema's steps; step n brings a database from version n to n + 1 (the first makes the
 // table on an empty database).
@@ -55,7 +53,7 @@ Report rowOf(const Stmt& s) {
 }
 
 class SqliteStore final : public ReportStore {
-  public:
+public:
     explicit SqliteStore(sqlite3* db) : db_(db) {}
     ~SqliteStore() override { sqlite3_close(db_); }
 
@@ -108,8 +106,7 @@ class SqliteStore final : public ReportStore {
         s.text(1, since);
         std::vector<Report> out;
         int rc;
-        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW)
-            out.push_back(rowOf(s));
+        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) out.push_back(rowOf(s));
         if (rc != SQLITE_DONE) return Error{"cannot read the reports: " + lastError(db_)};
         return out;
     }
@@ -132,8 +129,7 @@ class SqliteStore final : public ReportStore {
         sqlite3_bind_int(rows.st, 2, q.limit);
         sqlite3_bind_int64(rows.st, 3, q.offset);
         int rc;
-        while ((rc = sqlite3_step(rows.st)) == SQLITE_ROW)
-            out.reports.push_back(rowOf(rows));
+        while ((rc = sqlite3_step(rows.st)) == SQLITE_ROW) out.reports.push_back(rowOf(rows));
         if (rc != SQLITE_DONE) return Error{"cannot read the reports: " + lastError(db_)};
         return out;
     }
@@ -164,7 +160,7 @@ class SqliteStore final : public ReportStore {
         return s.ok && sqlite3_step(s.st) == SQLITE_ROW ? s.column(0) : std::string();
     }
 
-  private:
+private:
     // PRAGMA user_version; 0 with a reports table is a database from before versions (1).
     int versionLocked() const {
         Stmt v(db_, "PRAGMA user_version;");

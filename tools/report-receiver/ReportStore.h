@@ -36,7 +36,7 @@ struct ReportPage {
 constexpr int kSchemaVersion = 3;
 
 class ReportStore {
-  public:
+public:
     // An SQLite file, or a PostgreSQL database for a postgresql:// (or postgres://) address;
     // makes or upgrades the schema.
     static Expected<std::unique_ptr<ReportStore>> open(const std::string& where);
@@ -58,7 +58,7 @@ class ReportStore {
     // The journal mode an SQLite database runs in ("wal"); empty for PostgreSQL.
     virtual std::string journalMode() const { return {}; }
 
-  protected:
+protected:
     ReportStore() = default;
 };
 

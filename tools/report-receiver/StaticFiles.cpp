@@ -51,10 +51,8 @@ std::optional<fs::path> StaticFiles::sibling(const fs::path& file, std::string_v
 
 namespace {
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
 }
 
@@ -98,8 +96,7 @@ Encoding chooseEncoding(std::string_view accept, bool haveBrotli, bool haveGzip)
         accept = comma == std::string_view::npos ? std::string_view{} : accept.substr(comma + 1);
         std::string_view name = trim(item.substr(0, item.find(';')));
         double w = weightOf(item);
-        if (equalsNoCase(name, "br"))
-            br = w;
+        if (equalsNoCase(name, "br")) br = w;
         else if (equalsNoCase(name, "gzip") || equalsNoCase(name, "x-gzip"))
             gz = w;
         else if (name == "*")
@@ -114,12 +111,9 @@ Encoding chooseEncoding(std::string_view accept, bool haveBrotli, bool haveGzip)
 
 const char* encodingName(Encoding e) {
     switch (e) {
-    case Encoding::Brotli:
-        return "br";
-    case Encoding::Gzip:
-        return "gzip";
-    default:
-        return "";
+    case Encoding::Brotli: return "br";
+    case Encoding::Gzip: return "gzip";
+    default: return "";
     }
 }
 

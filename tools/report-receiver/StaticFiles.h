@@ -11,7 +11,7 @@
 namespace bm::receiver {
 
 class StaticFiles {
-  public:
+public:
     // root must be an existing folder; empty when it is not.
     static std::optional<StaticFiles> open(const std::string& root);
     // The file for a decoded request path ("/", "/index.html", "/assets/app.wasm"), or none.
@@ -22,7 +22,7 @@ class StaticFiles {
     std::optional<std::filesystem::path> sibling(const std::filesystem::path& file,
                                                  std::string_view suffix) const;
 
-  private:
+private:
     std::filesystem::path root_; // canonical
 };
 

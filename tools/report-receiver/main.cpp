@@ -81,8 +81,7 @@ int main(int argc, char** argv) {
         }
         if (i + 1 >= argc) return fail(a + " needs a value", 2);
         std::string v = argv[++i];
-        if (a == "--db")
-            db = v;
+        if (a == "--db") db = v;
         else if (cmd == "serve" && a == "--host")
             opt.host = v;
         else if (cmd == "serve" && a == "--field")
@@ -114,8 +113,7 @@ int main(int argc, char** argv) {
             auto s = bm::receiver::sinceValue(v);
             if (!s)
                 return fail(
-                    "--since: expected a date (2026-12-22) or a UTC time (2026-12-22T10:00:00Z)",
-                    2);
+                    "--since: expected a date (2026-12-22) or a UTC time (2026-12-22T10:00:00Z)", 2);
             since = *s;
         } else if (cmd == "list" && a == "--format") {
             auto f = bm::receiver::exportFormatNamed(v);

@@ -30,7 +30,8 @@ std::pair<std::string, std::string> split(const std::string& s) {
 void Bot::fail(const std::string& what) {
     if (!ok_) return;
     ok_ = false;
-    fault_ = context_ + ": " + what + " (view " + view() + ", hint step " + std::to_string(hintStep()) + ")";
+    fault_ = context_ + ": " + what + " (view " + view() + ", hint step " +
+             std::to_string(hintStep()) + ")";
     if (g_.engine().scene()) {
         std::string on = "; on screen, taking taps:";
         for (auto& h : g_.engine().drawList().hits) on += " " + h.object->path();
@@ -60,11 +61,13 @@ void Bot::closeOverlays() {
         // The advertisement's own screen: a tap on its close mark.
         const DrawList& list = g_.engine().drawList();
         for (auto& item : list.items) {
-            if (item.object || item.kind != DrawItem::Kind::Text || list.text(item) != "×") continue;
+            if (item.object || item.kind != DrawItem::Kind::Text || list.text(item) != "×")
+                continue;
             std::ostringstream tap;
             tap << "tapat " << item.x + item.w / 2 << " " << item.y + item.h / 2;
             json r = g_.ok(tap.str());
-            if (r.value("hit", "") != "AdClose") fail("the advertisement's close took no tap: " + r.dump());
+            if (r.value("hit", "") != "AdClose")
+                fail("the advertisement's close took no tap: " + r.dump());
             break;
         }
         g_.engine().frame(kFrame);
@@ -82,7 +85,9 @@ void Bot::closeOverlays() {
 
 void Bot::closeZoom() {
     for (auto& h : g_.engine().drawList().hits) {
-        if (h.object->name() != "closebutton" || h.object->path().rfind("/Inventory/ZoomCanvas/", 0) != 0) continue;
+        if (h.object->name() != "closebutton" ||
+            h.object->path().rfind("/Inventory/ZoomCanvas/", 0) != 0)
+            continue;
         pressOrTap("tap " + h.object->path());
         settle(2, 1);
         return;
@@ -129,9 +134,11 @@ void Bot::settle(double limit, double horizon) {
         closeOverlays();
         if (!busy() && (e.nextDueIn() < 0 || e.nextDueIn() > horizon)) break;
     }
-    if (std::getenv("BM_BOT_TRACE") && spent > 3) std::printf("settle %.2f s at %s step %d\n", spent, view().c_str(), hintStep());
+    if (std::getenv("BM_BOT_TRACE") && spent > 3)
+        std::printf("settle %.2f s at %s step %d\n", spent, view().c_str(), hintStep());
     g_.take("none"); // drop the recorded events: long runs would pile them up
-    if (screens_ && sceneName() == "SampleScene") validate::checkScreen(e, marks_, view(), false, *screens_, screensSeen_);
+    if (screens_ && sceneName() == "SampleScene")
+        validate::checkScreen(e, marks_, view(), false, *screens_, screensSeen_);
 }
 
 bool Bot::used(const std::string& kind) {
@@ -245,11 +252,13 @@ bool Bot::pressOrTap(const std::string& command, bool* blocked) {
     json r = g_.cmd(finger.empty() ? command : finger);
     if (blocked && r.value("ok", false) && !r.value("ran", false)) {
         *blocked = true; // the caller looks for another way
-        if (std::getenv("BM_BOT_TRACE")) std::printf("blocked: %s %s\n", command.c_str(), r.dump().c_str());
+        if (std::getenv("BM_BOT_TRACE"))
+            std::printf("blocked: %s %s\n", command.c_str(), r.dump().c_str());
         return false;
     }
     if (r.value("ok", false) && !r.value("ran", false) && e.scene()) {
-        if (std::getenv("BM_BOT_TRACE")) std::printf("waiting: %s %s\n", command.c_str(), r.dump().c_str());
+        if (std::getenv("BM_BOT_TRACE"))
+            std::printf("waiting: %s %s\n", command.c_str(), r.dump().c_str());
         // Something still under way covers the button (a guard during a per-frame step that
         // runs beside a looping animation): give it ten seconds, then tap once more.
         for (int i = 0; i < 600; ++i) e.frame(kFrame);

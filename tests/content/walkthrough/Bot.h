@@ -1,7 +1,7 @@
 #pragma once
 // A player bot over the driver protocol: it moves between views by tapping the real
-// navigation buttons where a finger reaches them (a breadth-first search over the views), selects items through the
-// bar's slots, and checks that every press and tap reaches the button it aims at.
+// navigation buttons where a finger reaches them (a breadth-first search over the views), selects
+// items through the bar's slots, and checks that every press and tap reaches the button it aims at.
 #include "tests/support/TestGame.h"
 #include "tools/content-validator/ScreenRules.h"
 
@@ -90,7 +90,7 @@ private:
     bool pressable(const std::string& command);
     struct Edge {
         std::string from, to;
-        std::string command; // "tap /path" of the button to tap
+        std::string command;       // "tap /path" of the button to tap
         const SceneObject* object; // the navigation button (null for the arrows)
     };
     std::vector<Edge> edges();

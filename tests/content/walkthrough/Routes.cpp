@@ -34,10 +34,12 @@ const std::vector<Bot::Edge>& Bot::arrowEdges() {
             for (auto ring : {game::Ring::First, game::Ring::Second, game::Ring::Last})
                 for (bool right : {true, false})
                     if (auto to = game::ringStep(ring, panel, right))
-                        out.push_back({name, panels.nameOf(static_cast<int>(*to)), right ? "tap #RightArrow" : "tap #LeftArrow", nullptr});
+                        out.push_back({name, panels.nameOf(static_cast<int>(*to)),
+                                       right ? "tap #RightArrow" : "tap #LeftArrow", nullptr});
             if (!game::isWallView(p))
                 if (auto back = game::backTarget(panel))
-                    out.push_back({name, panels.nameOf(static_cast<int>(back->to)), "tap #BackArrow", nullptr});
+                    out.push_back({name, panels.nameOf(static_cast<int>(back->to)),
+                                   "tap #BackArrow", nullptr});
         }
         return out;
     }();
@@ -66,7 +68,8 @@ std::vector<Bot::Edge> Bot::edges() {
             for (auto& b : o->button->bindings) {
                 if (b.behaviour != nav) continue;
                 if (const game::NavCommand* c = game::findNavigationCommand(b.opName))
-                    navButtons_.push_back({v->name(), panels.nameOf(static_cast<int>(c->target)), "tap " + o->path(), o});
+                    navButtons_.push_back({v->name(), panels.nameOf(static_cast<int>(c->target)),
+                                           "tap " + o->path(), o});
             }
         }
     }
@@ -74,7 +77,8 @@ std::vector<Bot::Edge> Bot::edges() {
     for (auto& b : navButtons_) {
         // Shown all the way up to its view (the view itself may be a hidden one).
         bool up = true;
-        for (const SceneObject* p = b.object; up && p && p->name() != b.from; p = p->parent()) up = p->shown();
+        for (const SceneObject* p = b.object; up && p && p->name() != b.from; p = p->parent())
+            up = p->shown();
         if (up) out.push_back(b);
     }
     const auto& arrows = arrowEdges();

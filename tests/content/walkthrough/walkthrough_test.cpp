@@ -53,14 +53,16 @@ const HintTaps* rowFor(int step) {
 // solved; when it returns true (a continue was made) the bot walks back to the row's view.
 using Done = std::function<bool(const std::string& what)>;
 bool playRow(Bot& bot, const HintTaps& row, const Done& done = {}) {
-    bot.setContext(bot.context().substr(0, bot.context().find(" | ")) + " | step " + std::to_string(row.step));
+    bot.setContext(bot.context().substr(0, bot.context().find(" | ")) + " | step " +
+                   std::to_string(row.step));
     if (!row.view.empty() && !bot.goTo(row.view)) return false;
     for (auto& c : row.commands) {
         bool wasUsed = c.rfind("use ", 0) == 0 && bot.used(c.substr(4, c.find(' ', 4) - 4));
         if (!bot.run(c)) return false;
         if (done && c.rfind("use ", 0) == 0 && !wasUsed) {
             std::string spot = c.substr(c.find(' ', 4) + 1);
-            if (done(spot.substr(0, spot.find(' '))) && !row.view.empty() && !bot.goTo(row.view)) return false;
+            if (done(spot.substr(0, spot.find(' '))) && !row.view.empty() && !bot.goTo(row.view))
+                return false;
         }
     }
     bot.settle();
@@ -90,7 +92,8 @@ bool escape(Bot& bot) {
         // The page's "next" first; at a page's end its "go on" button.
         std::string next, go;
         auto endsWith = [](const std::string& n, const std::string& tail) {
-            return n.size() > tail.size() && n.compare(n.size() - tail.size(), tail.size(), tail) == 0;
+            return n.size() > tail.size() &&
+                   n.compare(n.size() - tail.size(), tail.size(), tail) == 0;
         };
         for (auto& h : bot.game().engine().drawList().hits) {
             if (h.object->path().rfind("/Story/", 0) != 0) continue;
@@ -98,10 +101,13 @@ bool escape(Bot& bot) {
             if (endsWith(h.object->name(), "EpisodeGo")) go = h.object->path();
         }
         if (!next.empty()) bot.run("tap " + next);
-        else if (!go.empty()) bot.run("tap " + go);
-        else bot.run("wait 1"); // the last pictures stand a while before "End" loads
+        else if (!go.empty())
+            bot.run("tap " + go);
+        else
+            bot.run("wait 1"); // the last pictures stand a while before "End" loads
     }
-    if (bot.sceneName() != "End") bot.fail("the escape did not load \"End\" but " + bot.sceneName());
+    if (bot.sceneName() != "End")
+        bot.fail("the escape did not load \"End\" but " + bot.sceneName());
     return bot.ok();
 }
 
@@ -182,17 +188,19 @@ TEST(Walkthrough, StraightThroughEveryStepIsTheNextOfThePath) {
         std::string skipped;
         auto at = std::find(path.begin() + static_cast<long>(i) + 1, path.end(), now);
         if (at != path.end())
-            for (auto j = path.begin() + static_cast<long>(i) + 1; j != at; ++j) skipped += " " + std::to_string(*j);
-        FAIL() << "after the taps of step " << path[i] << " the hint step is " << now << ", not " << path[i + 1]
-               << "; skipped:" << (skipped.empty() ? " none" : skipped);
+            for (auto j = path.begin() + static_cast<long>(i) + 1; j != at; ++j)
+                skipped += " " + std::to_string(*j);
+        FAIL() << "after the taps of step " << path[i] << " the hint step is " << now << ", not "
+               << path[i + 1] << "; skipped:" << (skipped.empty() ? " none" : skipped);
     }
     ASSERT_EQ(bot.hintStep(), 140);
     ASSERT_TRUE(escape(bot)) << bot.fault();
     // The screen rules hold in every state the game passed through.
     std::string findings;
     for (auto& p : screens.all()) findings += "  " + validate::formatProblem(p) + "\n";
-    EXPECT_TRUE(screens.all().empty()) << screens.all().size() << " screen-rule faults in the states played through:\n"
-                                       << findings;
+    EXPECT_TRUE(screens.all().empty())
+        << screens.all().size() << " screen-rule faults in the states played through:\n"
+        << findings;
 }
 
 TEST(Walkthrough, AContinueAfterEverySolvedBoardAndUsedSpotGoesOn) {
@@ -219,19 +227,56 @@ TEST(Walkthrough, AContinueAfterEverySolvedBoardAndUsedSpotGoesOn) {
         ASSERT_NE(row, nullptr);
         ASSERT_EQ(bot.hintStep(), path[i]);
         ASSERT_TRUE(playRow(bot, *row, comeBack)) << bot.fault();
-        ASSERT_EQ(bot.hintStep(), path[i + 1]) << "after the taps of step " << path[i] << " and a continue";
+        ASSERT_EQ(bot.hintStep(), path[i + 1])
+            << "after the taps of step " << path[i] << " and a continue";
     }
     ASSERT_TRUE(escape(bot)) << bot.fault();
     // Every board and spot of the rooms' path was followed by a continue.
-    const std::set<std::string> all = {
-        "IM_greenpeace", "OS_kazari", "IM_menu", "OS_panda", "WDA_hope", "Swap_magan", "IM_tyuukadana",
-        "IM_hasiire", "reigai_A_tabemono", "OS_dora", "WDA_kagami_suuzi", "WDA_pandamanposter_harumaki",
-        "IM_peyoey", "WDA_topping_suuzi", "OS_kyonsypanda", "IM_byoubu", "IM_kingyobati", "WDA_hanabira_36544",
-        "WDA_trust", "reigai_A_kasa", "IM_bunryou", "WDA_syuuzi_4989", "tyuuboucolor", "IM_sensu",
-        "WDA_last_goukaku", "panda_set", "dora_set", "mazyanhai_set", "doraiba_set", "sumahoi_set",
-        "senkyakubanrai_set", "huda_set", "gyouza_set", "yakigyouza_set", "kyuusu_set", "meke_last",
-        "kyuusu2_set", "mabodouhu_set", "dai_set", "tyuugokunaihu_set", "kankiri_set", "terebirimokon_set",
-        "tama_set", "saigonohana_set", "saigonokagi_set"};
+    const std::set<std::string> all = {"IM_greenpeace",
+                                       "OS_kazari",
+                                       "IM_menu",
+                                       "OS_panda",
+                                       "WDA_hope",
+                                       "Swap_magan",
+                                       "IM_tyuukadana",
+                                       "IM_hasiire",
+                                       "reigai_A_tabemono",
+                                       "OS_dora",
+                                       "WDA_kagami_suuzi",
+                                       "WDA_pandamanposter_harumaki",
+                                       "IM_peyoey",
+                                       "WDA_topping_suuzi",
+                                       "OS_kyonsypanda",
+                                       "IM_byoubu",
+                                       "IM_kingyobati",
+                                       "WDA_hanabira_36544",
+                                       "WDA_trust",
+                                       "reigai_A_kasa",
+                                       "IM_bunryou",
+                                       "WDA_syuuzi_4989",
+                                       "tyuuboucolor",
+                                       "IM_sensu",
+                                       "WDA_last_goukaku",
+                                       "panda_set",
+                                       "dora_set",
+                                       "mazyanhai_set",
+                                       "doraiba_set",
+                                       "sumahoi_set",
+                                       "senkyakubanrai_set",
+                                       "huda_set",
+                                       "gyouza_set",
+                                       "yakigyouza_set",
+                                       "kyuusu_set",
+                                       "meke_last",
+                                       "kyuusu2_set",
+                                       "mabodouhu_set",
+                                       "dai_set",
+                                       "tyuugokunaihu_set",
+                                       "kankiri_set",
+                                       "terebirimokon_set",
+                                       "tama_set",
+                                       "saigonohana_set",
+                                       "saigonokagi_set"};
     EXPECT_EQ(continuedAfter, all);
 }
 
@@ -245,7 +290,8 @@ class WalkthroughFromRandomStates : public ::testing::TestWithParam<int> {};
 
 TEST_P(WalkthroughFromRandomStates, TheGameCanBeFinished) {
     const char* longRuns = std::getenv("BM_LONG");
-    const int seeds = envCount("BM_WALKTHROUGH_SEEDS", 200) * (longRuns && std::string(longRuns) == "1" ? 10 : 1);
+    const int seeds = envCount("BM_WALKTHROUGH_SEEDS", 200) *
+                      (longRuns && std::string(longRuns) == "1" ? 10 : 1);
     const int shard = GetParam();
     std::vector<int> path = pathOrder();
     ASSERT_FALSE(path.empty());
@@ -254,7 +300,9 @@ TEST_P(WalkthroughFromRandomStates, TheGameCanBeFinished) {
     TestGame g; // one game for the shard: each seed starts on an empty store
     for (int seed = 1 + shard; seed <= seeds; seed += kShards) {
         std::mt19937 rng(static_cast<unsigned>(seed));
-        auto next = [&rng](unsigned n) { return std::uniform_int_distribution<unsigned>(0, n - 1)(rng); };
+        auto next = [&rng](unsigned n) {
+            return std::uniform_int_distribution<unsigned>(0, n - 1)(rng);
+        };
         g.store().replaceAll({});
         Bot bot(g);
         bot.setContext("seed " + std::to_string(seed));
@@ -274,7 +322,8 @@ TEST_P(WalkthroughFromRandomStates, TheGameCanBeFinished) {
                 std::istringstream words(row->commands[part.commands.size()]);
                 std::string verb, a, b, c;
                 words >> verb >> a >> b >> c;
-                if (verb == "use" && bot.slotOf(a) >= 0 && bot.run("select " + a)) g.cmd("press " + b + " " + c);
+                if (verb == "use" && bot.slotOf(a) >= 0 && bot.run("select " + a))
+                    g.cmd("press " + b + " " + c);
                 if (verb == "press" || verb == "tap") g.cmd(row->commands[part.commands.size()]);
                 g.cmd("frames " + std::to_string(next(90)));
             }
@@ -285,17 +334,19 @@ TEST_P(WalkthroughFromRandomStates, TheGameCanBeFinished) {
         for (int t = 0; t < taps && bot.sceneName() == "SampleScene"; ++t) bot.randomTap(rng);
         ++played;
         if (std::getenv("BM_BOT_TRACE"))
-            std::printf("seed %d: prefix %zu rows (step %d), %d taps: step %d in %s\n", seed, prefix, before, taps,
-                        bot.hintStep(), bot.sceneName().c_str());
+            std::printf("seed %d: prefix %zu rows (step %d), %d taps: step %d in %s\n", seed,
+                        prefix, before, taps, bot.hintStep(), bot.sceneName().c_str());
         if (bot.sceneName() == "End") continue; // random play took the exit itself
         ASSERT_TRUE(bot.continueFromTitle()) << bot.fault();
         startSteps.insert(bot.hintStep());
-        if (std::getenv("BM_BOT_TRACE")) std::printf("seed %d: continued at step %d\n", seed, bot.hintStep());
+        if (std::getenv("BM_BOT_TRACE"))
+            std::printf("seed %d: continued at step %d\n", seed, bot.hintStep());
         ASSERT_TRUE(finishByHints(bot)) << bot.fault();
     }
-    std::printf("walkthrough shard %d: %d random states, continued from %zu different hint steps\n", shard, played,
-                startSteps.size());
-    EXPECT_GE(startSteps.size(), static_cast<std::size_t>(std::min(played / 2, 10))) << "the random states bunch up";
+    std::printf("walkthrough shard %d: %d random states, continued from %zu different hint steps\n",
+                shard, played, startSteps.size());
+    EXPECT_GE(startSteps.size(), static_cast<std::size_t>(std::min(played / 2, 10)))
+        << "the random states bunch up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, WalkthroughFromRandomStates, ::testing::Range(0, kShards));

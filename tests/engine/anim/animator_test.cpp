@@ -7,7 +7,8 @@ using namespace bm::test;
 using Animation = EngineFixture;
 
 namespace {
-const char* kScene = R"([{"name": "a", "rect": [0, 0, 10, 10], "image": {"picture": "one"}, "roles": {"Probe": {"tag": "a"}},
+const char* kScene =
+    R"([{"name": "a", "rect": [0, 0, 10, 10], "image": {"picture": "one"}, "roles": {"Probe": {"tag": "a"}},
   "animator": {"states": [
     {"name": "fade", "length": 1, "tracks": [
        {"target": ".", "prop": "opacity", "keys": [[0, 0], [1, 1]]},
@@ -30,8 +31,9 @@ TEST_F(Animation, StateTimelineOfKeysAndEvents) {
         bool childShown;
         std::size_t events;
     };
-    const Row rows[] = {{0, 0, "one", false, 0}, {15, 0.25, "one", false, 1}, {30, 0.5, "two", false, 1},
-                        {45, 0.75, "two", true, 1}, {60, 1, "two", true, 2}, {90, 1, "two", true, 2}};
+    const Row rows[] = {{0, 0, "one", false, 0},    {15, 0.25, "one", false, 1},
+                        {30, 0.5, "two", false, 1}, {45, 0.75, "two", true, 1},
+                        {60, 1, "two", true, 2},    {90, 1, "two", true, 2}};
     int done = 0;
     for (auto& r : rows) {
         frames(r.frame - done);
@@ -65,5 +67,6 @@ TEST_F(Animation, ALoopInAViewOffTheScreenNeedsNoFrames) {
     obj("/view")->rect().x = 0;
     EXPECT_TRUE(engine->animating()) << "its view came on screen";
     frames(20);
-    EXPECT_TRUE(engine->animating()) << "the loop moving its own object off the screen keeps it running";
+    EXPECT_TRUE(engine->animating())
+        << "the loop moving its own object off the screen keeps it running";
 }

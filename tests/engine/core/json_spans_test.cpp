@@ -6,14 +6,12 @@ using namespace bm;
 
 namespace {
 // Each member's key and value text, as the spans give them.
-std::vector<std::pair<std::string, std::string>> members(const std::string& text,
-                                                         std::size_t at = 0) {
+std::vector<std::pair<std::string, std::string>> members(const std::string& text, std::size_t at = 0) {
     auto spans = objectMemberSpans(text, at);
     EXPECT_TRUE(spans.has_value()) << text;
     std::vector<std::pair<std::string, std::string>> out;
     if (spans)
-        for (auto& m : *spans)
-            out.emplace_back(m.key, text.substr(m.begin, m.end - m.begin));
+        for (auto& m : *spans) out.emplace_back(m.key, text.substr(m.begin, m.end - m.begin));
     return out;
 }
 } // namespace

@@ -60,7 +60,8 @@ TEST_F(Drawing, DefinedPicturesBecomeTheirShapesStretchedOntoTheImage) {
         {"name": "u", "rect": [0, 0, 10, 10], "image": {"picture": "undefined", "color": "#ffffff"}}]}])"));
     const DrawList& list = engine->drawList();
     const auto& items = list.items;
-    ASSERT_EQ(items.size(), 5u) << "four shapes (the one without paint is left out) and the undefined picture";
+    ASSERT_EQ(items.size(), 5u)
+        << "four shapes (the one without paint is left out) and the undefined picture";
     double alpha = 0.5 * (128 / 255.0);
     // x stretched 10 times, y 5 times; the box's corner at (450, 700).
     EXPECT_EQ(items[0].kind, DrawItem::Kind::Rect);
@@ -71,7 +72,8 @@ TEST_F(Drawing, DefinedPicturesBecomeTheirShapesStretchedOntoTheImage) {
     EXPECT_DOUBLE_EQ(items[0].radius, 10) << "by the smaller stretch";
     EXPECT_DOUBLE_EQ(items[0].strokeWidth, 5);
     EXPECT_EQ(items[0].color, (Color{1, 0, 0, 1}));
-    EXPECT_EQ(items[0].stroke, (Color{0, 1, 0, 1})) << "tint: the image's colour, its alpha in the opacity";
+    EXPECT_EQ(items[0].stroke, (Color{0, 1, 0, 1}))
+        << "tint: the image's colour, its alpha in the opacity";
     EXPECT_FLOAT_EQ(items[0].opacity, static_cast<float>(alpha));
     EXPECT_EQ(items[1].kind, DrawItem::Kind::Polygon);
     EXPECT_EQ(std::vector<float>(list.pointsOf(items[1]).begin(), list.pointsOf(items[1]).end()),
@@ -90,22 +92,26 @@ TEST_F(Drawing, DefinedPicturesBecomeTheirShapesStretchedOntoTheImage) {
     EXPECT_EQ(items[4].kind, DrawItem::Kind::Image);
     EXPECT_EQ(list.picture(items[4]), "undefined");
     EXPECT_EQ(items[0].object, obj("/g/b"));
-    ASSERT_EQ(engine->drawList().hits.size(), 1u) << "the picture's image still takes taps as one rect";
+    ASSERT_EQ(engine->drawList().hits.size(), 1u)
+        << "the picture's image still takes taps as one rect";
     EXPECT_EQ(engine->drawList().hits[0].object, obj("/g/b"));
 }
 
 TEST_F(Drawing, AFadedOutPictureDrawsNothing) {
     files.files["manifest.json"] =
         R"({"scenes": {"S": "s.json"}, "templates": ["templates.json"], "pictures": ["pics.json"]})";
-    files.files["pics.json"] = R"({"pictures": {"p": {"size": [1, 1], "shapes": [{"rect": [0, 0, 1, 1], "fill": "#000000"}]}}})";
-    ASSERT_TRUE(load(R"([{"name": "a", "rect": [0, 0, 10, 10], "image": {"picture": "p", "color": "#ffffff00"}}])"));
+    files.files["pics.json"] =
+        R"({"pictures": {"p": {"size": [1, 1], "shapes": [{"rect": [0, 0, 1, 1], "fill": "#000000"}]}}})";
+    ASSERT_TRUE(load(
+        R"([{"name": "a", "rect": [0, 0, 10, 10], "image": {"picture": "p", "color": "#ffffff00"}}])"));
     EXPECT_TRUE(engine->drawList().items.empty());
     obj("/a")->setColor(Color{1, 1, 1, 1});
     EXPECT_EQ(engine->drawList().items.size(), 1u);
 }
 
 TEST_F(Drawing, TheNextSceneIsDrawnEvenWhenItHasMadeAsFewChanges) {
-    files.files["t.json"] = R"({"objects": [{"name": "b", "rect": [0, 0, 10, 10], "image": {"picture": "second"}}]})";
+    files.files["t.json"] =
+        R"({"objects": [{"name": "b", "rect": [0, 0, 10, 10], "image": {"picture": "second"}}]})";
     ASSERT_TRUE(load(R"([{"name": "a", "rect": [0, 0, 10, 10], "image": {"picture": "first"}}])"));
     std::uint64_t seen = 0;
     EXPECT_TRUE(engine->drawListChanged(seen));
@@ -140,7 +146,8 @@ TEST_F(Drawing, ItemsKeepTheirTextsBreakPointsAndFieldsInTheSideArrays) {
     EXPECT_EQ(label.align, TextAlign::Right);
     EXPECT_FALSE(label.fit) << "a label wraps and is never shrunk";
     const auto breaks = list.breaksOf(label);
-    EXPECT_EQ(std::vector<std::uint32_t>(breaks.begin(), breaks.end()), lineBreakPoints("人気メニュー"));
+    EXPECT_EQ(std::vector<std::uint32_t>(breaks.begin(), breaks.end()),
+              lineBreakPoints("人気メニュー"));
     const DrawItem& field = list.items[1];
     EXPECT_EQ(field.kind, DrawItem::Kind::Input);
     EXPECT_EQ(list.text(field), "") << "the field's own text";
@@ -158,7 +165,8 @@ TEST_F(Drawing, ItemsKeepTheirTextsBreakPointsAndFieldsInTheSideArrays) {
 }
 
 TEST_F(Drawing, ARebuildReusesTheBuffers) {
-    ASSERT_TRUE(load(R"([{"name": "l", "rect": [0, 0, 400, 100], "text": {"text": "一二三四五六七八九十"}}])"));
+    ASSERT_TRUE(load(
+        R"([{"name": "l", "rect": [0, 0, 400, 100], "text": {"text": "一二三四五六七八九十"}}])"));
     DrawList list;
     buildDrawList(engine->scene()->root(), list);
     const DrawItem* items = list.items.data();
@@ -169,7 +177,8 @@ TEST_F(Drawing, ARebuildReusesTheBuffers) {
     EXPECT_EQ(list.items.data(), items);
     EXPECT_EQ(list.chars.data(), chars);
     EXPECT_EQ(list.breaks.data(), breaks);
-    EXPECT_EQ(list.text(list.items[0]), "一二三四五六七八九十") << "not appended to the last build's bytes";
+    EXPECT_EQ(list.text(list.items[0]), "一二三四五六七八九十")
+        << "not appended to the last build's bytes";
 }
 
 TEST_F(Drawing, AnImagesPictureIsFoundAgainOnlyWhenTheLibraryChanges) {
@@ -235,7 +244,8 @@ TEST(DrawListSides, AnotherListsItemsAreInsertedWithTheirSideData) {
     ASSERT_EQ(list.items.size(), 4u);
     EXPECT_EQ(list.text(list.items[0]), "一");
     EXPECT_EQ(list.text(list.items[1]), "三四");
-    EXPECT_EQ(std::vector<std::uint32_t>(list.breaksOf(list.items[1]).begin(), list.breaksOf(list.items[1]).end()),
+    EXPECT_EQ(std::vector<std::uint32_t>(list.breaksOf(list.items[1]).begin(),
+                                         list.breaksOf(list.items[1]).end()),
               (std::vector<std::uint32_t>{3}));
     EXPECT_EQ(list.pointsOf(list.items[2]).size(), 4u);
     EXPECT_EQ(list.pointsOf(list.items[2])[3], 4);

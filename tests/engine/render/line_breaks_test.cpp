@@ -66,5 +66,6 @@ TEST(WrapLines, FillsEachLineAndBreaksOnlyAtTheMarks) {
         {"鍵だ。開いた！", 3, {"鍵だ。", "開い", "た！"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(wrapLines(c.text, lineBreakPoints(c.text), c.width, measure), c.lines) << c.text << " in " << c.width;
+        EXPECT_EQ(wrapLines(c.text, lineBreakPoints(c.text), c.width, measure), c.lines)
+            << c.text << " in " << c.width;
 }

@@ -7,7 +7,8 @@
 using namespace bm;
 
 namespace {
-Status addOne(PictureLibrary& lib, const std::string& text, const std::string& file = "pictures/a.json") {
+Status addOne(PictureLibrary& lib, const std::string& text,
+              const std::string& file = "pictures/a.json") {
     auto doc = parseJson(text, file);
     if (!doc) return doc.error();
     if (auto st = lib.addFile(*doc, file); !st) return st;
@@ -53,17 +54,21 @@ TEST(Pictures, BadPicturesNameTheFileThePictureAndTheMember) {
         const char* message;
     } cases[] = {
         {R"({"p": {"shapes": []}})", "pictures/a.json: p: size: missing"},
-        {R"({"p": {"size": [0, 5], "shapes": []}})", "pictures/a.json: p: size: expected [w, h] above 0"},
+        {R"({"p": {"size": [0, 5], "shapes": []}})",
+         "pictures/a.json: p: size: expected [w, h] above 0"},
         {R"({"p": {"size": [1, 1], "shapes": [{"circle": [1, 2]}]}})",
          "pictures/a.json: p: shapes[0]: circle: expected [cx, cy, r]"},
         {R"({"p": {"size": [1, 1], "shapes": [{"poly": [0, 0, 1, 1]}]}})",
-         "pictures/a.json: p: shapes[0]: poly: expected [x1, y1, x2, y2, ...] with at least 3 points"},
+         "pictures/a.json: p: shapes[0]: poly: expected [x1, y1, x2, y2, ...] with at least 3 "
+         "points"},
         {R"({"p": {"size": [1, 1], "shapes": [{"rect": [0, 0, 1, 1], "circle": [0, 0, 1]}]}})",
-         "pictures/a.json: p: shapes[0]: expected exactly one of rect, circle, ellipse, poly, line, text, use"},
+         "pictures/a.json: p: shapes[0]: expected exactly one of rect, circle, ellipse, poly, "
+         "line, text, use"},
         {R"({"p": {"size": [1, 1], "shapes": [{"line": [0, 0, 1, 1]}]}})",
          "pictures/a.json: p: shapes[0]: line: needs a stroke colour"},
         {R"({"p": {"size": [1, 1], "shapes": [{"rect": [0, 0, 1, 1], "fill": "red"}]}})",
-         "pictures/a.json: p: shapes[0]: fill: expected a colour \"#rrggbb\" or \"#rrggbbaa\" or \"tint\""},
+         "pictures/a.json: p: shapes[0]: fill: expected a colour \"#rrggbb\" or \"#rrggbbaa\" or "
+         "\"tint\""},
         {R"({"p": {"size": [1, 1], "shapes": [{"rect": [0, 0, 1, 1], "opacity": 2}]}})",
          "pictures/a.json: p: shapes[0]: opacity: expected a number from 0 to 1"},
         {R"({"p": {"size": [1, 1], "shapes": [{"rect": [0, 0, 1, 1], "colour": "#000000"}]}})",
@@ -92,9 +97,11 @@ TEST(Pictures, ANameDefinedInTwoFilesIsRefusedByTheContentLoader) {
     files.files["pictures/b.json"] = R"({"pictures": {"lamp": {"size": [2, 2], "shapes": []}}})";
     auto c = Content::load(files);
     ASSERT_FALSE(c);
-    EXPECT_EQ(c.error().message, "pictures/b.json: lamp: the picture is defined in pictures/a.json already");
+    EXPECT_EQ(c.error().message,
+              "pictures/b.json: lamp: the picture is defined in pictures/a.json already");
 
-    files.files["pictures/b.json"] = R"({"pictures": {"shade": {"size": [2, 2], "shapes": [{"use": "lamp", "box": [0, 0, 1, 1]}]}}})";
+    files.files["pictures/b.json"] =
+        R"({"pictures": {"shade": {"size": [2, 2], "shapes": [{"use": "lamp", "box": [0, 0, 1, 1]}]}}})";
     auto ok = Content::load(files);
     ASSERT_TRUE(ok) << ok.error().message;
     EXPECT_TRUE((*ok)->pictures().has("lamp"));
@@ -110,9 +117,11 @@ TEST(Pictures, SceneFilesAreReadWhenTheSceneIsPrepared) {
         "scenePictures": {"Title": ["pictures/title.json"], "Main": ["pictures/room.json", "pictures/wall.json"]}})";
     files.files["settings.json"] = "{}";
     files.files["pictures/common.json"] = R"({"pictures": {"frame": {"size": [1, 1], "shapes": []}}})";
-    files.files["pictures/title.json"] = R"({"pictures": {"logo": {"size": [1, 1], "shapes": [{"use": "frame", "box": [0, 0, 1, 1]}]}}})";
+    files.files["pictures/title.json"] =
+        R"({"pictures": {"logo": {"size": [1, 1], "shapes": [{"use": "frame", "box": [0, 0, 1, 1]}]}}})";
     // room.json uses a picture of wall.json, listed after it.
-    files.files["pictures/room.json"] = R"({"pictures": {"room": {"size": [1, 1], "shapes": [{"use": "brick", "box": [0, 0, 1, 1]}]}}})";
+    files.files["pictures/room.json"] =
+        R"({"pictures": {"room": {"size": [1, 1], "shapes": [{"use": "brick", "box": [0, 0, 1, 1]}]}}})";
     auto c = Content::load(files);
     ASSERT_TRUE(c) << c.error().message;
     const Content& content = **c;
@@ -125,21 +134,25 @@ TEST(Pictures, SceneFilesAreReadWhenTheSceneIsPrepared) {
 
     auto missing = content.preparePictures("Main");
     ASSERT_FALSE(missing);
-    EXPECT_FALSE(content.pictures().has("room")) << "nothing of a scene is added until all its files are in";
+    EXPECT_FALSE(content.pictures().has("room"))
+        << "nothing of a scene is added until all its files are in";
     files.files["pictures/wall.json"] = R"({"pictures": {"brick": {"size": [1, 1], "shapes": []}}})";
     auto st = content.preparePictures("Main");
     ASSERT_TRUE(st) << st.error().message;
     ASSERT_NE(content.pictures().find("room"), nullptr);
     EXPECT_EQ(content.pictures().find("room")->flat.at(0).use, content.pictures().find("brick"));
     EXPECT_EQ(content.pictureFilesOf("Main"),
-              (std::vector<std::string>{"pictures/common.json", "pictures/room.json", "pictures/wall.json"}));
+              (std::vector<std::string>{"pictures/common.json", "pictures/room.json",
+                                        "pictures/wall.json"}));
 }
 
 TEST(Pictures, ABrokenSceneFileGivesTheSameErrorEachTime) {
     bm::test::MapContent files;
-    files.files["manifest.json"] = R"({"scenes": {"Main": "m.json"}, "scenePictures": {"Main": ["pictures/room.json"]}})";
+    files.files["manifest.json"] =
+        R"({"scenes": {"Main": "m.json"}, "scenePictures": {"Main": ["pictures/room.json"]}})";
     files.files["settings.json"] = "{}";
-    files.files["pictures/room.json"] = R"({"pictures": {"room": {"size": [1, 1], "shapes": [{"use": "none", "box": [0, 0, 1, 1]}]}}})";
+    files.files["pictures/room.json"] =
+        R"({"pictures": {"room": {"size": [1, 1], "shapes": [{"use": "none", "box": [0, 0, 1, 1]}]}}})";
     auto c = Content::load(files);
     ASSERT_TRUE(c) << c.error().message;
     const std::string want = "pictures/room.json: room: shapes[0]: use: no picture named 'none'";
@@ -156,7 +169,8 @@ TEST(Pictures, ScenePicturesOfAnUnknownSceneAreRefused) {
     files.files["settings.json"] = "{}";
     auto c = Content::load(files);
     ASSERT_FALSE(c);
-    EXPECT_EQ(c.error().message, "manifest.json: scenePictures.Mian: no scene of that name in \"scenes\"");
+    EXPECT_EQ(c.error().message,
+              "manifest.json: scenePictures.Mian: no scene of that name in \"scenes\"");
 }
 
 TEST(Pictures, EveryAdditionChangesTheGenerationEvenOneThatStopsHalfway) {
@@ -167,8 +181,9 @@ TEST(Pictures, EveryAdditionChangesTheGenerationEvenOneThatStopsHalfway) {
     ASSERT_TRUE(addOne(a, R"({"pictures": {"p": {"size": [1, 1], "shapes": []}}})"));
     EXPECT_NE(a.generation(), before);
     before = a.generation();
-    auto doc = parseJson(R"({"pictures": {"q": {"size": [1, 1], "shapes": []}, "r": {"size": [0, 1], "shapes": []}}})",
-                         "pictures/b.json");
+    auto doc = parseJson(
+        R"({"pictures": {"q": {"size": [1, 1], "shapes": []}, "r": {"size": [0, 1], "shapes": []}}})",
+        "pictures/b.json");
     ASSERT_TRUE(doc);
     EXPECT_FALSE(a.addFile(*doc, "pictures/b.json"));
     EXPECT_NE(a.generation(), before) << "q went in before r stopped the file";
@@ -181,8 +196,7 @@ void twoPictureFiles(bm::test::MapContent& files) {
         R"({"scenes": {"Main": "m.json"}, "pictures": ["pictures/common.json"],
         "scenePictures": {"Main": ["pictures/room.json", "pictures/wall.json"]}})";
     files.files["settings.json"] = "{}";
-    files.files["pictures/common.json"] =
-        R"({"pictures": {"frame": {"size": [1, 1], "shapes": []}}})";
+    files.files["pictures/common.json"] = R"({"pictures": {"frame": {"size": [1, 1], "shapes": []}}})";
     files.files["pictures/room.json"] = R"({"pictures": {
         "room": {"size": [2, 1], "shapes": [{"use": "brick", "box": [0, 0, 1, 1]}, {"use": "frame", "box": [1, 0, 1, 1]}]},
         "door": {"size": [1, 2], "shapes": [{"rect": [0, 0, 1, 2], "fill": "#ff0000"}]},
@@ -272,8 +286,7 @@ TEST(Pictures, SlicesWaitForMissingFilesAndGiveTheWholeReadsErrors) {
         EXPECT_EQ(r.error().message, "pictures/wall.json: no such file");
         EXPECT_FALSE((*c)->pictures().has("room"))
             << "nothing of a scene is added until all its files are in";
-        files.files["pictures/wall.json"] =
-            R"({"pictures": {"brick": {"size": [1, 1], "shapes": []}}})";
+        files.files["pictures/wall.json"] = R"({"pictures": {"brick": {"size": [1, 1], "shapes": []}}})";
         EXPECT_GT(sliced(**c, "Main", 1), 1);
         EXPECT_TRUE((*c)->pictures().has("brick"));
     }
@@ -292,8 +305,7 @@ TEST(Pictures, SlicesWaitForMissingFilesAndGiveTheWholeReadsErrors) {
         auto c = Content::load(files);
         ASSERT_TRUE(c);
         Expected<bool> r = false;
-        for (int i = 0; i < 100 && r && !*r; ++i)
-            r = (*c)->preparePicturesSlice("Main", 1);
+        for (int i = 0; i < 100 && r && !*r; ++i) r = (*c)->preparePicturesSlice("Main", 1);
         if (want) {
             ASSERT_TRUE(r) << text << ": " << r.error().message;
             continue;

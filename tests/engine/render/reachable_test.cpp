@@ -15,8 +15,12 @@ struct Case {
     std::vector<int> reachable;         // indices, topmost first
 };
 
-SceneObject* tag(int i) { return reinterpret_cast<SceneObject*>(static_cast<std::uintptr_t>(i + 1)); }
-int index(const SceneObject* o) { return static_cast<int>(reinterpret_cast<std::uintptr_t>(o)) - 1; }
+SceneObject* tag(int i) {
+    return reinterpret_cast<SceneObject*>(static_cast<std::uintptr_t>(i + 1));
+}
+int index(const SceneObject* o) {
+    return static_cast<int>(reinterpret_cast<std::uintptr_t>(o)) - 1;
+}
 } // namespace
 
 TEST(ReachableTargets, TopmostFirstAndOnlyWhereSomethingIsFree) {
@@ -63,9 +67,15 @@ TEST(FreeSquare, FitsOnlyWhereNoCoverTouchesIt) {
         {"big enough, nothing over it", {0, 0, 110, 110}, {}, true},
         {"too narrow", {0, 0, 109, 300}, {}, false},
         {"a cover in the middle leaves a free corner", {0, 0, 300, 300}, {{120, 120, 60, 60}}, true},
-        {"covers leave only strips", {0, 0, 300, 300}, {{0, 100, 300, 20}, {100, 0, 20, 300}, {0, 220, 300, 20}, {220, 0, 20, 300}}, false},
+        {"covers leave only strips",
+         {0, 0, 300, 300},
+         {{0, 100, 300, 20}, {100, 0, 20, 300}, {0, 220, 300, 20}, {220, 0, 20, 300}},
+         false},
         {"free between two covers", {0, 0, 400, 110}, {{0, 0, 140, 110}, {250, 0, 150, 110}}, true},
-        {"not quite free between two covers", {0, 0, 400, 110}, {{0, 0, 150, 110}, {250, 0, 150, 110}}, false},
+        {"not quite free between two covers",
+         {0, 0, 400, 110},
+         {{0, 0, 150, 110}, {250, 0, 150, 110}},
+         false},
     };
     for (const Sq& c : cases) EXPECT_EQ(hasFreeSquare(c.area, c.covers, 110), c.fits) << c.what;
 }

@@ -18,7 +18,8 @@ double polygonArea(const std::vector<float>& p) {
 }
 double trianglesArea(const std::vector<float>& t) {
     double a = 0;
-    for (std::size_t i = 0; i + 5 < t.size(); i += 6) a += polygonArea({t.begin() + long(i), t.begin() + long(i) + 6});
+    for (std::size_t i = 0; i + 5 < t.size(); i += 6)
+        a += polygonArea({t.begin() + long(i), t.begin() + long(i) + 6});
     return a;
 }
 } // namespace
@@ -51,7 +52,8 @@ TEST(Tessellate, RoundRectsAndEllipsesKeepTheirArea) {
     auto ellipse = ellipsePoints(0, 0, 200, 100, 2);
     EXPECT_NEAR(polygonArea(ellipse), pi * 100 * 50, pi * 100 * 50 * 0.01);
     auto tiny = roundRectPoints(0, 0, 10, 4, 50, 1);
-    EXPECT_NEAR(polygonArea(tiny), 40 - (4 - pi) * 4, 1) << "a radius beyond half the side is cut to it";
+    EXPECT_NEAR(polygonArea(tiny), 40 - (4 - pi) * 4, 1)
+        << "a radius beyond half the side is cut to it";
 }
 
 TEST(Tessellate, LinesAreAsWideAsAsked) {

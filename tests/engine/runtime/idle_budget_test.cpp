@@ -23,9 +23,11 @@ const std::vector<RestCase> kCases = {
     {"Title", {"scene Title"}},
     {"OpeningOfAFreshGame", {"scene SampleScene"}},
     {"FirstViewOncePlayHasBegun",
-     {"scene SampleScene", "call savemanage SetGimmickFlag stagesave1", "scene SampleScene", "goto Panel0"}},
+     {"scene SampleScene", "call savemanage SetGimmickFlag stagesave1", "scene SampleScene",
+      "goto Panel0"}},
     {"KitchenView",
-     {"scene SampleScene", "call savemanage SetGimmickFlag stagesave1", "scene SampleScene", "goto Panel22"}},
+     {"scene SampleScene", "call savemanage SetGimmickFlag stagesave1", "scene SampleScene",
+      "goto Panel22"}},
 };
 
 class IdleBudget : public ::testing::TestWithParam<RestCase> {};

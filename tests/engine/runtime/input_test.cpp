@@ -48,7 +48,8 @@ TEST_F(Input, TapOnAChildGoesUpToTheButton) {
 }
 
 TEST_F(Input, HiddenOrOffScreenObjectsTakeNoTap) {
-    ASSERT_TRUE(load(R"([{"name": "far", "rect": [2000, 0, 400, 400], "roles": {"Probe": {}}, "button": [{"op": "A"}]},
+    ASSERT_TRUE(load(
+        R"([{"name": "far", "rect": [2000, 0, 400, 400], "roles": {"Probe": {}}, "button": [{"op": "A"}]},
                          {"name": "hidden", "shown": false, "rect": [0, 0, 400, 400], "roles": {"Probe": {}}, "button": [{"op": "A"}]}])"));
     auto r = engine->tap(500, 750);
     EXPECT_FALSE(r.hitSomething);

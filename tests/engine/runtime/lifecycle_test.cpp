@@ -11,7 +11,8 @@ TEST_F(Lifecycle, CreationStepsThenStartStepsInSceneOrderDepthFirst) {
         {"name": "a1", "roles": {"Probe": {"tag": "a1"}}}]},
       {"name": "b", "roles": {"Probe": {"tag": "b"}}}
     ])"));
-    std::vector<std::string> expected = {"a:awake", "a1:awake", "b:awake", "a:start", "a1:start", "b:start"};
+    std::vector<std::string> expected = {"a:awake", "a1:awake", "b:awake",
+                                         "a:start", "a1:start", "b:start"};
     EXPECT_EQ(journal, expected);
 }
 

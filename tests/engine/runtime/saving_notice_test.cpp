@@ -30,7 +30,8 @@ protected:
     }
     bool noticeDrawn() {
         for (auto& d : engine->drawList().items)
-            if (d.kind == DrawItem::Kind::Text && engine->drawList().text(d) == notices.text) return true;
+            if (d.kind == DrawItem::Kind::Text && engine->drawList().text(d) == notices.text)
+                return true;
         return false;
     }
 };
@@ -43,7 +44,8 @@ TEST_F(SavingNotice, StaysWhileItHoldsAndTakesNoTaps) {
     notices.text = "進行状況を保存できませんでした。";
     ASSERT_TRUE(loadWithNotice(kButton));
     EXPECT_TRUE(noticeDrawn());
-    EXPECT_EQ(engine->drawList().text(engine->drawList().items.back()), notices.text) << "drawn over everything";
+    EXPECT_EQ(engine->drawList().text(engine->drawList().items.back()), notices.text)
+        << "drawn over everything";
     auto r = engine->tap(500, 190); // on the notice
     EXPECT_TRUE(r.ran) << "the tap goes through to the game";
     EXPECT_TRUE(noticeDrawn()) << "a lasting notice stays";

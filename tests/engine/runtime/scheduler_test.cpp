@@ -41,7 +41,8 @@ TEST_F(Scheduling, HidingDoesNotCancelDelayedSteps) {
 }
 
 TEST_F(Scheduling, RoutineWaitsBetweenStepsAndEndsWhenItsObjectIsHidden) {
-    ASSERT_TRUE(load(R"([{"name": "p", "children": [{"name": "x", "roles": {"Probe": {"tag": "x"}}}]}])"));
+    ASSERT_TRUE(
+        load(R"([{"name": "p", "children": [{"name": "x", "roles": {"Probe": {"tag": "x"}}}]}])"));
     Probe* p = probe("/p/x");
     int steps = 0;
     p->startRoutine([&]() -> std::optional<double> {

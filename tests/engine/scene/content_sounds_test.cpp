@@ -9,7 +9,8 @@ using namespace bm;
 
 namespace {
 const char* kBeep = R"({"sampleRate": 8000, "clips": {"beep": {"wave": "sine", "notes": [[440, 0.1]]}}})";
-const char* kClap = R"({"note": "kept by hand", "clips": {"clap": {"wave": "noise", "notes": [[1, 0.05]]}}})";
+const char* kClap =
+    R"({"note": "kept by hand", "clips": {"clap": {"wave": "noise", "notes": [[1, 0.05]]}}})";
 
 test::MapContent withSounds(const std::string& member) {
     test::MapContent files;
@@ -52,7 +53,8 @@ TEST(ContentSounds, BadListsAndAClipDefinedTwiceNameTheFileAndTheMember) {
         {"not a list", "5", "manifest.json: sounds: expected a list of files"},
         {"a list with a number", R"(["gen.json", 3])", "manifest.json: sounds: expected file names"},
         {"a file not there", R"(["gen.json", "lost.json"])", "lost.json: no such file"},
-        {"a bad recipe in the second file", R"(["gen.json", "bad.json"])", "bad.json: clips: expected an object"},
+        {"a bad recipe in the second file", R"(["gen.json", "bad.json"])",
+         "bad.json: clips: expected an object"},
     };
     for (auto& k : cases) {
         auto files = withSounds(k.member);

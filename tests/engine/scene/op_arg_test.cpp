@@ -28,9 +28,7 @@ struct LineArg {
     const char* error; // the whole message otherwise
 };
 
-void PrintTo(const LineArg& c, std::ostream* os) {
-    *os << c.what;
-}
+void PrintTo(const LineArg& c, std::ostream* os) { *os << c.what; }
 
 class LineArguments : public ::testing::TestWithParam<LineArg> {};
 
@@ -52,33 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LineArg{"none", ArgKind::None, "", false, OpArg::none(), ""},
         LineArg{"none given", ArgKind::None, "3", true, {}, "operation 'Paint' takes no argument"},
-        LineArg{
-            "none given empty", ArgKind::None, "", true, {}, "operation 'Paint' takes no argument"},
+        LineArg{"none given empty", ArgKind::None, "", true, {}, "operation 'Paint' takes no argument"},
         LineArg{"integer", ArgKind::Int, "-12", true, OpArg::ofInt(-12), ""},
+        LineArg{"integer word", ArgKind::Int, "twelve", true, {}, "operation 'Paint' takes an integer"},
+        LineArg{"integer trailing", ArgKind::Int, "12x", true, {}, "operation 'Paint' takes an integer"},
+        LineArg{"integer missing", ArgKind::Int, "", false, {}, "operation 'Paint' takes an integer"},
         LineArg{
-            "integer word", ArgKind::Int, "twelve", true, {}, "operation 'Paint' takes an integer"},
-        LineArg{"integer trailing",
-                ArgKind::Int,
-                "12x",
-                true,
-                {},
-                "operation 'Paint' takes an integer"},
-        LineArg{
-            "integer missing", ArgKind::Int, "", false, {}, "operation 'Paint' takes an integer"},
-        LineArg{"integer too large",
-                ArgKind::Int,
-                "99999999999",
-                true,
-                {},
-                "operation 'Paint' takes an integer"},
+            "integer too large", ArgKind::Int, "99999999999", true, {}, "operation 'Paint' takes an integer"},
         LineArg{"boolean true", ArgKind::Bool, "true", true, OpArg::ofInt(1), ""},
         LineArg{"boolean 0", ArgKind::Bool, "0", true, OpArg::ofInt(0), ""},
-        LineArg{"boolean word",
-                ArgKind::Bool,
-                "yes",
-                true,
-                {},
-                "operation 'Paint' takes true or false"},
+        LineArg{"boolean word", ArgKind::Bool, "yes", true, {}, "operation 'Paint' takes true or false"},
         LineArg{"member", ArgKind::Enum, "Green", true, OpArg::ofInt(1), ""},
         LineArg{"not a member", ArgKind::Enum, "Pink", true, {}, "'Pink' is not a member of Hue"},
         LineArg{"member missing", ArgKind::Enum, "", false, {}, "'' is not a member of Hue"},

@@ -22,7 +22,7 @@ const EnumDef& hueEnum() {
 
 // A base whose members the derived classes bind: its pointers are converted to Behaviour's.
 class Counter : public Behaviour {
-  public:
+public:
     void Reset() { log.push_back("Reset"); }
     int count = 0;
     std::vector<std::string> log;
@@ -35,7 +35,7 @@ struct Padding {
 };
 
 class Lamp : public Counter, public Padding {
-  public:
+public:
     static constexpr const char* kClass = "Lamp";
     static void bind(ClassBuilder<Lamp>& b);
 
@@ -112,10 +112,8 @@ void Lamp::bind(ClassBuilder<Lamp>& b) {
         .field<&Lamp::target>(Need::Text)
         .field<&Lamp::targets>()
         .custom("code", &Lamp::readCode, &Lamp::codeValue);
-    for (int n = 1; n <= 3; ++n)
-        b.op("Flash" + std::to_string(n), &Lamp::Flash, n);
-    for (const Command& c : commands())
-        b.op(c.name, &runCommand, c);
+    for (int n = 1; n <= 3; ++n) b.op("Flash" + std::to_string(n), &Lamp::Flash, n);
+    for (const Command& c : commands()) b.op(c.name, &runCommand, c);
     for (std::size_t i = 0; i < 2; ++i)
         b.custom("note" + std::to_string(i + 1), &Lamp::readNote, &Lamp::note, i);
     b.custom("quiet", &Lamp::readCode);
@@ -123,7 +121,7 @@ void Lamp::bind(ClassBuilder<Lamp>& b) {
 
 // Resolves "#name" to objects it owns; "#label" has a text label.
 class Refs : public LoadContext {
-  public:
+public:
     Refs() {
         for (const char* n : {"plain", "label"})
             objects[n] = std::make_unique<SceneObject>(nullptr, n);
@@ -141,7 +139,7 @@ class Refs : public LoadContext {
 };
 
 class ClassTable : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         info = &registry.add<Lamp>();
         made = info->make();
@@ -169,14 +167,12 @@ class ClassTable : public ::testing::Test {
 
 std::vector<std::string> opNames(const ClassInfo& c) {
     std::vector<std::string> out;
-    for (auto& o : c.ops)
-        out.push_back(o.name);
+    for (auto& o : c.ops) out.push_back(o.name);
     return out;
 }
 std::vector<std::string> fieldNames(const ClassInfo& c) {
     std::vector<std::string> out;
-    for (auto& f : c.fields)
-        out.push_back(f.name);
+    for (auto& f : c.fields) out.push_back(f.name);
     return out;
 }
 

@@ -44,15 +44,25 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LoadErrors,
     ::testing::Values(
         BadScene{"malformed", R"([{"name": "a",])", "s.json"},
-        BadScene{"unknown class", R"([{"name": "a", "roles": {"Nope": {}}}])", "/a: roles: unknown class 'Nope'"},
-        BadScene{"unknown field", R"([{"name": "a", "roles": {"Probe": {"bogus": 1}}}])", "/a: roles.Probe: unknown field 'bogus'"},
-        BadScene{"unknown operation", R"([{"name": "a", "roles": {"Probe": {}}, "button": [{"op": "Zap"}]}])", "/a: button[0].op: no role class of /a has an operation 'Zap'"},
-        BadScene{"missing object", R"([{"name": "a", "roles": {"Probe": {"other": "#ghost"}}}])", "/a: Probe.other: no object named 'ghost'"},
-        BadScene{"wrong type", R"([{"name": "a", "roles": {"Probe": {"counter": "three"}}}])", "/a: Probe.counter: expected an integer, got a string"},
-        BadScene{"wrong argument", R"([{"name": "a", "roles": {"Probe": {}}, "button": [{"op": "Count", "arg": "x"}]}])", "expected an integer argument"},
+        BadScene{"unknown class", R"([{"name": "a", "roles": {"Nope": {}}}])",
+                 "/a: roles: unknown class 'Nope'"},
+        BadScene{"unknown field", R"([{"name": "a", "roles": {"Probe": {"bogus": 1}}}])",
+                 "/a: roles.Probe: unknown field 'bogus'"},
+        BadScene{"unknown operation",
+                 R"([{"name": "a", "roles": {"Probe": {}}, "button": [{"op": "Zap"}]}])",
+                 "/a: button[0].op: no role class of /a has an operation 'Zap'"},
+        BadScene{"missing object", R"([{"name": "a", "roles": {"Probe": {"other": "#ghost"}}}])",
+                 "/a: Probe.other: no object named 'ghost'"},
+        BadScene{"wrong type", R"([{"name": "a", "roles": {"Probe": {"counter": "three"}}}])",
+                 "/a: Probe.counter: expected an integer, got a string"},
+        BadScene{"wrong argument",
+                 R"([{"name": "a", "roles": {"Probe": {}}, "button": [{"op": "Count", "arg": "x"}]}])",
+                 "expected an integer argument"},
         BadScene{"unknown member", R"([{"name": "a", "colour": 1}])", "/a: unknown member 'colour'"},
         BadScene{"no name", R"([{"shown": true}])", "an object without a name"},
-        BadScene{"ambiguous name", R"([{"name": "x"}, {"name": "y", "children": [{"name": "x"}]}, {"name": "a", "roles": {"Probe": {"other": "#x"}}}])", "ambiguous"}));
+        BadScene{"ambiguous name",
+                 R"([{"name": "x"}, {"name": "y", "children": [{"name": "x"}]}, {"name": "a", "roles": {"Probe": {"other": "#x"}}}])",
+                 "ambiguous"}));
 
 TEST_F(Loading, AFailedLoadKeepsTheSceneThatWasThere) {
     ASSERT_TRUE(load(R"([{"name": "keep"}])"));
@@ -77,12 +87,14 @@ TEST_F(Loading, TemplateCopiesAreIndependentAndResolveWithinTheCopy) {
     (*a)->child("face")->setPicture("changed");
     EXPECT_EQ((*b)->child("face")->image->picture, "p");
     engine->settle();
-    EXPECT_EQ(journal, (std::vector<std::string>{"card:awake", "card:awake", "card:start", "card:start"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"card:awake", "card:awake", "card:start", "card:start"}));
 }
 
 TEST_F(Loading, ABuildAheadRunsNoStepAndLeavesTheSceneAsItWas) {
     ASSERT_TRUE(load(R"([{"name": "keep"}])"));
-    files.files["t.json"] = R"({"objects": [{"name": "a", "roles": {"Probe": {"tag": "ahead", "other": "#b"}}}, {"name": "b"}]})";
+    files.files["t.json"] =
+        R"({"objects": [{"name": "a", "roles": {"Probe": {"tag": "ahead", "other": "#b"}}}, {"name": "b"}]})";
     journal.clear();
     ASSERT_TRUE(engine->buildAhead("T").ok());
     EXPECT_TRUE(journal.empty());

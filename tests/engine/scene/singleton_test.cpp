@@ -64,7 +64,8 @@ TEST_F(Singletons, TheObjectIsTheInstanceBeforeItsCreationStep) {
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->wasInstance);
     EXPECT_EQ(engine->instance<Keeper>(), first);
-    EXPECT_EQ(engine->instance("Plain"), nullptr) << "a class not bound as a singleton has no instance";
+    EXPECT_EQ(engine->instance("Plain"), nullptr)
+        << "a class not bound as a singleton has no instance";
 
     auto spare = engine->instantiate("spare", obj("/holder"));
     ASSERT_TRUE(spare);

@@ -198,8 +198,10 @@ TEST(SimulatedAds, ConfigFromSettingsNamesABadSetting) {
         const char* value;
         bool ok;
     };
-    const Case cases[] = {{"ads.loadLatency", "0.5", true}, {"ads.loadLatency", "soon", false},
-                          {"ads.countdown", "-1", false},   {"ads.bannerHeight", "2000", false},
+    const Case cases[] = {{"ads.loadLatency", "0.5", true},
+                          {"ads.loadLatency", "soon", false},
+                          {"ads.countdown", "-1", false},
+                          {"ads.bannerHeight", "2000", false},
                           {"ads.bannerHeight", "", false}};
     for (auto& c : cases) {
         Settings s;
@@ -222,9 +224,10 @@ TEST(SimulatedAdConfig, NumbersArePlainDecimalsInRangeAndErrorsNameTheFile) {
         const char* value;
         bool ok;
     };
-    const Case cases[] = {{"5", true},    {"2.5", true},   {"1e2", true},   {"0", true},    {"NaN", false},
-                          {"1e400", false}, {"0x10", false}, {" 7", false},   {"7 ", false},  {"", false},
-                          {"-1", false},  {"inf", false},  {"3601", false}, {"+5", false}};
+    const Case cases[] = {{"5", true},     {"2.5", true},    {"1e2", true},   {"0", true},
+                          {"NaN", false},  {"1e400", false}, {"0x10", false}, {" 7", false},
+                          {"7 ", false},   {"", false},      {"-1", false},   {"inf", false},
+                          {"3601", false}, {"+5", false}};
     for (const Case& c : cases) {
         std::string user = std::string(R"({"ads.countdown": ")") + c.value + "\"}";
         auto s = Settings::load(R"({"ads.countdown": "5"})", "settings.json", user, "user.json");
@@ -232,7 +235,9 @@ TEST(SimulatedAdConfig, NumbersArePlainDecimalsInRangeAndErrorsNameTheFile) {
         auto cfg = SimulatedAdConfig::fromSettings(*s);
         EXPECT_EQ(bool(cfg), c.ok) << "'" << c.value << "'";
         if (!cfg) {
-            EXPECT_EQ(cfg.error().message.rfind("user.json: setting 'ads.countdown': expected a number from 0 to 3600", 0), 0u)
+            EXPECT_EQ(cfg.error().message.rfind(
+                          "user.json: setting 'ads.countdown': expected a number from 0 to 3600", 0),
+                      0u)
                 << cfg.error().message;
         }
     }

@@ -9,12 +9,9 @@ TEST(UriEscapeData, EscapesEverythingOutsideTheUnreservedSet) {
         std::string in, out;
     };
     const Case cases[] = {
-        {"AZaz09-._~", "AZaz09-._~"},
-        {"a b\n", "a%20b%0A"},
-        {"&=?+/#%", "%26%3D%3F%2B%2F%23%25"},
-        {"ご意見", "%E3%81%94%E6%84%8F%E8%A6%8B"},
-        {std::string("\0\xff", 2), "%00%FF"},
-        {"", ""},
+        {"AZaz09-._~", "AZaz09-._~"},         {"a b\n", "a%20b%0A"},
+        {"&=?+/#%", "%26%3D%3F%2B%2F%23%25"}, {"ご意見", "%E3%81%94%E6%84%8F%E8%A6%8B"},
+        {std::string("\0\xff", 2), "%00%FF"}, {"", ""},
     };
     for (auto& c : cases) EXPECT_EQ(uriEscapeData(c.in), c.out) << c.in;
 }

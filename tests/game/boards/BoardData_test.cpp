@@ -16,18 +16,24 @@ TEST(BoardData, BadBoardFieldsAreNamedInTheLoadError) {
     const Row rows[] = {
         {R"("IM_greenpeace": {"resourceSprites": ["m1", "m2"]})", "needs 8 mark pictures, got 2"},
         {R"("IM_menu": {"resourceSprites": "m1"})", "expected a list of picture names"},
-        {R"("Swap_magan": {"input": ["YELLOW", "BLUE"]})", "'BLUE' is not a member of Obj_magan.COLOR"},
-        {R"("Swap_magan": {"someEvent": [{"target": "#Board", "op": "NoSuchStep"}]})", "has no operation 'NoSuchStep'"},
-        {R"("Swap_magan": {"someEvent": [{"target": "#Nowhere", "op": "SetActive", "arg": true}]})", "Nowhere"},
-        {R"("Swap_magan": {"someEvent": [{"target": "#Board", "op": "SetActive"}]})", "SetActive needs \"arg\""},
+        {R"("Swap_magan": {"input": ["YELLOW", "BLUE"]})",
+         "'BLUE' is not a member of Obj_magan.COLOR"},
+        {R"("Swap_magan": {"someEvent": [{"target": "#Board", "op": "NoSuchStep"}]})",
+         "has no operation 'NoSuchStep'"},
+        {R"("Swap_magan": {"someEvent": [{"target": "#Nowhere", "op": "SetActive", "arg": true}]})",
+         "Nowhere"},
+        {R"("Swap_magan": {"someEvent": [{"target": "#Board", "op": "SetActive"}]})",
+         "SetActive needs \"arg\""},
         {R"("WDA_hope": {"answer1": "#Board"})", "answer1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.roles);
         MapContent files;
-        files.files["manifest.json"] = R"({"scenes": {"S": "s.json"}, "templates": [], "settings": "settings.json"})";
+        files.files["manifest.json"] =
+            R"({"scenes": {"S": "s.json"}, "templates": [], "settings": "settings.json"})";
         files.files["settings.json"] = "{}";
-        files.files["s.json"] = std::string(R"({"objects": [{"name": "Board", "roles": {)") + row.roles + "}}]}";
+        files.files["s.json"] = std::string(R"({"objects": [{"name": "Board", "roles": {)") +
+                                row.roles + "}}]}";
         TestGame g(files);
         json r = g.cmd("scene S");
         ASSERT_FALSE(r.value("ok", true)) << r.dump();

@@ -26,7 +26,8 @@ inline void storeGot(TestGame& g, const std::vector<std::string>& got) {
 inline std::vector<std::string> barItems(TestGame& g) {
     std::vector<std::string> out;
     json r = g.ok("slots");
-    for (auto& s : r["slots"]) out.push_back(s["item"].is_null() ? "" : s["item"].get<std::string>());
+    for (auto& s : r["slots"])
+        out.push_back(s["item"].is_null() ? "" : s["item"].get<std::string>());
     return out;
 }
 
@@ -50,7 +51,8 @@ inline void openBoard(TestGame& g, const std::string& board) {
     bool after = false;
     for (auto& c : parent->children()) {
         if (c.get() == root) after = true;
-        else if (after && c->name().find("_label") == std::string::npos) c->setShown(false);
+        else if (after && c->name().find("_label") == std::string::npos)
+            c->setShown(false);
     }
     g.engine().settle();
 }
@@ -76,14 +78,15 @@ namespace bm::test::boards {
 inline void run(TestGame& g, const std::vector<std::string>& lines) {
     for (auto& l : lines) {
         if (l.rfind("press ", 0) == 0 || l.rfind("tap ", 0) == 0) pressOk(g, l);
-        else g.ok(l);
+        else
+            g.ok(l);
     }
 }
 
 // A board that uses up an item: solving it sets the item's used flag and takes the item out of
 // the bar (the other slots stay as they were), whether or not the item is still in the bar.
-inline void checkItemUsedUp(const std::vector<Recipe>& recipes, const std::string& board, const std::string& item,
-                            bool inBar) {
+inline void checkItemUsedUp(const std::vector<Recipe>& recipes, const std::string& board,
+                            const std::string& item, bool inBar) {
     Recipe r;
     for (auto& x : recipes)
         if (x.board == board) r = x;

@@ -12,7 +12,8 @@ TEST(CharWheel, EachWheelStartsAtItsFirstCharacterAndStepsThroughItsCycle) {
     };
     const Row rows[] = {
         {"WDA_hope", {"A", "B", "D", "E", "G", "H", "L", "O", "P", "Q", "R"}},
-        {"WDA_pandamanposter_harumaki", {"ア", "イ", "カ", "キ", "サ", "タ", "ダ", "ハ", "ブ", "マ", "ミ", "リ", "ル"}},
+        {"WDA_pandamanposter_harumaki",
+         {"ア", "イ", "カ", "キ", "サ", "タ", "ダ", "ハ", "ブ", "マ", "ミ", "リ", "ル"}},
         {"WDA_last_goukaku", {"あ", "い", "う", "か", "き", "く", "さ", "ち", "だ", "ご", "ゅ"}},
         {"WDA_trust", {"A", "D", "E", "G", "O", "Q", "R", "S", "T", "U", "V"}},
     };
@@ -28,7 +29,8 @@ TEST(CharWheel, EachWheelStartsAtItsFirstCharacterAndStepsThroughItsCycle) {
         EXPECT_EQ(g.ok("text " + label)["text"], row.cycle.front());
         for (std::size_t i = 1; i <= row.cycle.size(); ++i) {
             pressOk(g, tap);
-            EXPECT_EQ(g.ok("text " + label)["text"], row.cycle[i % row.cycle.size()]) << "press " << i;
+            EXPECT_EQ(g.ok("text " + label)["text"], row.cycle[i % row.cycle.size()])
+                << "press " << i;
         }
         EXPECT_EQ(effects(g), std::vector<int>(row.cycle.size(), 14));
         // A text outside the cycle becomes the first character.

@@ -12,7 +12,8 @@ TEST(DigitCounter, EachCounterStepsUpToItsTopDigitAndBackToZero) {
         int top;
         int sound;
     };
-    for (Row row : {Row{"WDA_kagami_suuzi", 9, 3}, Row{"WDA_syuuzi_4989", 9, 14}, Row{"WDA_topping_suuzi", 6, 14}}) {
+    for (Row row : {Row{"WDA_kagami_suuzi", 9, 3}, Row{"WDA_syuuzi_4989", 9, 14},
+                    Row{"WDA_topping_suuzi", 6, 14}}) {
         SCOPED_TRACE(row.board);
         TestGame g;
         startPlay(g);

@@ -49,7 +49,8 @@ TEST(MarkBoard, EachPositionCyclesItsMarksAndAPreconditionHoldsTheSolveBack) {
         const std::string b = c.board;
 
         // The board's own pictures of its marks, one for each mark.
-        auto* board = dynamic_cast<game::MarkBoard*>(findNamed(g.engine().scene()->root(), b)->behaviour(b));
+        auto* board = dynamic_cast<game::MarkBoard*>(
+            findNamed(g.engine().scene()->root(), b)->behaviour(b));
         ASSERT_NE(board, nullptr);
         const std::vector<std::string> sprites = board->resourceSprites;
         ASSERT_EQ(sprites.size(), static_cast<std::size_t>(c.marks));
@@ -61,7 +62,8 @@ TEST(MarkBoard, EachPositionCyclesItsMarksAndAPreconditionHoldsTheSolveBack) {
             std::string picture = "picture " + b + ".buttons[" + std::to_string(p) + "]";
             for (int i = 1; i <= c.marks; ++i) {
                 pressOk(g, press);
-                EXPECT_EQ(g.ok(picture)["picture"], sprites[static_cast<std::size_t>(i % c.marks)]) << press << " #" << i;
+                EXPECT_EQ(g.ok(picture)["picture"], sprites[static_cast<std::size_t>(i % c.marks)])
+                    << press << " #" << i;
             }
             EXPECT_EQ(effects(g), std::vector<int>(static_cast<std::size_t>(c.marks), 14));
         }
@@ -95,7 +97,8 @@ TEST(MarkBoard, TheBoardsThatUseUpAnItemSetItsUsedFlagAndTakeItFromTheBar) {
     };
     for (Row row : {Row{"IM_peyoey", "sumaho2"}, Row{"IM_bunryou", "makimono"}}) {
         for (bool inBar : {true, false}) {
-            SCOPED_TRACE(std::string(row.board) + (inBar ? " with the item in the bar" : " with the item gone"));
+            SCOPED_TRACE(std::string(row.board) +
+                         (inBar ? " with the item in the bar" : " with the item gone"));
             checkItemUsedUp(markRecipes(), row.board, row.item, inBar);
         }
     }
@@ -105,11 +108,14 @@ TEST(MarkBoard, ThePressOutsideThePositionsChangesNothing) {
     TestGame g;
     startPlay(g);
     openBoard(g, "IM_greenpeace");
-    auto picture = [&](int p) { return g.ok("picture IM_greenpeace.buttons[" + std::to_string(p) + "]")["picture"]; };
+    auto picture = [&](int p) {
+        return g.ok("picture IM_greenpeace.buttons[" + std::to_string(p) + "]")["picture"];
+    };
     std::vector<json> before;
     for (int p = 0; p < 3; ++p) before.push_back(picture(p));
     g.ok("call IM_greenpeace OnMarkButton 3");
     g.ok("call IM_greenpeace OnMarkButton -1");
     EXPECT_TRUE(effects(g).empty());
-    for (int p = 0; p < 3; ++p) EXPECT_EQ(picture(p), before[static_cast<std::size_t>(p)]) << "position " << p;
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(picture(p), before[static_cast<std::size_t>(p)]) << "position " << p;
 }

@@ -8,7 +8,9 @@ using namespace bm::test;
 using namespace bm::test::boards;
 
 namespace {
-json inputs(TestGame& g, const std::string& board) { return g.ok("get " + board + " userInputs")["value"]; }
+json inputs(TestGame& g, const std::string& board) {
+    return g.ok("get " + board + " userInputs")["value"];
+}
 
 Recipe recipe(const std::string& board) {
     for (auto& r : orderRecipes())
@@ -46,7 +48,8 @@ TEST(PressOrderBoard, APressShowsItsLookForAFifthOfASecondBehindTheGuard) {
             bool pressed;
         };
         double now = 0;
-        for (Step s : {Step{0, true}, Step{0.1, true}, Step{0.18, true}, Step{0.21, false}, Step{0.5, false}}) {
+        for (Step s : {Step{0, true}, Step{0.1, true}, Step{0.18, true}, Step{0.21, false},
+                       Step{0.5, false}}) {
             g.ok("advance " + std::to_string(s.t - now));
             now = s.t;
             EXPECT_EQ(!shown(g, row.rest), s.pressed) << "t=" << s.t;
@@ -158,7 +161,8 @@ TEST(PressOrderBoard, AValueThatIsNoButtonRecordsNothing) {
         int type;
         std::vector<int> sounds;
     };
-    for (const Row& row : {Row{"OS_kazari", 4, {3}}, Row{"OS_kyonsypanda", 9, {14}}, Row{"OS_panda", 2, {}}, Row{"OS_dora", 3, {}}}) {
+    for (const Row& row : {Row{"OS_kazari", 4, {3}}, Row{"OS_kyonsypanda", 9, {14}},
+                           Row{"OS_panda", 2, {}}, Row{"OS_dora", 3, {}}}) {
         SCOPED_TRACE(row.board);
         TestGame g;
         startPlay(g);
@@ -210,6 +214,7 @@ TEST(PressOrderBoard, TheGongOpensInStages) {
     }
     // A reload shows the opened gong at once.
     g.ok("scene SampleScene");
-    for (const char* c : {"OS_dora.Close", "OS_dora.Close2", "OS_dora.Close3", "OS_dora.Close4"}) EXPECT_FALSE(shown(g, c));
+    for (const char* c : {"OS_dora.Close", "OS_dora.Close2", "OS_dora.Close3", "OS_dora.Close4"})
+        EXPECT_FALSE(shown(g, c));
     EXPECT_TRUE(shown(g, "OS_dora.itemOn"));
 }

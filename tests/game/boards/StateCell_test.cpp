@@ -11,7 +11,8 @@ TEST(StateCell, EachPressShowsTheNextStateAndAllHiddenStartsAgain) {
         const char* checker;
         std::vector<std::string> states;
     };
-    for (const Row& row : {Row{"reigai_A_tabemono", {"iti", "ni", "san"}}, Row{"reigai_A_kasa", {"iti", "ni", "san", "yon"}}}) {
+    for (const Row& row : {Row{"reigai_A_tabemono", {"iti", "ni", "san"}},
+                           Row{"reigai_A_kasa", {"iti", "ni", "san", "yon"}}}) {
         SCOPED_TRACE(row.checker);
         TestGame g;
         startPlay(g);

@@ -53,7 +53,8 @@ TEST(WordChecker, TheBoardsThatUseUpAnItemSetItsUsedFlagAndTakeItFromTheBar) {
     };
     for (Row row : {Row{"WDA_kagami_suuzi", "kami_hinto"}, Row{"WDA_syuuzi_4989", "syuuzi"}}) {
         for (bool inBar : {true, false}) {
-            SCOPED_TRACE(std::string(row.board) + (inBar ? " with the item in the bar" : " with the item gone"));
+            SCOPED_TRACE(std::string(row.board) +
+                         (inBar ? " with the item in the bar" : " with the item gone"));
             checkItemUsedUp(checkerRecipes(), row.board, row.item, inBar);
         }
     }
@@ -63,7 +64,9 @@ TEST(WordChecker, TheCheckReadsTheLabelsExactly) {
     TestGame g;
     startPlay(g);
     openBoard(g, "WDA_hope");
-    for (int i = 1; i <= 4; ++i) g.ok("settext #WDA_hope_label" + std::to_string(i) + " " + std::string("HOPe").substr(static_cast<std::size_t>(i - 1), 1));
+    for (int i = 1; i <= 4; ++i)
+        g.ok("settext #WDA_hope_label" + std::to_string(i) + " " +
+             std::string("HOPe").substr(static_cast<std::size_t>(i - 1), 1));
     pressOk(g, "press WDA_hope CheckClear");
     EXPECT_FALSE(flag(g, "word_mado_hope"));
     g.ok("settext #WDA_hope_label4 E");

@@ -10,14 +10,16 @@ using namespace bm::test;
 using namespace bm::test::boards;
 
 namespace {
-const int kRgb[6][3] = {{255, 255, 255}, {61, 127, 149}, {127, 38, 37}, {34, 86, 25}, {244, 170, 69}, {2, 1, 1}};
+const int kRgb[6][3] = {{255, 255, 255}, {61, 127, 149}, {127, 38, 37},
+                        {34, 86, 25},    {244, 170, 69}, {2, 1, 1}};
 Color colorOf(TestGame& g, const std::string& cell) {
     json c = g.ok("color #" + cell)["color"];
     return Color{c[0].get<double>(), c[1].get<double>(), c[2].get<double>(), c[3].get<double>()};
 }
 // The driver reports colours rounded; palette entries lie far further apart than that.
 bool near(const Color& a, const Color& b) {
-    return std::abs(a.r - b.r) < 1e-3 && std::abs(a.g - b.g) < 1e-3 && std::abs(a.b - b.b) < 1e-3 && std::abs(a.a - b.a) < 1e-3;
+    return std::abs(a.r - b.r) < 1e-3 && std::abs(a.g - b.g) < 1e-3 && std::abs(a.b - b.b) < 1e-3 &&
+           std::abs(a.a - b.a) < 1e-3;
 }
 } // namespace
 
@@ -54,7 +56,8 @@ TEST(tyuubouCHANGECOLOR, AColourNearAPaletteEntryStepsOnAndOneFurtherOffBecomesW
         c.r += row.offset;
         cell->setColor(c);
         pressOk(g, "tap #tyuuboucolor_cell2");
-        EXPECT_TRUE(near(colorOf(g, "tyuuboucolor_cell2"), game::tyuubouCHANGECOLOR::palette(row.next)));
+        EXPECT_TRUE(
+            near(colorOf(g, "tyuuboucolor_cell2"), game::tyuubouCHANGECOLOR::palette(row.next)));
     }
 }
 
@@ -64,7 +67,8 @@ TEST(tyuuboucolor, OneCellOffTheAnswerIsAnsweredByNothing) {
     openBoard(g, "tyuuboucolor");
     const int presses[6] = {5, 4, 3, 1, 2, 5};
     for (int i = 0; i < 6; ++i)
-        for (int k = 0; k < presses[i] - (i == 3 ? 1 : 0); ++k) pressOk(g, "tap #tyuuboucolor_cell" + std::to_string(i + 1));
+        for (int k = 0; k < presses[i] - (i == 3 ? 1 : 0); ++k)
+            pressOk(g, "tap #tyuuboucolor_cell" + std::to_string(i + 1));
     g.take();
     pressOk(g, "press tyuuboucolor CheckClear");
     EXPECT_FALSE(flag(g, "image_tyuubou"));

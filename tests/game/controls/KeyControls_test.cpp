@@ -22,8 +22,7 @@ json seen(test::TestGame& g) {
     s["START"] = g.ok("text /Story/START/STARTText")["text"];
     json t = g.ok("targets")["targets"];
     json paths = json::array();
-    for (auto& e : t)
-        paths.push_back(e["path"]);
+    for (auto& e : t) paths.push_back(e["path"]);
     s["targets"] = paths;
     return s;
 }
@@ -41,19 +40,13 @@ TEST(KeyControls, EachKeyDoesWhatTheTapOnItsControlDoes) {
     const Case cases[] = {
         {"right arrow", {}, {"ArrowRight"}, "#RightArrow"},
         {"left arrow", {}, {"ArrowLeft"}, "#LeftArrow"},
-        {"back from a close-up",
-         {"goto Panel01"},
-         {"ArrowDown", "Backspace", "Escape"},
-         "#BackArrow"},
+        {"back from a close-up", {"goto Panel01"}, {"ArrowDown", "Backspace", "Escape"}, "#BackArrow"},
         {"a slot",
          {"call Pickupobj[type=kyuusu] OnclickObj", "call Pickupobj[type=dora] OnclickObj"},
          {"2"},
          "#Slot2"},
         {"the menu", {}, {"m", "M"}, "#MenuButton"},
-        {"escape closes the menu first",
-         {"press MenuManager MENU"},
-         {"Escape"},
-         "#MenuCloseButton"},
+        {"escape closes the menu first", {"press MenuManager MENU"}, {"Escape"}, "#MenuCloseButton"},
         {"escape closes the message strip",
          {"goto Panel0", "call GameinMessage ShowPanel ここは閉まっている"},
          {"Escape"},
@@ -62,10 +55,7 @@ TEST(KeyControls, EachKeyDoesWhatTheTapOnItsControlDoes) {
          {"call Pickupobj[type=kyuusu] OnclickObj", "tap #Slot1", "tap #ZoomButton1"},
          {"Escape"},
          "/Inventory/ZoomCanvas/zoompanel/zoomObjParent/zoom_kyuusu/closebutton"},
-        {"escape closes the tutorial",
-         {"tap #tyutoriarumenuingbutton"},
-         {"Escape"},
-         "#closebutton"},
+        {"escape closes the tutorial", {"tap #tyutoriarumenuingbutton"}, {"Escape"}, "#closebutton"},
         {"the dialogue's next",
          {"call EpisodeManager StartOppening", "advance 20"},
          {"Enter", "Space"},
@@ -82,8 +72,7 @@ TEST(KeyControls, EachKeyDoesWhatTheTapOnItsControlDoes) {
             test::TestGame byKey, byTap;
             for (test::TestGame* g : {&byKey, &byTap}) {
                 startPlay(*g);
-                for (auto& s : c.setup)
-                    g->ok(s);
+                for (auto& s : c.setup) g->ok(s);
             }
             json k = byKey.ok("key " + key);
             json t = byTap.ok(std::string("tap ") + c.tap);
@@ -112,10 +101,7 @@ TEST(KeyControls, AKeyWithoutItsControlOnTheScreenDoesNothing) {
          false,
          {"press MenuManager MENU"},
          {"ArrowRight", "ArrowLeft", "ArrowDown", "1", "m"}},
-        {"a wall view has no back arrow",
-         false,
-         {"goto Panel0"},
-         {"ArrowDown", "Backspace", "Escape"}},
+        {"a wall view has no back arrow", false, {"goto Panel0"}, {"ArrowDown", "Backspace", "Escape"}},
         {"a sentence still typing",
          false,
          {"call EpisodeManager StartOppening", "advance 17.05"},
@@ -130,12 +116,10 @@ TEST(KeyControls, AKeyWithoutItsControlOnTheScreenDoesNothing) {
         for (const std::string& key : c.keys) {
             SCOPED_TRACE(std::string(c.name) + ": " + key);
             test::TestGame g;
-            if (c.fresh)
-                g.ok("scene SampleScene");
+            if (c.fresh) g.ok("scene SampleScene");
             else
                 startPlay(g);
-            for (auto& s : c.setup)
-                g.ok(s);
+            for (auto& s : c.setup) g.ok(s);
             g.ok("frames 1");
             json before = seen(g);
             json k = g.ok("key " + key);

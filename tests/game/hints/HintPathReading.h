@@ -69,8 +69,10 @@ inline void addCondition(NamedFlags& f, const std::string& words) {
 
 inline game::SaveData recordOf(const NamedFlags& f) {
     game::SaveData d;
-    for (auto& n : f.got) d.getItems[static_cast<std::size_t>(*game::itemTypeEnum().find(n))] = true;
-    for (auto& n : f.used) d.useItem[static_cast<std::size_t>(*game::itemTypeEnum().find(n))] = true;
+    for (auto& n : f.got)
+        d.getItems[static_cast<std::size_t>(*game::itemTypeEnum().find(n))] = true;
+    for (auto& n : f.used)
+        d.useItem[static_cast<std::size_t>(*game::itemTypeEnum().find(n))] = true;
     for (auto& n : f.flags) d.gimmick[static_cast<std::size_t>(*game::flagEnum().find(n))] = true;
     return d;
 }
@@ -90,10 +92,15 @@ inline NamedFlags randomFlags(std::mt19937& rng, int run) {
     const auto& path = expectedHintPath();
     NamedFlags f;
     std::bernoulli_distribution pick(density[run % 6]);
-    if (run % 2) addCondition(f, path[std::uniform_int_distribution<std::size_t>(0, path.size() - 1)(rng)].condition);
-    for (auto& n : names.got) if (pick(rng)) f.got.insert(n);
-    for (auto& n : names.used) if (pick(rng)) f.used.insert(n);
-    for (auto& n : names.flags) if (pick(rng)) f.flags.insert(n);
+    if (run % 2)
+        addCondition(
+            f, path[std::uniform_int_distribution<std::size_t>(0, path.size() - 1)(rng)].condition);
+    for (auto& n : names.got)
+        if (pick(rng)) f.got.insert(n);
+    for (auto& n : names.used)
+        if (pick(rng)) f.used.insert(n);
+    for (auto& n : names.flags)
+        if (pick(rng)) f.flags.insert(n);
     return f;
 }
 

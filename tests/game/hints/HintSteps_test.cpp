@@ -26,9 +26,12 @@ HintSteps gameTable() {
 HintFlags flagsOf(const test::NamedFlags& f) {
     SaveData d = test::recordOf(f);
     HintFlags h;
-    for (int i = 0; i < HintFlags::kGotKinds; ++i) h.got[static_cast<std::size_t>(i)] = d.getItems[static_cast<std::size_t>(i)];
-    for (int i = 0; i < HintFlags::kUsedKinds; ++i) h.used[static_cast<std::size_t>(i)] = d.useItem[static_cast<std::size_t>(i)];
-    for (int i = 0; i < HintFlags::kGimmicks; ++i) h.gimmick[static_cast<std::size_t>(i)] = d.gimmick[static_cast<std::size_t>(i)];
+    for (int i = 0; i < HintFlags::kGotKinds; ++i)
+        h.got[static_cast<std::size_t>(i)] = d.getItems[static_cast<std::size_t>(i)];
+    for (int i = 0; i < HintFlags::kUsedKinds; ++i)
+        h.used[static_cast<std::size_t>(i)] = d.useItem[static_cast<std::size_t>(i)];
+    for (int i = 0; i < HintFlags::kGimmicks; ++i)
+        h.gimmick[static_cast<std::size_t>(i)] = d.gimmick[static_cast<std::size_t>(i)];
     h.stagesave2 = d.gimmick[static_cast<std::size_t>(Flag::stagesave2)];
     return h;
 }
@@ -51,8 +54,11 @@ TEST(HintSteps, GameTableHoldsEveryStepAsDesigned) {
         std::multiset<std::pair<int, int>> got, expected;
         for (auto& term : s.condition) got.insert({static_cast<int>(term.kind), term.value});
         for (auto& r : test::readCondition(want[i].condition)) {
-            auto kind = r.kind == "got" ? HintTerm::Kind::Got : r.kind == "used" ? HintTerm::Kind::Used : HintTerm::Kind::Flag;
-            auto v = kind == HintTerm::Kind::Flag ? flagEnum().find(r.name) : itemTypeEnum().find(r.name);
+            auto kind = r.kind == "got"    ? HintTerm::Kind::Got
+                        : r.kind == "used" ? HintTerm::Kind::Used
+                                           : HintTerm::Kind::Flag;
+            auto v = kind == HintTerm::Kind::Flag ? flagEnum().find(r.name)
+                                                  : itemTypeEnum().find(r.name);
             ASSERT_TRUE(v) << r.name;
             expected.insert({static_cast<int>(kind), *v});
         }
@@ -82,14 +88,16 @@ TEST(HintSteps, FirstRowWhoseTermsAllHoldWins) {
     auto t = readHintSteps(parseJson(R"({"steps": [
         {"step": 90, "got": ["dora"], "flags": ["stagesave2"], "hint": "a", "explanation": "A"},
         {"step": 80, "used": ["dora"], "hint": "b", "explanation": "B"},
-        {"step": 61, "hint": "c", "explanation": "C", "answer": "x", "picture": "hinto1_kasa"}]})", "t").value(),
+        {"step": 61, "hint": "c", "explanation": "C", "answer": "x", "picture": "hinto1_kasa"}]})",
+                                     "t")
+                               .value(),
                            "t.json");
     ASSERT_TRUE(t.ok()) << t.error().message;
     struct Case {
         bool gotDora, usedDora, stage2;
         int step;
     } cases[] = {{false, false, false, 61}, {true, false, false, 61}, {true, false, true, 90},
-                 {false, true, false, 80}, {true, true, true, 90},  {false, true, true, 80}};
+                 {false, true, false, 80},  {true, true, true, 90},   {false, true, true, 80}};
     for (auto& c : cases) {
         HintFlags f;
         f.got[static_cast<std::size_t>(ItemType::dora)] = c.gotDora;
@@ -116,20 +124,24 @@ TEST(HintSteps, BadRowsNameFileStepAndMember) {
          "hs.json: steps[0] (step 70).flags[0]: 'stagesave1' is not read by the hint path"},
         {R"({"step": 70, "flags": "image_menu", "hint": "h", "explanation": "e"},)" + last,
          "hs.json: steps[0] (step 70).flags: expected a list of names"},
-        {R"({"step": 70, "got": ["dora"], "explanation": "e"},)" + last, "hs.json: steps[0] (step 70).hint: missing"},
+        {R"({"step": 70, "got": ["dora"], "explanation": "e"},)" + last,
+         "hs.json: steps[0] (step 70).hint: missing"},
         {R"({"step": 70, "got": ["dora"], "hint": "h", "explanation": ""},)" + last,
          "hs.json: steps[0] (step 70).explanation: must not be empty"},
         {R"({"step": 70, "got": ["dora"], "hint": "h", "explanation": "e", "answer": 3},)" + last,
          "hs.json: steps[0] (step 70).answer: expected a text"},
-        {R"({"step": 70, "got": ["dora"], "hint": "h", "explanation": "e", "picture": "hinto2"},)" + last,
+        {R"({"step": 70, "got": ["dora"], "hint": "h", "explanation": "e", "picture": "hinto2"},)" +
+             last,
          "hs.json: steps[0] (step 70).picture: 'hinto2' is not one of the answer pictures"},
         {R"({"step": 70, "got": ["dora"], "hint": "h", "explanation": "e", "hints": "x"},)" + last,
          "hs.json: steps[0] (step 70): unknown member 'hints'"},
         {R"({"step": 141, "got": ["dora"], "hint": "h", "explanation": "e"},)" + last,
          "hs.json: steps[0] (step 141).step: expected a number from 61 to 140"},
-        {R"({"step": "70", "hint": "h", "explanation": "e"},)" + last, "hs.json: steps[0].step: expected a step number"},
+        {R"({"step": "70", "hint": "h", "explanation": "e"},)" + last,
+         "hs.json: steps[0].step: expected a step number"},
         {R"({"step": 62, "got": ["dora"], "hint": "h", "explanation": "e"},
-            {"step": 65, "got": ["dora"], "hint": "h", "explanation": "e"},)" + last,
+            {"step": 65, "got": ["dora"], "hint": "h", "explanation": "e"},)" +
+             last,
          "hs.json: steps[1] (step 65).step: steps must run down, and this follows step 62"},
         {R"({"step": 70, "hint": "h", "explanation": "e"},)" + last,
          "hs.json: steps[0] (step 70): only the last step may have no condition"},

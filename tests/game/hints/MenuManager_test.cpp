@@ -13,7 +13,8 @@ using namespace bm;
 namespace {
 
 
-const char* kPanels[] = {"MENUPANEL", "HINTPANEL", "HINTPANEL2", "VolumePANEL", "kakuninUPANEL", "tyutoButton"};
+const char* kPanels[] = {"MENUPANEL",   "HINTPANEL",     "HINTPANEL2",
+                         "VolumePANEL", "kakuninUPANEL", "tyutoButton"};
 
 // The shown flags of the menu's panels, the arrows and the bar.
 std::map<std::string, bool> panelStates(test::TestGame& g) {
@@ -53,12 +54,14 @@ TEST(MenuManager, ButtonsOpenAndCloseThePanels) {
     } cases[] = {
         {{"MENU"}, closedWith({{"MENUPANEL", true}}, false)},
         {{"MENU", "Hint"}, closedWith({{"MENUPANEL", true}, {"HINTPANEL", true}}, false)},
-        {{"MENU", "Hint", "HintOpen"}, closedWith({{"MENUPANEL", true}, {"HINTPANEL", true}, {"HINTPANEL2", true}}, false)},
+        {{"MENU", "Hint", "HintOpen"},
+         closedWith({{"MENUPANEL", true}, {"HINTPANEL", true}, {"HINTPANEL2", true}}, false)},
         {{"MENU", "musicOpen"}, closedWith({{"VolumePANEL", true}}, false)},
         {{"MENU", "tyuto"}, closedWith({{"tyutoButton", true}}, false)},
         {{"MENU", "Hint", "HintOpen", "/Hints/HINTPANEL2/HINTPANEL2Box/HintAboutCloseButton"},
          closedWith({{"MENUPANEL", true}, {"HINTPANEL", true}}, false)},
-        {{"MENU", "Hint", "/Hints/HINTPANEL/HINTPANELBox/HintBackButton"}, closedWith({{"MENUPANEL", true}}, false)},
+        {{"MENU", "Hint", "/Hints/HINTPANEL/HINTPANELBox/HintBackButton"},
+         closedWith({{"MENUPANEL", true}}, false)},
         {{"MENU", "Hint", "/Hints/HINTPANEL/HINTPANELBox/HintCloseButton"}, closedWith({}, true)},
         {{"MENU", "musicOpen", "CLOSEALLMENU"}, closedWith({}, true)},
         {{"MENU", "CLOSEALLMENU"}, closedWith({}, true)},
@@ -156,7 +159,8 @@ TEST(MenuManager, MusicSwitchStopsMusicAndTheMarkerFollows) {
     EXPECT_EQ(music[0]["op"], "stop");
 
     g.ok("call AUDIO bgmplay2");
-    EXPECT_FALSE(shown(g, "AUDIO.BGMObject2")) << "the board starts no music while the switch is off";
+    EXPECT_FALSE(shown(g, "AUDIO.BGMObject2"))
+        << "the board starts no music while the switch is off";
 
     EXPECT_EQ(g.ok("press MenuManager musicON")["ran"], true);
     EXPECT_TRUE(shown(g, "MenuManager.BGMmaster"));

@@ -17,15 +17,21 @@ namespace {
 
 void loadWith(test::TestGame& g, const test::NamedFlags& f) { test::loadInPlay(g, f); }
 
-std::string text(test::TestGame& g, const std::string& label) { return g.ok("text Messagepanel." + label)["text"]; }
-bool stepFlag(test::TestGame& g, int step) { return g.ok("flags")["gimmick"][static_cast<std::size_t>(step)].get<bool>(); }
+std::string text(test::TestGame& g, const std::string& label) {
+    return g.ok("text Messagepanel." + label)["text"];
+}
+bool stepFlag(test::TestGame& g, int step) {
+    return g.ok("flags")["gimmick"][static_cast<std::size_t>(step)].get<bool>();
+}
 
 // Sets the terms of a condition through the progress store, as play would.
 void reach(test::TestGame& g, const std::string& condition) {
     for (auto& t : test::readCondition(condition)) {
         if (t.kind == "got") g.ok("call savemanage SetGetItemFlag " + t.name);
-        else if (t.kind == "used") g.ok("call savemanage SetUseItemFlag " + t.name);
-        else g.ok("call savemanage SetGimmickFlag " + t.name);
+        else if (t.kind == "used")
+            g.ok("call savemanage SetUseItemFlag " + t.name);
+        else
+            g.ok("call savemanage SetGimmickFlag " + t.name);
     }
 }
 
@@ -51,7 +57,8 @@ TEST(Messagepanel, FreshRecordShowsStep61AndSavesItsFlag) {
     openHintMenu(g);
     g.take();
     g.ok("call Messagepanel ShowPanel"); // as the hint's rewarded advertisement does
-    EXPECT_EQ(text(g, "messageText"), "シュウマイをよく見てみよう。\n\nグリーンピースの位置が怪しいが…？");
+    EXPECT_EQ(text(g, "messageText"),
+              "シュウマイをよく見てみよう。\n\nグリーンピースの位置が怪しいが…？");
     EXPECT_TRUE(g.visible("Messagepanel.secondhinto"));
     EXPECT_FALSE(shown(g, "Messagepanel.hintomenue"));
     EXPECT_TRUE(stepFlag(g, 61));
@@ -83,8 +90,9 @@ TEST(Messagepanel, HintButtonShowsTheHintOnceTheAdvertisementPays) {
 TEST(Messagepanel, StartStepHidesAnswerButtonPanelsAndPictures) {
     test::TestGame g;
     test::loadInPlay(g);
-    for (const char* o : {"answerbuttonON", "secondhinto", "secondhinto2", "hinto1_sensu", "hinto1_bunryou", "hinto1_kasa",
-                          "hinto1_menu", "hinto1_hasi", "hinto1_ramp", "hinto1_mazyan", "hinto1_greenpeace", "hinto1_kingyo"})
+    for (const char* o : {"answerbuttonON", "secondhinto", "secondhinto2", "hinto1_sensu",
+                          "hinto1_bunryou", "hinto1_kasa", "hinto1_menu", "hinto1_hasi",
+                          "hinto1_ramp", "hinto1_mazyan", "hinto1_greenpeace", "hinto1_kingyo"})
         EXPECT_FALSE(shown(g, std::string("Messagepanel.") + o)) << o;
 }
 
@@ -95,13 +103,25 @@ TEST(Messagepanel, HintOfTheFurthestStepReached) {
         int step;
     } cases[] = {
         {"last key got, little else", {{"saigonokagi"}, {}, {}}, 139},
-        {"last key got, much else", {{"saigonokagi", "touhu_cut", "hikiniku", "sen_panel"}, {"tama", "dai"}, {"image_menu", "stagesave2"}}, 139},
+        {"last key got, much else",
+         {{"saigonokagi", "touhu_cut", "hikiniku", "sen_panel"},
+          {"tama", "dai"},
+          {"image_menu", "stagesave2"}},
+         139},
         {"last key used", {{"saigonokagi"}, {"saigonokagi"}, {}}, 140},
         {"only the second doll", {{"panda_tyontyon"}, {}, {}}, 61},
-        {"no secret sauce yet, spring onion got", {{"touhu_cut", "hikiniku", "konegi"}, {}, {"image_bunryou"}}, 120},
+        {"no secret sauce yet, spring onion got",
+         {{"touhu_cut", "hikiniku", "konegi"}, {}, {"image_bunryou"}},
+         120},
         {"four ingredients got", {{"touhu_cut", "hikiniku", "hidennotare", "konegi"}, {}, {}}, 132},
-        {"one ingredient in the pot", {{"touhu_cut", "hikiniku", "hidennotare", "konegi"}, {"touhu_cut"}, {}}, 132},
-        {"all four in the pot", {{"touhu_cut", "hikiniku", "hidennotare", "konegi"}, {"touhu_cut", "hikiniku", "hidennotare", "konegi"}, {}}, 133},
+        {"one ingredient in the pot",
+         {{"touhu_cut", "hikiniku", "hidennotare", "konegi"}, {"touhu_cut"}, {}},
+         132},
+        {"all four in the pot",
+         {{"touhu_cut", "hikiniku", "hidennotare", "konegi"},
+          {"touhu_cut", "hikiniku", "hidennotare", "konegi"},
+          {}},
+         133},
         {"second stage begun", {{}, {}, {"stagesave2"}}, 97},
     };
     for (auto& c : cases) {
@@ -114,7 +134,8 @@ TEST(Messagepanel, HintOfTheFurthestStepReached) {
         EXPECT_TRUE(stepFlag(g, c.step));
         int others = 0;
         auto gimmick = g.ok("flags")["gimmick"];
-        for (int s = 61; s <= 140; ++s) others += s != c.step && gimmick[static_cast<std::size_t>(s)].get<bool>();
+        for (int s = 61; s <= 140; ++s)
+            others += s != c.step && gimmick[static_cast<std::size_t>(s)].get<bool>();
         EXPECT_EQ(others, 0) << "only the current step's flag is set";
     }
 }
@@ -234,7 +255,8 @@ TEST(Messagepanel, AnswerButtonUnlocksOnReopeningAfterTheStepsHint) {
     test::TestGame g;
     test::loadInPlay(g);
     auto answerUsable = [&] {
-        bool on = shown(g, "Messagepanel.answerbuttonON"), off = shown(g, "Messagepanel.answerbuttonOFF");
+        bool on = shown(g, "Messagepanel.answerbuttonON"),
+             off = shown(g, "Messagepanel.answerbuttonOFF");
         EXPECT_NE(on, off) << "exactly one face of the answer button";
         return on;
     };
@@ -245,10 +267,17 @@ TEST(Messagepanel, AnswerButtonUnlocksOnReopeningAfterTheStepsHint) {
     } timeline[] = {
         {"fresh game, hint menu opened", [&] { openHintMenu(g); }, false},
         {"hint of step 61 shown", [&] { g.ok("call Messagepanel ShowPanel"); }, false},
-        {"hint panel closed back to the hint menu", [&] { g.ok("press Messagepanel SecondHintPanelHide"); }, true},
+        {"hint panel closed back to the hint menu",
+         [&] { g.ok("press Messagepanel SecondHintPanelHide"); }, true},
         {"menu closed and the hint menu opened again", [&] { openHintMenu(g); }, true},
-        {"moved on to step 63, hint menu opened", [&] { reach(g, "got panda_ponpon"); openHintMenu(g); }, false},
-        {"hint of step 63 shown and the hint menu opened", [&] {
+        {"moved on to step 63, hint menu opened",
+         [&] {
+             reach(g, "got panda_ponpon");
+             openHintMenu(g);
+         },
+         false},
+        {"hint of step 63 shown and the hint menu opened",
+         [&] {
              g.ok("call Messagepanel ShowPanel");
              g.ok("call Messagepanel SecondHintPanelHide");
              openHintMenu(g);
@@ -299,13 +328,15 @@ TEST(Messagepanel, BadHintTableStopsTheLoadNamingFileStepAndMember) {
     files.files["settings.json"] = "{}";
     files.files["s.json"] = R"({"objects": [{"name": "savemanage", "roles": {"savemanage": {}}},
         {"name": "M", "roles": {"Messagepanel": {"HintSteps": "HintSteps"}}}]})";
-    files.files["assets/hs.json"] = R"({"steps": [{"step": 70, "got": ["panda"], "hint": "h", "explanation": "e"},
+    files.files["assets/hs.json"] =
+        R"({"steps": [{"step": 70, "got": ["panda"], "hint": "h", "explanation": "e"},
         {"step": 61, "hint": "h", "explanation": "e"}]})";
     test::TestGame g(files);
     auto r = g.cmd("scene S");
     EXPECT_EQ(r["ok"], false);
     std::string error = r.value("error", "");
-    EXPECT_NE(error.find("HintSteps: assets/hs.json: steps[0] (step 70).got[0]: 'panda' is not a member of Item.Type"),
+    EXPECT_NE(error.find("HintSteps: assets/hs.json: steps[0] (step 70).got[0]: 'panda' is not a "
+                         "member of Item.Type"),
               std::string::npos)
         << error;
 }

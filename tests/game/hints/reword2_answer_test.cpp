@@ -39,8 +39,9 @@ TEST(Reword2Answer, WatchedAnswerLogsLikeTheHint) {
     EXPECT_EQ(g.ok("ads state")["showing"]["placement"], "reword2_answer");
     g.ok("ads reward");
     EXPECT_TRUE(g.ok("shown Messagepanel.secondhinto2")["shown"].get<bool>());
-    EXPECT_EQ(g.ok("text Messagepanel.messageText2")["text"],
-              "壺付近の木棚（下段）の謎を解こう。\n\nシュウマイのグリーンピースの位置が答えになる。");
+    EXPECT_EQ(
+        g.ok("text Messagepanel.messageText2")["text"],
+        "壺付近の木棚（下段）の謎を解こう。\n\nシュウマイのグリーンピースの位置が答えになる。");
     g.ok("ads close");
     std::vector<std::string> lines;
     for (auto& e : g.take("log")) lines.push_back(e["text"]);

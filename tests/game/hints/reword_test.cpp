@@ -54,22 +54,26 @@ TEST(Reword, HintWatchedToItsRewardWithTheMusicBackAfterClosing) {
     EXPECT_FALSE(g.ok("call savemanage GetGimmickFlag savefile1")["result"].get<bool>());
     g.ok("advance 5"); // the countdown ends: the reward opens the hint panel
     EXPECT_TRUE(shown(g, "Messagepanel.secondhinto"));
-    EXPECT_EQ(g.ok("text Messagepanel.messageText")["text"], "シュウマイをよく見てみよう。\n\nグリーンピースの位置が怪しいが…？");
+    EXPECT_EQ(g.ok("text Messagepanel.messageText")["text"],
+              "シュウマイをよく見てみよう。\n\nグリーンピースの位置が怪しいが…？");
     EXPECT_TRUE(g.ok("call savemanage GetGimmickFlag savefile1")["result"].get<bool>());
-    EXPECT_NE(g.store().get("SaveData")->find("true"), std::string::npos) << "the step flag is saved";
+    EXPECT_NE(g.store().get("SaveData")->find("true"), std::string::npos)
+        << "the step flag is saved";
     g.ok("ads close");
     json ev = g.take();
     EXPECT_EQ(logLines(ev), (std::vector<std::string>{"HandleRewardedAdOpening event received",
-                                                       "HandleRewardedAdClosed event received"}));
+                                                      "HandleRewardedAdClosed event received"}));
     EXPECT_EQ(count(ev, "rewarded", "reward"), 1);
     int se2 = 0;
     for (auto& e : ev)
         if (e["type"] == "se" && e["n"] == 2) ++se2;
     EXPECT_EQ(se2, 1);
-    EXPECT_EQ(count(ev, "rewarded", "request"), 1) << "the next advertisement is requested on closing";
+    EXPECT_EQ(count(ev, "rewarded", "request"), 1)
+        << "the next advertisement is requested on closing";
     EXPECT_TRUE(shown(g, "reword.musicbgm"));
     g.ok("advance 1");
-    EXPECT_EQ(logLines(g.take()), std::vector<std::string>{"HandleRewardedAdLoaded event received"});
+    EXPECT_EQ(logLines(g.take()),
+              std::vector<std::string>{"HandleRewardedAdLoaded event received"});
 }
 
 TEST(Reword, NoneLoadedShowsTheConfirmationAndRequestsANewOne) {
@@ -98,7 +102,7 @@ TEST(Reword, NoneLoadedShowsTheConfirmationAndRequestsANewOne) {
 TEST(Reword, FailureToShowGivesThePanelTheMusicBackAndRequestsTheNext) {
     struct Case {
         const char* placement;
-        const char* panel; // the Messagepanel object the reward opens
+        const char* panel;    // the Messagepanel object the reward opens
         const char* stepFlag; // set by the hint, "" for the answer
         bool musicOn;
     };
@@ -118,13 +122,14 @@ TEST(Reword, FailureToShowGivesThePanelTheMusicBackAndRequestsTheNext) {
         g.ok("frames 1");
         json ev = g.take();
         EXPECT_EQ(count(ev, "rewarded", "failedToShow"), 1);
-        EXPECT_EQ(logLines(ev),
-                  std::vector<std::string>{"HandleRewardedAdFailedToShow event received with message: "});
+        EXPECT_EQ(logLines(ev), std::vector<std::string>{
+                                    "HandleRewardedAdFailedToShow event received with message: "});
         EXPECT_EQ(shown(g, p + ".musicbgm"), c.musicOn);
         EXPECT_FALSE(shown(g, p + ".kakuninnpanel"));
         EXPECT_TRUE(shown(g, c.panel)) << "the panel is given all the same";
         if (*c.stepFlag) {
-            EXPECT_TRUE(g.ok(std::string("call savemanage GetGimmickFlag ") + c.stepFlag)["result"].get<bool>());
+            EXPECT_TRUE(g.ok(std::string("call savemanage GetGimmickFlag ") + c.stepFlag)["result"]
+                            .get<bool>());
         }
         EXPECT_EQ(count(ev, "rewarded", "request"), 1) << "the next advertisement is requested";
         // The next ask finds that advertisement loaded and shows it, not the confirmation.
@@ -184,7 +189,8 @@ TEST(Reword, TheHintStaysHiddenUnderTheAdvertisementUntilItIsClosed) {
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& d = list.items[i];
         if (d.kind == DrawItem::Kind::Text && list.text(d) == hint) hintAt = i;
-        bool whole = d.kind == DrawItem::Kind::Image && d.x <= 0 && d.y <= 0 && d.w >= 1000 && d.h >= 1500;
+        bool whole = d.kind == DrawItem::Kind::Image && d.x <= 0 && d.y <= 0 && d.w >= 1000 &&
+                     d.h >= 1500;
         if (whole && d.color.a * d.opacity >= 1.0 && i > hintAt) coverAt = std::min(coverAt, i);
     }
     ASSERT_LT(hintAt, list.items.size()) << "the hint is drawn";
@@ -193,7 +199,7 @@ TEST(Reword, TheHintStaysHiddenUnderTheAdvertisementUntilItIsClosed) {
     g.ok("frames 1");
     bool covered = false;
     for (const DrawItem& d : g.engine().drawList().items)
-        covered |= d.kind == DrawItem::Kind::Image && d.w >= 1000 && d.h >= 1500 && d.color.a * d.opacity >= 1.0 &&
-                   d.object == nullptr;
+        covered |= d.kind == DrawItem::Kind::Image && d.w >= 1000 && d.h >= 1500 &&
+                   d.color.a * d.opacity >= 1.0 && d.object == nullptr;
     EXPECT_FALSE(covered) << "closed, the hint is seen";
 }

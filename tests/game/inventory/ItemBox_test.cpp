@@ -55,12 +55,17 @@ struct Removal {
 
 // A used-up clue leaves whichever of the eight slots holds it.
 TEST(ItemBox, PictureMatchedRemovalsSearchAllEightSlotsByPicture) {
-    const std::vector<std::string> fillers = {"kyuusu", "dora", "huda", "dai", "kankiri", "tama", "konegi"};
+    const std::vector<std::string> fillers = {"kyuusu",  "dora", "huda",  "dai",
+                                              "kankiri", "tama", "konegi"};
     const Removal rows[] = {
-        {"UseSelectokami", "kami_hinto", 1, true, "OK1"},   {"UseSelectokami", "kami_hinto", 2, true, "OK2"},
-        {"UseSelectokami", "kami_hinto", 3, true, ""},      {"UseSelectokami", "kami_hinto", 7, true, ""},
-        {"UseSelectosumaho2", "sumaho2", 6, true, ""},      {"UseSelectosumaho2", "sumaho2", 8, true, ""},
-        {"UseSelectmakimono", "makimono", 4, true, ""},     {"UseSelectokakugen", "syuuzi", 5, true, ""},
+        {"UseSelectokami", "kami_hinto", 1, true, "OK1"},
+        {"UseSelectokami", "kami_hinto", 2, true, "OK2"},
+        {"UseSelectokami", "kami_hinto", 3, true, ""},
+        {"UseSelectokami", "kami_hinto", 7, true, ""},
+        {"UseSelectosumaho2", "sumaho2", 6, true, ""},
+        {"UseSelectosumaho2", "sumaho2", 8, true, ""},
+        {"UseSelectmakimono", "makimono", 4, true, ""},
+        {"UseSelectokakugen", "syuuzi", 5, true, ""},
     };
     for (auto& r : rows) {
         SCOPED_TRACE(std::string(r.op) + " slot " + std::to_string(r.slot));
@@ -108,7 +113,8 @@ TEST(ItemBox, ARemovalClearsTheSelectionButLeavesTheOtherMarkShown) {
 TEST(ItemBox, SlotClearingStepsEmptySlotsOneToFiveWithSoundThreePerItem) {
     TestGame g;
     startGame(g);
-    for (const char* k : {"kyuusu", "dora", "huda", "dai", "kankiri", "tama", "konegi"}) pickUp(g, k);
+    for (const char* k : {"kyuusu", "dora", "huda", "dai", "kankiri", "tama", "konegi"})
+        pickUp(g, k);
     // Leave items in slots 2, 4, 6 and 7 only.
     for (const char* s : {"#Slot1", "#Slot3", "#Slot5"}) {
         g.ok(std::string("tap ") + s);

@@ -14,7 +14,8 @@ CanvasMode zoomCanvasMode(TestGame& g) {
 }
 std::vector<std::string> zoomViews(TestGame& g) {
     std::vector<std::string> out;
-    for (auto& c : g.engine().scene()->findByName("zoomObjParent").at(0)->children()) out.push_back(c->name());
+    for (auto& c : g.engine().scene()->findByName("zoomObjParent").at(0)->children())
+        out.push_back(c->name());
     return out;
 }
 bool panelShown(TestGame& g) { return g.ok("shown #zoompanel")["shown"].get<bool>(); }
@@ -48,7 +49,8 @@ TEST(ItemPAnel, ZoomOpensTheSelectedItemsViewAndCloseKeepsItUntilReplaced) {
     EXPECT_EQ(se[0]["n"], 7);
     EXPECT_FALSE(panelShown(g));
     EXPECT_EQ(zoomCanvasMode(g), CanvasMode::Camera);
-    EXPECT_EQ(zoomViews(g), std::vector<std::string>{"zoom_kyuusu"}) << "the view stays in the closed panel";
+    EXPECT_EQ(zoomViews(g), std::vector<std::string>{"zoom_kyuusu"})
+        << "the view stays in the closed panel";
 
     // The next zoom replaces it.
     g.ok("press ItemPAnel OnclickZoom");

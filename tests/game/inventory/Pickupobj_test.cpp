@@ -54,22 +54,23 @@ TEST(Pickupobj, ContinueRestoresGotAndNotUsedInSceneOrderWithOneWriteEach) {
     TestGame g;
     // Ten got and not used (in an order unlike the scene's), one got and used, one used only.
     storeRecord(g,
-                {"huda", "kyuusu2", "kyaku_panel", "sen_panel", "gyouza_an", "panda_ponpon", "kyuusu", "dora", "tama",
-                 "konegi", "hikiniku", "dai"},
+                {"huda", "kyuusu2", "kyaku_panel", "sen_panel", "gyouza_an", "panda_ponpon",
+                 "kyuusu", "dora", "tama", "konegi", "hikiniku", "dai"},
                 {"kyuusu", "dai", "mabodouhu"});
     startGame(g);
     json store = g.take("store");
     EXPECT_EQ(count(store, "op", "set"), 10);
     EXPECT_EQ(count(store, "op", "flush"), 10);
     // The eight slots in scene order; the ninth and tenth find no room.
-    EXPECT_EQ(bar(g), (std::vector<std::string>{"panda_ponpon", "sen_panel", "dora", "konegi", "tama", "hikiniku",
-                                                "huda", "kyuusu2"}));
+    EXPECT_EQ(bar(g), (std::vector<std::string>{"panda_ponpon", "sen_panel", "dora", "konegi",
+                                                "tama", "hikiniku", "huda", "kyuusu2"}));
     struct Row {
         const char* kind;
         bool shown;
     };
-    const Row rows[] = {{"kyuusu", false},    {"kyuusu2", false}, {"dai", false},       {"mabodouhu", false},
-                        {"gyouza_an", false}, {"kyaku_panel", false}, {"panda_tyontyon", true}, {"saigonokagi", true}};
+    const Row rows[] = {{"kyuusu", false},        {"kyuusu2", false},   {"dai", false},
+                        {"mabodouhu", false},     {"gyouza_an", false}, {"kyaku_panel", false},
+                        {"panda_tyontyon", true}, {"saigonokagi", true}};
     for (auto& r : rows) EXPECT_EQ(pickupShown(g, r.kind), r.shown) << r.kind;
     // The two that found no room keep their got flags.
     EXPECT_TRUE(flagGot(g, "gyouza_an"));
@@ -78,8 +79,8 @@ TEST(Pickupobj, ContinueRestoresGotAndNotUsedInSceneOrderWithOneWriteEach) {
 
 TEST(Pickupobj, ANinthItemIsNotKeptButItsFlagIsSet) {
     TestGame g;
-    storeRecord(g, {"gyouza_kawa", "rai_panel", "doraiba", "panda_ponpon", "syuuzi", "sen_panel", "kami_hinto",
-                    "mazyannohai"});
+    storeRecord(g, {"gyouza_kawa", "rai_panel", "doraiba", "panda_ponpon", "syuuzi", "sen_panel",
+                    "kami_hinto", "mazyannohai"});
     startGame(g);
     auto full = bar(g);
     ASSERT_EQ(std::count(full.begin(), full.end(), ""), 0);
@@ -101,7 +102,8 @@ TEST(Pickupobj, FusedDumplingsComeBackOnAContinue) {
     startGame(fresh);
     SceneObject* restorer = nullptr;
     for (Behaviour* b : fresh.engine().scene()->liveOf("Pickupobj"))
-        if (static_cast<game::Pickupobj*>(b)->type == game::ItemType::gyouza) restorer = &b->object();
+        if (static_cast<game::Pickupobj*>(b)->type == game::ItemType::gyouza)
+            restorer = &b->object();
     ASSERT_NE(restorer, nullptr);
     EXPECT_FALSE(restorer->image.has_value());
     EXPECT_FALSE(restorer->button.has_value());

@@ -17,7 +17,8 @@ inline game::ItemType kind(const std::string& name) {
 
 // Stores a record with these kinds got (and those used) before the main scene loads; the
 // opening is over (stagesave1), so the bar and the arrows are up.
-inline void storeRecord(TestGame& g, const std::vector<std::string>& got, const std::vector<std::string>& used = {}) {
+inline void storeRecord(TestGame& g, const std::vector<std::string>& got,
+                        const std::vector<std::string>& used = {}) {
     game::SaveData d;
     d.gimmick[static_cast<std::size_t>(game::Flag::stagesave1)] = true;
     for (auto& k : got) d.getItems[static_cast<std::size_t>(kind(k))] = true;
@@ -41,7 +42,8 @@ inline void pickUp(TestGame& g, const std::string& k) {
 inline std::vector<std::string> bar(TestGame& g) {
     std::vector<std::string> out;
     json r = g.ok("slots");
-    for (auto& s : r["slots"]) out.push_back(s["item"].is_null() ? "" : s["item"].get<std::string>());
+    for (auto& s : r["slots"])
+        out.push_back(s["item"].is_null() ? "" : s["item"].get<std::string>());
     return out;
 }
 

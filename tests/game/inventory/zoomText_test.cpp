@@ -61,11 +61,13 @@ TEST(zoomText, FusionLeavesOneDumplingInTheLowerFreedSlotAndOpensItsView) {
         TestGame g;
         fusionSetUp(g, r.shown, r.selected);
         g.ok(std::string("press zoomText ") + r.op);
-        EXPECT_EQ(bar(g), (std::vector<std::string>{"kyuusu", "gyouza", "dora", "", "huda", "", "", ""}));
+        EXPECT_EQ(bar(g),
+                  (std::vector<std::string>{"kyuusu", "gyouza", "dora", "", "huda", "", "", ""}));
         json s = g.ok("slots");
         EXPECT_TRUE(s["selectSlot"].is_null());
         EXPECT_TRUE(s["showSlot"].is_null());
-        EXPECT_EQ(g.ok("get ItemPAnel zoomitem")["value"], "/Inventory/ZoomCanvas/zoompanel/zoomObjParent/zoom_gyouza");
+        EXPECT_EQ(g.ok("get ItemPAnel zoomitem")["value"],
+                  "/Inventory/ZoomCanvas/zoompanel/zoomObjParent/zoom_gyouza");
         EXPECT_EQ(g.ok("shown #zoompanel")["shown"], true);
         json all = g.take();
         EXPECT_EQ(count(all, "type", "se"), 1);

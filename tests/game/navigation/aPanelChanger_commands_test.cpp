@@ -44,17 +44,20 @@ TEST(NavigationCommands, EveryCommandOnceAndEachAnOperation) {
         }
     }
     // Edges of every run and the odd ones out.
-    for (const char* n : {"panel0move0", "panel0move20", "panel1move1", "panel1move18", "panel2move9", "panel2move92",
-                          "panel3move99", "panel3move991", "panel3move998", "next0move17", "next1move95",
-                          "next1move9version2", "next2move96", "next3move90", "last0move9", "last1move5",
-                          "last3move2", "Start22", "panel5Demo", "nextotamesi"})
+    for (const char* n :
+         {"panel0move0",  "panel0move20",       "panel1move1",   "panel1move18",  "panel2move9",
+          "panel2move92", "panel3move99",       "panel3move991", "panel3move998", "next0move17",
+          "next1move95",  "next1move9version2", "next2move96",   "next3move90",   "last0move9",
+          "last1move5",   "last3move2",         "Start22",       "panel5Demo",    "nextotamesi"})
         EXPECT_TRUE(names.count(n)) << n;
-    for (const char* n : {"panel0move21", "panel3move990", "panel3move999", "next3move99", "last1move", "next6", "panel2move10"})
+    for (const char* n : {"panel0move21", "panel3move990", "panel3move999", "next3move99",
+                          "last1move", "next6", "panel2move10"})
         EXPECT_FALSE(names.count(n)) << n << " is no command";
 
     test::TestGame g;
     startPlay(g);
-    for (auto& c : all) EXPECT_TRUE(g.cmd("call aPanelChanger " + c.name)["ok"].get<bool>()) << c.name;
+    for (auto& c : all)
+        EXPECT_TRUE(g.cmd("call aPanelChanger " + c.name)["ok"].get<bool>()) << c.name;
 }
 
 TEST(NavigationCommands, TargetsFlagsAndArrows) {
@@ -171,8 +174,8 @@ TEST(NextStage, TimelineOfThePassage) {
         int se17; // plays of sound effect 17 since the previous row
     };
     const Row rows[] = {
-        {0.0, "Panel26", true, 0},  {1.95, "Panel26", true, 0}, {2.05, "next0", true, 1},
-        {4.95, "next0", true, 0},   {5.05, "next0", false, 0},  {8.0, "next0", false, 0},
+        {0.0, "Panel26", true, 0}, {1.95, "Panel26", true, 0}, {2.05, "next0", true, 1},
+        {4.95, "next0", true, 0},  {5.05, "next0", false, 0},  {8.0, "next0", false, 0},
     };
     double now = 0;
     for (auto& r : rows) {
@@ -207,7 +210,8 @@ namespace {
 // A small scene: the store, a bar of eight slots, the room canvas with its arrows and cover.
 test::MapContent passageScene() {
     test::MapContent c;
-    c.files["manifest.json"] = R"({"scenes": {"SampleScene": "scene.json"}, "assets": {}, "settings": "settings.json"})";
+    c.files["manifest.json"] =
+        R"({"scenes": {"SampleScene": "scene.json"}, "assets": {}, "settings": "settings.json"})";
     c.files["settings.json"] = "{}";
     std::string slots, slotObjects;
     for (int i = 0; i < 8; ++i) {
@@ -218,7 +222,8 @@ test::MapContent passageScene() {
     }
     c.files["scene.json"] = R"({"objects": [
         {"name": "savemanage", "roles": {"savemanage": {}}},
-        {"name": "Bar", "roles": {"ItemBox": {"slots": [)" + slots + R"(]}}, "children": [)" + slotObjects + R"(]},
+        {"name": "Bar", "roles": {"ItemBox": {"slots": [)" +
+                            slots + R"(]}}, "children": [)" + slotObjects + R"(]},
         {"name": "RoomCanvas", "roles": {"aPanelChanger": {"rightArrow": "#R", "leftArrow": "#L",
             "backArrow": "#B", "Fadeout5": "#Fadeout5"}}},
         {"name": "R", "rect": [400, 0, 10, 10]}, {"name": "L", "rect": [-400, 0, 10, 10]},
@@ -231,7 +236,8 @@ test::MapContent passageScene() {
 std::vector<std::string> barItems(test::TestGame& g) {
     std::vector<std::string> out;
     for (Slot* s : g.engine().instance<ItemBox>()->slots)
-        out.push_back(s->IsEmpty() ? "-" : itemTypeEnum().nameOf(static_cast<int>(s->GetItem()->type)));
+        out.push_back(s->IsEmpty() ? "-"
+                                   : itemTypeEnum().nameOf(static_cast<int>(s->GetItem()->type)));
     return out;
 }
 } // namespace
@@ -242,24 +248,29 @@ TEST(NextStage, FirstPassageEmptiesSlotsOneToFiveALaterOneKeepsTheBar) {
     g.ok("scene SampleScene");
     auto* bar = g.engine().instance<ItemBox>();
     ASSERT_TRUE(bar);
-    const ItemType kinds[] = {ItemType::kyuusu, ItemType::dai,  ItemType::huda,    ItemType::kankiri,
-                              ItemType::tama,   ItemType::syuuzi, ItemType::konegi};
+    const ItemType kinds[] = {ItemType::kyuusu,  ItemType::dai,  ItemType::huda,
+                              ItemType::kankiri, ItemType::tama, ItemType::syuuzi,
+                              ItemType::konegi};
     for (ItemType k : kinds) bar->SetItem(Item(k, itemTypeEnum().nameOf(static_cast<int>(k)), ""));
-    const std::vector<std::string> full = {"kyuusu", "dai", "huda", "kankiri", "tama", "syuuzi", "konegi", "-"};
+    const std::vector<std::string> full = {"kyuusu", "dai",    "huda",   "kankiri",
+                                           "tama",   "syuuzi", "konegi", "-"};
     ASSERT_EQ(barItems(g), full);
 
     g.ok("call aPanelChanger nextstage");
-    EXPECT_EQ(barItems(g), (std::vector<std::string>{"-", "-", "-", "-", "-", "syuuzi", "konegi", "-"}));
+    EXPECT_EQ(barItems(g),
+              (std::vector<std::string>{"-", "-", "-", "-", "-", "syuuzi", "konegi", "-"}));
     json f = g.ok("flags");
     EXPECT_FALSE(f["useItem"][static_cast<int>(ItemType::dai)].get<bool>()) << "no used flags";
     g.ok("advance 5.1");
     EXPECT_EQ(g.ok("view")["panel"], "next0");
 
     // Back in the first room with items in hand: the next passage leaves them where they are.
-    for (ItemType k : {ItemType::dai, ItemType::huda}) bar->SetItem(Item(k, itemTypeEnum().nameOf(static_cast<int>(k)), ""));
+    for (ItemType k : {ItemType::dai, ItemType::huda})
+        bar->SetItem(Item(k, itemTypeEnum().nameOf(static_cast<int>(k)), ""));
     g.ok("goto Panel26");
     g.ok("call aPanelChanger nextstage");
-    EXPECT_EQ(barItems(g), (std::vector<std::string>{"dai", "huda", "-", "-", "-", "syuuzi", "konegi", "-"}));
+    EXPECT_EQ(barItems(g),
+              (std::vector<std::string>{"dai", "huda", "-", "-", "-", "syuuzi", "konegi", "-"}));
     EXPECT_TRUE(g.ok("shown #Fadeout5")["shown"].get<bool>());
     g.ok("advance 2.1");
     EXPECT_EQ(g.ok("view")["panel"], "next0");

@@ -75,7 +75,7 @@ TEST(NavigationButtons, RouteFromTheSecondRoomIntoTheKitchenAndBack) {
         const char* view;  // the view afterwards
     };
     const Step route[] = {
-        {"Start22", "Panel2"},      {"OnLeftButton", "Panel1"}, {"panel1move1", "Panel11"},
+        {"Start22", "Panel2"},      {"OnLeftButton", "Panel1"},  {"panel1move1", "Panel11"},
         {"last0move0", "last0"},    {"OnRightButton3", "last3"}, {"OnRightButton3", "last2"},
         {"Start1", "Panel1"},       {"OnRightButton", "Panel2"}, {"panel2move5", "Panel25"},
         {"panel2move6", "Panel26"}, {"nextstage", "Panel26"},
@@ -99,8 +99,8 @@ TEST(NavigationButtons, LockedPassagesOpenOnlyOnceTheirCoverIsGone) {
         const char* view;
         const char* target; // the class whose operation the passage runs
         const char* command;
-        const char* cover;  // what lies over the passage until it opens
-        const char* after;  // the view once it ran
+        const char* cover; // what lies over the passage until it opens
+        const char* after; // the view once it ran
     };
     const Row rows[] = {
         {"Panel11", "aPanelChanger", "last0move0", "IM_menu.Close", "last0"},

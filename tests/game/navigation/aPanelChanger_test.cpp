@@ -13,7 +13,8 @@ struct Arrows {
     bool right, left, back;
 };
 Arrows arrows(test::TestGame& g) {
-    return {g.ok("shown #RightArrow")["shown"].get<bool>(), g.ok("shown #LeftArrow")["shown"].get<bool>(),
+    return {g.ok("shown #RightArrow")["shown"].get<bool>(),
+            g.ok("shown #LeftArrow")["shown"].get<bool>(),
             g.ok("shown #BackArrow")["shown"].get<bool>()};
 }
 } // namespace
@@ -24,11 +25,16 @@ TEST(ViewPositions, TheFixedRowsAndEveryViewAtItsOwnPlace) {
         double x, y;
     };
     const Row rows[] = {
-        {"Panel6", -6000, 0},     {"Panel7", -6000, 1500},    {"Panel71", -6000, 3000},  {"Panel0", 0, 0},
-        {"Panel1", -1000, 0},     {"Panel3", -3000, 0},       {"next3", 4000, 0},        {"next6", 7000, 0},
-        {"next73goal", 8000, 3000}, {"last3", 12000, 0},      {"Panel01", 0, 1500},      {"Panel020", 0, 30000},
-        {"Panel3998", -3000, 40500}, {"Panel390", -3000, 15000}, {"next190", 2000, 15000}, {"last15", 10000, 7500},
-        {"last32", 12000, 3000},  {"PanelDEMO", -5000, 4500}, {"next296", 3000, 24000},  {"next398", 4000, 27000},
+        {"Panel6", -6000, 0},        {"Panel7", -6000, 1500},
+        {"Panel71", -6000, 3000},    {"Panel0", 0, 0},
+        {"Panel1", -1000, 0},        {"Panel3", -3000, 0},
+        {"next3", 4000, 0},          {"next6", 7000, 0},
+        {"next73goal", 8000, 3000},  {"last3", 12000, 0},
+        {"Panel01", 0, 1500},        {"Panel020", 0, 30000},
+        {"Panel3998", -3000, 40500}, {"Panel390", -3000, 15000},
+        {"next190", 2000, 15000},    {"last15", 10000, 7500},
+        {"last32", 12000, 3000},     {"PanelDEMO", -5000, 4500},
+        {"next296", 3000, 24000},    {"next398", 4000, 27000},
     };
     for (auto& r : rows) {
         auto p = viewPosition(*panelEnum().find(r.view));
@@ -40,7 +46,8 @@ TEST(ViewPositions, TheFixedRowsAndEveryViewAtItsOwnPlace) {
     for (int i = 0; i < kPanelCount; ++i) {
         auto p = viewPosition(i);
         ASSERT_TRUE(p);
-        EXPECT_TRUE(seen.insert({p->x, p->y}).second) << panelEnum().nameOf(i) << " shares a position";
+        EXPECT_TRUE(seen.insert({p->x, p->y}).second)
+            << panelEnum().nameOf(i) << " shares a position";
     }
     EXPECT_FALSE(viewPosition(179));
     EXPECT_FALSE(viewPosition(-1));
@@ -76,14 +83,21 @@ TEST(ViewNavigation, RingsInBothDirections) {
         const char* to;
     };
     const Row rows[] = {
-        {"Panel0", "OnRightButton", "Panel1"}, {"Panel3", "OnRightButton", "Panel0"},
-        {"Panel0", "OnLeftButton", "Panel3"},  {"Panel1", "OnLeftButton", "Panel0"},
-        {"next0", "OnRightButton2", "next1"},  {"next2", "OnRightButton2", "next0"},
-        {"next0", "OnLeftButton2", "next2"},   {"next1", "OnLeftButton2", "next0"},
-        {"last0", "OnRightButton3", "last3"},  {"last1", "OnRightButton3", "last0"},
-        {"last0", "OnLeftButton3", "last1"},   {"last3", "OnLeftButton3", "last0"},
+        {"Panel0", "OnRightButton", "Panel1"},
+        {"Panel3", "OnRightButton", "Panel0"},
+        {"Panel0", "OnLeftButton", "Panel3"},
+        {"Panel1", "OnLeftButton", "Panel0"},
+        {"next0", "OnRightButton2", "next1"},
+        {"next2", "OnRightButton2", "next0"},
+        {"next0", "OnLeftButton2", "next2"},
+        {"next1", "OnLeftButton2", "next0"},
+        {"last0", "OnRightButton3", "last3"},
+        {"last1", "OnRightButton3", "last0"},
+        {"last0", "OnLeftButton3", "last1"},
+        {"last3", "OnLeftButton3", "last0"},
         // Each step acts only in its own ring.
-        {"Panel0", "OnRightButton2", "Panel0"}, {"next0", "OnRightButton", "next0"},
+        {"Panel0", "OnRightButton2", "Panel0"},
+        {"next0", "OnRightButton", "next0"},
     };
     test::TestGame g;
     g.ok("scene SampleScene");
@@ -117,43 +131,59 @@ TEST(ViewNavigation, ArrowButtonsOutsideTheRingsAndBackInWallViewsChangeNothing)
 
 TEST(ViewNavigation, TheWholeBackMapThroughTheBackButton) {
     const std::pair<const char*, const char*> map[] = {
-        {"Panel01", "Panel0"}, {"Panel04", "Panel0"}, {"Panel07", "Panel0"}, {"Panel010", "Panel0"}, {"Panel014", "Panel0"},
-        {"Panel02", "Panel01"}, {"Panel03", "Panel01"}, {"Panel05", "Panel04"}, {"Panel06", "Panel04"},
-        {"Panel012", "Panel05"}, {"Panel013", "Panel05"}, {"Panel08", "Panel07"}, {"Panel09", "Panel07"},
-        {"Panel011", "Panel07"}, {"Panel015", "Panel014"}, {"Panel018", "Panel014"}, {"Panel019", "Panel014"},
-        {"Panel020", "Panel014"}, {"Panel016", "Panel015"}, {"Panel017", "Panel015"},
-        {"Panel11", "Panel1"}, {"Panel12", "Panel1"}, {"Panel13", "Panel1"}, {"Panel14", "Panel1"}, {"Panel17", "Panel1"},
-        {"Panel15", "Panel14"}, {"Panel16", "Panel14"}, {"Panel18", "Panel17"}, {"Panel19", "Panel17"},
-        {"Panel113", "Panel17"}, {"Panel114", "Panel17"}, {"Panel110", "Panel19"}, {"Panel111", "Panel19"},
-        {"Panel112", "Panel19"}, {"Panel115", "Panel114"}, {"Panel116", "Panel114"}, {"Panel117", "Panel114"},
-        {"Panel118", "Panel114"}, {"Panel21", "Panel2"}, {"Panel25", "Panel2"}, {"Panel29", "Panel2"},
-        {"Panel393", "Panel2"}, {"Panel22", "Panel21"}, {"Panel23", "Panel21"}, {"Panel24", "Panel21"},
-        {"Panel26", "Panel25"}, {"Panel27", "Panel25"}, {"Panel28", "Panel25"}, {"Panel210", "Panel25"},
-        {"Panel211", "Panel25"}, {"Panel212", "Panel25"}, {"Panel31", "Panel3"}, {"Panel34", "Panel3"},
-        {"Panel35", "Panel3"}, {"Panel32", "Panel31"}, {"Panel33", "Panel31"}, {"Panel38", "Panel34"},
-        {"Panel391", "Panel34"}, {"Panel36", "Panel35"}, {"Panel37", "Panel35"}, {"Panel39", "Panel38"},
-        {"Panel390", "Panel38"}, {"Panel3996", "Panel38"}, {"Panel3997", "Panel38"}, {"Panel3998", "Panel38"},
-        {"Panel392", "Panel391"}, {"Panel394", "Panel393"}, {"Panel395", "Panel393"}, {"Panel398", "Panel393"},
-        {"Panel3991", "Panel393"}, {"Panel3994", "Panel393"}, {"Panel396", "Panel395"}, {"Panel397", "Panel395"},
-        {"Panel3992", "Panel3991"}, {"Panel3993", "Panel3991"}, {"Panel399", "Panel3994"}, {"Panel3995", "Panel3994"},
-        {"next01", "next0"}, {"next05", "next0"}, {"next02", "next01"}, {"next03", "next01"}, {"next04", "next01"},
-        {"next08", "next03"}, {"next09", "next03"}, {"next010", "next03"}, {"next06", "next04"}, {"next07", "next04"},
-        {"next011", "next07"}, {"next014", "next010"}, {"next015", "next010"}, {"next016", "next010"},
-        {"next017", "next010"}, {"next012", "next011"}, {"next013", "next011"}, {"next11", "next1"},
-        {"next15", "next1"}, {"next18", "next1"}, {"next19", "next1"}, {"next190", "next1"}, {"next12", "next11"},
-        {"next13", "next11"}, {"next14", "next11"}, {"next16", "next15"}, {"next17", "next15"},
-        {"next193", "next16"}, {"next194", "next16"}, {"next195", "next16"}, {"next191", "next190"},
-        {"next192", "next190"}, {"next21", "next2"}, {"next26", "next2"}, {"next27", "next2"}, {"next292", "next2"},
-        {"next22", "next21"}, {"next23", "next21"}, {"next24", "next21"}, {"next25", "next21"}, {"next28", "next27"},
-        {"next29", "next27"}, {"next290", "next27"}, {"next291", "next27"}, {"next293", "next292"},
-        {"next294", "next292"}, {"next295", "next292"}, {"next296", "next292"}, {"next31", "next3"},
-        {"next39", "next3"}, {"next390", "next3"}, {"next391", "next3"}, {"next398", "next3"}, {"next32", "next31"},
-        {"next34", "next31"}, {"next36", "next31"}, {"next37", "next31"}, {"next38", "next31"}, {"next33", "next32"},
-        {"next35", "next34"}, {"next392", "next391"}, {"next397", "next391"}, {"next393", "next392"},
-        {"next394", "next392"}, {"next395", "next394"}, {"next396", "next394"}, {"last01", "last0"},
-        {"last02", "last0"}, {"last03", "last0"}, {"last06", "last0"}, {"last07", "last0"}, {"last08", "last0"},
-        {"last09", "last0"}, {"last04", "last03"}, {"last05", "last03"}, {"last11", "last1"}, {"last12", "last1"},
-        {"last15", "last1"}, {"last13", "last12"}, {"last14", "last12"}, {"last31", "last3"}, {"last32", "last3"},
+        {"Panel01", "Panel0"},     {"Panel04", "Panel0"},      {"Panel07", "Panel0"},
+        {"Panel010", "Panel0"},    {"Panel014", "Panel0"},     {"Panel02", "Panel01"},
+        {"Panel03", "Panel01"},    {"Panel05", "Panel04"},     {"Panel06", "Panel04"},
+        {"Panel012", "Panel05"},   {"Panel013", "Panel05"},    {"Panel08", "Panel07"},
+        {"Panel09", "Panel07"},    {"Panel011", "Panel07"},    {"Panel015", "Panel014"},
+        {"Panel018", "Panel014"},  {"Panel019", "Panel014"},   {"Panel020", "Panel014"},
+        {"Panel016", "Panel015"},  {"Panel017", "Panel015"},   {"Panel11", "Panel1"},
+        {"Panel12", "Panel1"},     {"Panel13", "Panel1"},      {"Panel14", "Panel1"},
+        {"Panel17", "Panel1"},     {"Panel15", "Panel14"},     {"Panel16", "Panel14"},
+        {"Panel18", "Panel17"},    {"Panel19", "Panel17"},     {"Panel113", "Panel17"},
+        {"Panel114", "Panel17"},   {"Panel110", "Panel19"},    {"Panel111", "Panel19"},
+        {"Panel112", "Panel19"},   {"Panel115", "Panel114"},   {"Panel116", "Panel114"},
+        {"Panel117", "Panel114"},  {"Panel118", "Panel114"},   {"Panel21", "Panel2"},
+        {"Panel25", "Panel2"},     {"Panel29", "Panel2"},      {"Panel393", "Panel2"},
+        {"Panel22", "Panel21"},    {"Panel23", "Panel21"},     {"Panel24", "Panel21"},
+        {"Panel26", "Panel25"},    {"Panel27", "Panel25"},     {"Panel28", "Panel25"},
+        {"Panel210", "Panel25"},   {"Panel211", "Panel25"},    {"Panel212", "Panel25"},
+        {"Panel31", "Panel3"},     {"Panel34", "Panel3"},      {"Panel35", "Panel3"},
+        {"Panel32", "Panel31"},    {"Panel33", "Panel31"},     {"Panel38", "Panel34"},
+        {"Panel391", "Panel34"},   {"Panel36", "Panel35"},     {"Panel37", "Panel35"},
+        {"Panel39", "Panel38"},    {"Panel390", "Panel38"},    {"Panel3996", "Panel38"},
+        {"Panel3997", "Panel38"},  {"Panel3998", "Panel38"},   {"Panel392", "Panel391"},
+        {"Panel394", "Panel393"},  {"Panel395", "Panel393"},   {"Panel398", "Panel393"},
+        {"Panel3991", "Panel393"}, {"Panel3994", "Panel393"},  {"Panel396", "Panel395"},
+        {"Panel397", "Panel395"},  {"Panel3992", "Panel3991"}, {"Panel3993", "Panel3991"},
+        {"Panel399", "Panel3994"}, {"Panel3995", "Panel3994"}, {"next01", "next0"},
+        {"next05", "next0"},       {"next02", "next01"},       {"next03", "next01"},
+        {"next04", "next01"},      {"next08", "next03"},       {"next09", "next03"},
+        {"next010", "next03"},     {"next06", "next04"},       {"next07", "next04"},
+        {"next011", "next07"},     {"next014", "next010"},     {"next015", "next010"},
+        {"next016", "next010"},    {"next017", "next010"},     {"next012", "next011"},
+        {"next013", "next011"},    {"next11", "next1"},        {"next15", "next1"},
+        {"next18", "next1"},       {"next19", "next1"},        {"next190", "next1"},
+        {"next12", "next11"},      {"next13", "next11"},       {"next14", "next11"},
+        {"next16", "next15"},      {"next17", "next15"},       {"next193", "next16"},
+        {"next194", "next16"},     {"next195", "next16"},      {"next191", "next190"},
+        {"next192", "next190"},    {"next21", "next2"},        {"next26", "next2"},
+        {"next27", "next2"},       {"next292", "next2"},       {"next22", "next21"},
+        {"next23", "next21"},      {"next24", "next21"},       {"next25", "next21"},
+        {"next28", "next27"},      {"next29", "next27"},       {"next290", "next27"},
+        {"next291", "next27"},     {"next293", "next292"},     {"next294", "next292"},
+        {"next295", "next292"},    {"next296", "next292"},     {"next31", "next3"},
+        {"next39", "next3"},       {"next390", "next3"},       {"next391", "next3"},
+        {"next398", "next3"},      {"next32", "next31"},       {"next34", "next31"},
+        {"next36", "next31"},      {"next37", "next31"},       {"next38", "next31"},
+        {"next33", "next32"},      {"next35", "next34"},       {"next392", "next391"},
+        {"next397", "next391"},    {"next393", "next392"},     {"next394", "next392"},
+        {"next395", "next394"},    {"next396", "next394"},     {"last01", "last0"},
+        {"last02", "last0"},       {"last03", "last0"},        {"last06", "last0"},
+        {"last07", "last0"},       {"last08", "last0"},        {"last09", "last0"},
+        {"last04", "last03"},      {"last05", "last03"},       {"last11", "last1"},
+        {"last12", "last1"},       {"last15", "last1"},        {"last13", "last12"},
+        {"last14", "last12"},      {"last31", "last3"},        {"last32", "last3"},
     };
     test::TestGame g;
     g.ok("scene SampleScene");
@@ -189,7 +219,8 @@ TEST(ViewNavigation, FirstViewFollowsTheStageFlags) {
         const char* flags;
         const char* first;
     };
-    const Row rows[] = {{"", "Panel6"}, {"stagesave1", "Panel0"}, {"stagesave2", "Panel0"}, {"stagesave3", "Panel6"}};
+    const Row rows[] = {
+        {"", "Panel6"}, {"stagesave1", "Panel0"}, {"stagesave2", "Panel0"}, {"stagesave3", "Panel6"}};
     for (auto& r : rows) {
         test::TestGame g;
         if (*r.flags) {

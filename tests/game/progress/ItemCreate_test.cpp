@@ -50,15 +50,19 @@ TEST(ItemCreate, CatalogCoversTheKindsInUseAndMatchesTheBarsPictures) {
         EXPECT_FALSE(it->sprite.empty());
     }
     // The picture-matched removals compare against these four pictures.
-    const std::pair<int, ItemType> rows[] = {{1, ItemType::kami_hinto}, {2, ItemType::sumaho2},
-                                             {3, ItemType::makimono}, {4, ItemType::syuuzi}};
+    const std::pair<int, ItemType> rows[] = {{1, ItemType::kami_hinto},
+                                             {2, ItemType::sumaho2},
+                                             {3, ItemType::makimono},
+                                             {4, ItemType::syuuzi}};
     for (auto& [n, kind] : rows)
-        EXPECT_EQ(g.ok("get ItemBox sprite" + std::to_string(n))["value"], factory(g).Spawn(kind)->sprite) << n;
+        EXPECT_EQ(g.ok("get ItemBox sprite" + std::to_string(n))["value"], factory(g).Spawn(kind)->sprite)
+            << n;
 }
 
 TEST(ItemDataBase, FirstEntryOfAKindWins) {
     auto asset = parseJson(R"({"items":[{"type":"dora","sprite":"first","zoomPrefab":"a"},
-                                         {"type":"dora","sprite":"second","zoomPrefab":"b"}]})", "t");
+                                         {"type":"dora","sprite":"second","zoomPrefab":"b"}]})",
+                           "t");
     ASSERT_TRUE(asset);
     auto db = readItemDataBase(*asset, "db.json", anyTemplate);
     ASSERT_TRUE(db);
@@ -77,15 +81,19 @@ TEST(ItemDataBase, BadEntriesNameTheFileTheEntryAndTheField) {
         {R"({"things":[]})", "db.json: expected an object with a list 'items'"},
         {R"({"items":[3]})", "db.json: items[0]: expected an object"},
         {R"({"items":[{"sprite":"x"}]})", "db.json: items[0].type: expected a member of Item.Type"},
-        {R"({"items":[{"type":"dora"},{"type":"teapot"}]})", "db.json: items[1].type: expected a member of Item.Type"},
-        {R"({"items":[{"type":"dora","sprite":5}]})", "db.json: items[0].sprite: expected a picture name"},
-        {R"({"items":[{"type":"dora","zoomPrefab":"zoom_none"}]})", "db.json: items[0].zoomPrefab: no template named 'zoom_none'"},
+        {R"({"items":[{"type":"dora"},{"type":"teapot"}]})",
+         "db.json: items[1].type: expected a member of Item.Type"},
+        {R"({"items":[{"type":"dora","sprite":5}]})",
+         "db.json: items[0].sprite: expected a picture name"},
+        {R"({"items":[{"type":"dora","zoomPrefab":"zoom_none"}]})",
+         "db.json: items[0].zoomPrefab: no template named 'zoom_none'"},
         {R"({"items":[{"type":"dora","sprit":"x"}]})", "db.json: items[0]: unknown member 'sprit'"},
     };
     for (auto& r : rows) {
         auto asset = parseJson(r.text, "t");
         ASSERT_TRUE(asset) << r.text;
-        auto db = readItemDataBase(*asset, "db.json", [](const std::string& t) { return t != "zoom_none"; });
+        auto db = readItemDataBase(*asset, "db.json",
+                                   [](const std::string& t) { return t != "zoom_none"; });
         ASSERT_FALSE(db) << r.text;
         EXPECT_EQ(db.error().message, r.error);
     }

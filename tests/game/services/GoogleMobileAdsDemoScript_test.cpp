@@ -30,7 +30,9 @@ TEST(GoogleMobileAdsDemoScript, TheBannerShowsAtTheBottomOnceLoaded) {
     const auto& items = g.engine().drawList().items;
     std::size_t strip = items.size(), firstPanel = items.size();
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].kind == DrawItem::Kind::Text && g.engine().drawList().text(items[i]) == "テスト広告" && items[i].y > 1400) strip = i;
+        if (items[i].kind == DrawItem::Kind::Text &&
+            g.engine().drawList().text(items[i]) == "テスト広告" && items[i].y > 1400)
+            strip = i;
         if (firstPanel == items.size() && onOverlay(items[i].object)) firstPanel = i;
     }
     ASSERT_LT(strip, items.size());
@@ -70,7 +72,8 @@ TEST(GoogleMobileAdsDemoScript, AFailedLoadOnlyWritesItsLogLine) {
     g.ok("advance 1");
     bool logged = false;
     for (auto& e : g.take("log"))
-        if (e["text"] == "HandleFailedToReceiveAd event received with message: No fill") logged = true;
+        if (e["text"] == "HandleFailedToReceiveAd event received with message: No fill")
+            logged = true;
     EXPECT_TRUE(logged);
     EXPECT_FALSE(g.ok("ads state")["banner"].get<bool>());
 }

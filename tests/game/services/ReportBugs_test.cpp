@@ -16,7 +16,8 @@ namespace {
 // The report receiver of the project on loopback, with its own database.
 struct LiveReceiver {
     LiveReceiver() {
-        db = fs::temp_directory_path() / ("bm-reports-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + ".db");
+        db = fs::temp_directory_path() /
+             ("bm-reports-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + ".db");
         store = std::move(*receiver::ReportStore::open(db.string()));
         receiver::ReceiverOptions o;
         o.port = 0;
@@ -53,7 +54,8 @@ void send(test::TestGame& g, const std::string& endpoint, const std::string& tex
     EXPECT_TRUE(fieldShown(g, "ReportConfirmation"));
     g.ok("call ReportBugs OnClick");
     for (int i = 0; i < 1000; ++i) {
-        if (fieldShown(g, "ReportCloseConfirmation") || fieldShown(g, "ReportErrorConfirmation")) return;
+        if (fieldShown(g, "ReportCloseConfirmation") || fieldShown(g, "ReportErrorConfirmation"))
+            return;
         g.ok("frames 1");
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -158,7 +160,8 @@ TEST(ReportBugs, TheRequestIsReleasedWhenTheSendIsAbandoned) {
     mainScene(g);
     g.engine().setSetting("bugReport.endpoint", srv.url("/report"));
     g.ok("call ReportBugs OnClick");
-    for (int i = 0; i < 1000 && !arrived; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 1000 && !arrived; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     g.ok("setshown ReportBugs false"); // the routine ends with its object hidden
     g.ok("frames 1");
     json http = g.take("http");

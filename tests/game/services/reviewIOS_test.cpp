@@ -36,7 +36,8 @@ TEST(ReviewIOS, ButtonsAndNoticesAppearAfterSixAndAHalfSeconds) {
         g.ok("advance " + std::to_string(row.at - t));
         t = row.at;
         for (const char* o : {"/B1", "/B2", "/O1", "/O2"})
-            EXPECT_EQ(g.ok(std::string("shown ") + o)["shown"].get<bool>(), row.shown) << o << " at " << row.at;
+            EXPECT_EQ(g.ok(std::string("shown ") + o)["shown"].get<bool>(), row.shown)
+                << o << " at " << row.at;
     }
 }
 

@@ -37,7 +37,8 @@ TEST(AUDIO, EffectsAreSilentWhileTheEffectsMarkerIsHiddenButOtherSoundsPlay) {
 TEST(AUDIO, MusicOperationsFollowTheMusicMarker) {
     test::TestGame g;
     g.ok("scene SampleScene");
-    EXPECT_FALSE(g.ok("shown AUDIO.BGMObject2")["shown"].get<bool>()) << "the second music is off at entry";
+    EXPECT_FALSE(g.ok("shown AUDIO.BGMObject2")["shown"].get<bool>())
+        << "the second music is off at entry";
     g.ok("setshown AUDIO.musichanteion false");
     g.ok("call AUDIO bgmplay1");
     g.ok("call AUDIO bgmplay2");
@@ -65,7 +66,8 @@ TEST(AUDIO, FadeFromPointFourTakesFourteenStepsAndTwoFadesGoTwiceAsFast) {
         double two; // with two fades started together
     };
     const Row rows[] = {
-        {0.0, 0.37, 0.34}, {0.1, 0.34, 0.28}, {0.6, 0.19, 0.0}, {1.2, 0.01, 0.0}, {1.3, 0.0, 0.0}, {2.0, 0.0, 0.0},
+        {0.0, 0.37, 0.34}, {0.1, 0.34, 0.28}, {0.6, 0.19, 0.0},
+        {1.2, 0.01, 0.0},  {1.3, 0.0, 0.0},   {2.0, 0.0, 0.0},
     };
     for (int fades : {1, 2}) {
         test::TestGame g;
@@ -79,7 +81,8 @@ TEST(AUDIO, FadeFromPointFourTakesFourteenStepsAndTwoFadesGoTwiceAsFast) {
             double v = g.ok("volume bgm2")["volume"].get<double>();
             EXPECT_NEAR(v, fades == 1 ? r.one : r.two, 1e-4) << fades << " fades at " << r.t;
         }
-        EXPECT_TRUE(g.ok("shown AUDIO.BGMObject2")["shown"].get<bool>()) << "the fade never hides the music";
+        EXPECT_TRUE(g.ok("shown AUDIO.BGMObject2")["shown"].get<bool>())
+            << "the fade never hides the music";
     }
 }
 
@@ -140,17 +143,14 @@ TEST(Audiotitle, SixEffectsWithTheirScalesAndNoMarker) {
 TEST(MainSoundScript, VoiceButtons) {
     struct Row {
         const char* op;
-        bool on, off;          // the two buttons afterwards
-        const char* voice;     // "play", "stop" or ""
+        bool on, off;      // the two buttons afterwards
+        const char* voice; // "play", "stop" or ""
         int effect2;
     };
     const Row rows[] = {
-        {"otonaru", false, true, "stop", 1},
-        {"otokieru", true, false, "play", 1},
-        {"otonaru2", true, false, "stop", 1},
-        {"otonaru3", true, false, "stop", 0},
-        {"secondonsei2", true, false, "", 0},
-        {"haimarinoonsei", true, false, "play", 0},
+        {"otonaru", false, true, "stop", 1},  {"otokieru", true, false, "play", 1},
+        {"otonaru2", true, false, "stop", 1}, {"otonaru3", true, false, "stop", 0},
+        {"secondonsei2", true, false, "", 0}, {"haimarinoonsei", true, false, "play", 0},
     };
     for (auto& r : rows) {
         test::TestGame g;
@@ -207,7 +207,9 @@ TEST(MainSoundScript, TheVoiceStartsWhenItsSwitchIsFirstShown) {
         const char* tapOnce; // a tap of the first-entry panel, or ""
         double wait;         // until the switch is shown
     };
-    const Case cases[] = {{"re-entry", true, "", 0}, {"first entry, skipped", false, "/Story/tyutoriaruPanel/FirstEntrySkip", 5.1}};
+    const Case cases[] = {
+        {"re-entry", true, "", 0},
+        {"first entry, skipped", false, "/Story/tyutoriaruPanel/FirstEntrySkip", 5.1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TestGame g;

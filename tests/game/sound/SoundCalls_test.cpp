@@ -22,7 +22,8 @@ json soundsAfter(test::TestGame& g, const std::function<void(Engine&)>& call) {
     json out = json::array();
     for (auto& e : g.take()) {
         std::string type = e.value("type", "");
-        if (type == "se" || type == "title_se" || type == "stop" || type == "charSE" || type == "music") {
+        if (type == "se" || type == "title_se" || type == "stop" || type == "charSE" ||
+            type == "music") {
             e.erase("t");
             out.push_back(e);
         }
@@ -87,7 +88,8 @@ TEST(SoundCalls, TheTitleEffectPlaysOnTheTitlesBoardOnly) {
     ASSERT_EQ(title.size(), 1u);
     EXPECT_EQ(title[0]["type"], "title_se");
     EXPECT_EQ(title[0]["n"], 2);
-    EXPECT_TRUE(soundsAfter(g, [](Engine& e) { sound::effect(e, 11); }).empty()) << "the title has no AUDIO";
+    EXPECT_TRUE(soundsAfter(g, [](Engine& e) { sound::effect(e, 11); }).empty())
+        << "the title has no AUDIO";
     g.ok("scene SampleScene");
     EXPECT_TRUE(soundsAfter(g, [](Engine& e) { sound::titleEffect(e, 2); }).empty());
 }
@@ -114,7 +116,8 @@ TEST(SoundCalls, EveryCallIsSilentAndSafeInASceneWithoutABoard) {
 // sound calls are the one way, so that a scene without a board stays silent everywhere.
 TEST(SoundCalls, NoRoleClassOutsideTheSoundFolderReachesABoardOrTheAudioItself) {
     namespace fs = std::filesystem;
-    const std::regex direct(R"re((instance|callInstance)\s*(<\s*(AUDIO|Audiotitle)\s*>|\(\s*"(AUDIO|Audiotitle)")|\baudio\(\))re");
+    const std::regex direct(
+        R"re((instance|callInstance)\s*(<\s*(AUDIO|Audiotitle)\s*>|\(\s*"(AUDIO|Audiotitle)")|\baudio\(\))re");
     int files = 0;
     for (auto& e : fs::recursive_directory_iterator(fs::path(BM_SOURCE_DIR) / "game")) {
         auto ext = e.path().extension();
@@ -124,7 +127,8 @@ TEST(SoundCalls, NoRoleClassOutsideTheSoundFolderReachesABoardOrTheAudioItself) 
         std::ifstream in(e.path());
         std::string line;
         for (int n = 1; std::getline(in, line); ++n)
-            if (std::regex_search(line, direct)) ADD_FAILURE() << e.path().string() << ":" << n << ": " << line;
+            if (std::regex_search(line, direct))
+                ADD_FAILURE() << e.path().string() << ":" << n << ": " << line;
     }
     EXPECT_GT(files, 100);
 }

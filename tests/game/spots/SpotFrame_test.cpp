@@ -48,51 +48,210 @@ void PrintTo(const SpotCase& c, std::ostream* os) { *os << c.cls; }
 const std::vector<SpotCase>& cases() {
     using I = ItemType;
     static const std::vector<SpotCase> all = {
-        {"doraiba_set", I::doraiba, "Panel010", {"Close", "Close2", "Close3", "Closenezi"}, {},
-         {{0, {"-Close"}}, {1, {"-Close2"}}, {2, {"-Close3", "-Closenezi"}}}, {{0, 3}, {2, 11}}, {}, 2, Reply::None,
-         {}, {}},
-        {"dora_set", I::dora, "Panel23", {"Close", "Close2", "dora", "dora2"}, {"dora", "dora2"},
-         {{0, {"-Close", "-Close2"}}, {1, {"+dora", "+dora2"}}}, {{0, 3}, {1, 11}}, {}, 1, Reply::None, {},
+        {"doraiba_set",
+         I::doraiba,
+         "Panel010",
+         {"Close", "Close2", "Close3", "Closenezi"},
+         {},
+         {{0, {"-Close"}}, {1, {"-Close2"}}, {2, {"-Close3", "-Closenezi"}}},
+         {{0, 3}, {2, 11}},
+         {},
+         2,
+         Reply::None,
+         {},
+         {}},
+        {"dora_set",
+         I::dora,
+         "Panel23",
+         {"Close", "Close2", "dora", "dora2"},
+         {"dora", "dora2"},
+         {{0, {"-Close", "-Close2"}}, {1, {"+dora", "+dora2"}}},
+         {{0, 3}, {1, 11}},
+         {},
+         1,
+         Reply::None,
+         {},
          {"dora", "dora2"}},
-        {"gyouza_set", I::gyouza, "last01", {"Close", "Close2", "Yuge", "Gyoza_On"}, {"Yuge", "Gyoza_On"},
-         {{0, {"+Yuge", "-Close"}}, {3, {"-Close2", "+Gyoza_On"}}}, {{0, 8}, {3, 11}}, {3}, 3, Reply::MessageIf,
-         {I::gyouza_an, I::gyouza_kawa}, {"Gyoza_On"}},
-        {"yakigyouza_set", I::yaki_gyouza, "last15", {"Close", "Close2", "Close_and1", "Close_and2"}, {},
-         {{0, {"-Close"}}, {1, {"-Close2", "-Close_and1", "-Close_and2"}}}, {{0, 3}, {1, 11}}, {}, 1,
-         Reply::MessageIf, {I::gyouza}, {}},
-        {"mazyanhai_set", I::mazyannohai, "Panel05", {"Close"}, {}, {{0, {"-Close"}}, {1, {}}}, {{0, 3}, {1, 11}},
-         {}, 1, Reply::None, {}, {}, true},
-        {"dai_set", I::dai, "next16", {"Close", "Close2", "dai", "daiatari"}, {"dai", "daiatari"},
-         {{0, {"-Close", "+dai", "+daiatari"}}, {1, {"-Close2"}}}, {{0, 3}, {1, 11}}, {}, 1, Reply::Message, {},
+        {"gyouza_set",
+         I::gyouza,
+         "last01",
+         {"Close", "Close2", "Yuge", "Gyoza_On"},
+         {"Yuge", "Gyoza_On"},
+         {{0, {"+Yuge", "-Close"}}, {3, {"-Close2", "+Gyoza_On"}}},
+         {{0, 8}, {3, 11}},
+         {3},
+         3,
+         Reply::MessageIf,
+         {I::gyouza_an, I::gyouza_kawa},
+         {"Gyoza_On"}},
+        {"yakigyouza_set",
+         I::yaki_gyouza,
+         "last15",
+         {"Close", "Close2", "Close_and1", "Close_and2"},
+         {},
+         {{0, {"-Close"}}, {1, {"-Close2", "-Close_and1", "-Close_and2"}}},
+         {{0, 3}, {1, 11}},
+         {},
+         1,
+         Reply::MessageIf,
+         {I::gyouza},
+         {}},
+        {"mazyanhai_set",
+         I::mazyannohai,
+         "Panel05",
+         {"Close"},
+         {},
+         {{0, {"-Close"}}, {1, {}}},
+         {{0, 3}, {1, 11}},
+         {},
+         1,
+         Reply::None,
+         {},
+         {},
+         true},
+        {"dai_set",
+         I::dai,
+         "next16",
+         {"Close", "Close2", "dai", "daiatari"},
+         {"dai", "daiatari"},
+         {{0, {"-Close", "+dai", "+daiatari"}}, {1, {"-Close2"}}},
+         {{0, 3}, {1, 11}},
+         {},
+         1,
+         Reply::Message,
+         {},
          {"dai"}},
-        {"huda_set", I::huda, "Panel398", {"Close", "Close2", "Close3", "Close4", "Closekyonsy", "Closekyonsy2"}, {},
-         {{0, {"-Close"}}, {1, {"-Close2"}}, {2, {"-Close3"}}, {3, {"-Close4", "-Closekyonsy", "-Closekyonsy2"}}},
-         {{0, 3}, {1, 16}, {3, 11}}, {}, 3, Reply::None, {}, {}},
-        {"kankiri_set", I::kankiri, "next26", {"Close", "Close2", "bin"}, {"bin"},
-         {{0, {"-Close", "-Close2", "+bin"}}, {1, {}}}, {{0, 23}, {1, 11}}, {}, 1, Reply::None, {}, {"bin"}},
-        {"kyuusu_set", I::kyuusu, "last06", {"Close", "Close2", "Close3", "Close4", "kyusu1"}, {"kyusu1"},
-         {{0, {"-Close"}}, {1, {"-Close2"}}, {2, {"-Close3"}}, {3, {"+kyusu1", "-Close4"}}}, {{0, 20}, {3, 11}}, {3},
-         3, Reply::Message, {}, {"kyusu1"}},
-        {"kyuusu2_set", I::kyuusu2, "next12", {"Close", "Close2", "otya"}, {"otya"},
-         {{0, {}}, {1, {"+otya", "-Close", "-Close2"}}}, {{0, 20}, {1, 11}}, {1}, 1, Reply::None, {}, {"otya"}},
-        {"mabodouhu_set", I::mabodouhu, "next13", {"Close", "Close2", "Close3", "Close4", "Close5", "Close6"}, {},
-         {{0, {"-Close"}}, {1, {"-Close2"}}, {2, {"-Close3"}}, {3, {"-Close4"}}, {4, {"-Close5"}}, {5, {"-Close6"}}},
-         {{0, 3}, {1, 24}, {5, 11}}, {5}, 5, Reply::None, {}, {}},
-        {"saigonohana_set", I::saigonohana, "next29",
-         {"Close", "Close2", "Close3", "Close4", "Closeomake1", "Closeomake2"}, {},
-         {{0, {"-Close", "-Closeomake1", "-Closeomake2"}}, {1, {"-Close2"}}, {2, {"-Close3"}}, {3, {"-Close4"}}},
-         {{0, 3}, {2, 24}, {3, 11}}, {3}, 3, Reply::None, {}, {}},
-        {"saigonokagi_set", I::saigonokagi, "Panel32", {"Close", "Close2"}, {}, {{0, {}}, {1, {"-Close", "-Close2"}}},
-         {{0, 3}, {1, 11}}, {}, 1, Reply::Se17, {}, {}},
-        {"tama_set", I::tama, "next294", {"Close", "Tama1", "Tama2", "animon"}, {"animon", "Tama1", "Tama2"},
-         {{0, {"-animon", "-Close", "+Tama1", "+Tama2"}}, {1, {"+animon"}}}, {{0, 3}, {1, 11}}, {}, 1, Reply::None,
-         {}, {"Tama1", "Tama2"}},
-        {"terebirimokon_set", I::terebirimokon, "next22", {"Close", "Close2", "terebion", "animterebi"},
-         {"terebion", "animterebi"}, {{0, {"-Close", "-Close2", "+terebion", "+animterebi"}}, {5, {}}},
-         {{0, 3}, {5, 11}}, {}, 5, Reply::None, {}, {"terebion", "animterebi"}},
-        {"tyuugokunaihu_set", I::tyuugokunaifu, "next28", {"Close", "Close2", "Close3", "Takeon1", "Takeon2"},
-         {"Takeon1"}, {{0, {"-Close"}}, {1, {"-Close2"}}, {2, {"-Close3", "+Takeon1", "-Takeon2"}}},
-         {{0, 21}, {2, 11}}, {}, 2, Reply::None, {}, {"Takeon1"}},
+        {"huda_set",
+         I::huda,
+         "Panel398",
+         {"Close", "Close2", "Close3", "Close4", "Closekyonsy", "Closekyonsy2"},
+         {},
+         {{0, {"-Close"}},
+          {1, {"-Close2"}},
+          {2, {"-Close3"}},
+          {3, {"-Close4", "-Closekyonsy", "-Closekyonsy2"}}},
+         {{0, 3}, {1, 16}, {3, 11}},
+         {},
+         3,
+         Reply::None,
+         {},
+         {}},
+        {"kankiri_set",
+         I::kankiri,
+         "next26",
+         {"Close", "Close2", "bin"},
+         {"bin"},
+         {{0, {"-Close", "-Close2", "+bin"}}, {1, {}}},
+         {{0, 23}, {1, 11}},
+         {},
+         1,
+         Reply::None,
+         {},
+         {"bin"}},
+        {"kyuusu_set",
+         I::kyuusu,
+         "last06",
+         {"Close", "Close2", "Close3", "Close4", "kyusu1"},
+         {"kyusu1"},
+         {{0, {"-Close"}}, {1, {"-Close2"}}, {2, {"-Close3"}}, {3, {"+kyusu1", "-Close4"}}},
+         {{0, 20}, {3, 11}},
+         {3},
+         3,
+         Reply::Message,
+         {},
+         {"kyusu1"}},
+        {"kyuusu2_set",
+         I::kyuusu2,
+         "next12",
+         {"Close", "Close2", "otya"},
+         {"otya"},
+         {{0, {}}, {1, {"+otya", "-Close", "-Close2"}}},
+         {{0, 20}, {1, 11}},
+         {1},
+         1,
+         Reply::None,
+         {},
+         {"otya"}},
+        {"mabodouhu_set",
+         I::mabodouhu,
+         "next13",
+         {"Close", "Close2", "Close3", "Close4", "Close5", "Close6"},
+         {},
+         {{0, {"-Close"}},
+          {1, {"-Close2"}},
+          {2, {"-Close3"}},
+          {3, {"-Close4"}},
+          {4, {"-Close5"}},
+          {5, {"-Close6"}}},
+         {{0, 3}, {1, 24}, {5, 11}},
+         {5},
+         5,
+         Reply::None,
+         {},
+         {}},
+        {"saigonohana_set",
+         I::saigonohana,
+         "next29",
+         {"Close", "Close2", "Close3", "Close4", "Closeomake1", "Closeomake2"},
+         {},
+         {{0, {"-Close", "-Closeomake1", "-Closeomake2"}},
+          {1, {"-Close2"}},
+          {2, {"-Close3"}},
+          {3, {"-Close4"}}},
+         {{0, 3}, {2, 24}, {3, 11}},
+         {3},
+         3,
+         Reply::None,
+         {},
+         {}},
+        {"saigonokagi_set",
+         I::saigonokagi,
+         "Panel32",
+         {"Close", "Close2"},
+         {},
+         {{0, {}}, {1, {"-Close", "-Close2"}}},
+         {{0, 3}, {1, 11}},
+         {},
+         1,
+         Reply::Se17,
+         {},
+         {}},
+        {"tama_set",
+         I::tama,
+         "next294",
+         {"Close", "Tama1", "Tama2", "animon"},
+         {"animon", "Tama1", "Tama2"},
+         {{0, {"-animon", "-Close", "+Tama1", "+Tama2"}}, {1, {"+animon"}}},
+         {{0, 3}, {1, 11}},
+         {},
+         1,
+         Reply::None,
+         {},
+         {"Tama1", "Tama2"}},
+        {"terebirimokon_set",
+         I::terebirimokon,
+         "next22",
+         {"Close", "Close2", "terebion", "animterebi"},
+         {"terebion", "animterebi"},
+         {{0, {"-Close", "-Close2", "+terebion", "+animterebi"}}, {5, {}}},
+         {{0, 3}, {5, 11}},
+         {},
+         5,
+         Reply::None,
+         {},
+         {"terebion", "animterebi"}},
+        {"tyuugokunaihu_set",
+         I::tyuugokunaifu,
+         "next28",
+         {"Close", "Close2", "Close3", "Takeon1", "Takeon2"},
+         {"Takeon1"},
+         {{0, {"-Close"}}, {1, {"-Close2"}}, {2, {"-Close3", "+Takeon1", "-Takeon2"}}},
+         {{0, 21}, {2, 11}},
+         {},
+         2,
+         Reply::None,
+         {},
+         {"Takeon1"}},
     };
     return all;
 }
@@ -102,21 +261,26 @@ std::string field(const SpotCase& c, const std::string& name) { return c.cls + "
 // The look at a time after the tap: the start look with every change due by then applied.
 std::map<std::string, bool> lookAt(const SpotCase& c, double t) {
     std::map<std::string, bool> look;
-    for (auto& o : c.objects) look[o] = std::find(c.hiddenAtStart.begin(), c.hiddenAtStart.end(), o) == c.hiddenAtStart.end();
+    for (auto& o : c.objects)
+        look[o] = std::find(c.hiddenAtStart.begin(), c.hiddenAtStart.end(), o) ==
+                  c.hiddenAtStart.end();
     for (auto& s : c.steps)
         if (s.t <= t)
             for (auto& ch : s.changes) look[ch.substr(1)] = ch[0] == '+';
     return look;
 }
 
-void expectLook(SpotGame& s, const SpotCase& c, const std::map<std::string, bool>& look, const std::string& when) {
-    for (auto& [o, shown] : look) EXPECT_EQ(s.ownShown(field(c, o)), shown) << c.cls << "." << o << " " << when;
+void expectLook(SpotGame& s, const SpotCase& c, const std::map<std::string, bool>& look,
+                const std::string& when) {
+    for (auto& [o, shown] : look)
+        EXPECT_EQ(s.ownShown(field(c, o)), shown) << c.cls << "." << o << " " << when;
 }
 
 ItemType otherItem(const SpotCase& c) {
     // An item no reply of the case mentions.
     for (ItemType k : {ItemType::kankiri, ItemType::huda, ItemType::dora})
-        if (k != c.item && std::find(c.replyWith.begin(), c.replyWith.end(), k) == c.replyWith.end()) return k;
+        if (k != c.item && std::find(c.replyWith.begin(), c.replyWith.end(), k) == c.replyWith.end())
+            return k;
     return ItemType::huda;
 }
 
@@ -173,16 +337,20 @@ TEST_P(SingleSpot, SequenceRunsToTheSecondAndGivesArrowsAndBarBack) {
     std::vector<std::pair<double, int>> heard;
     std::vector<double> stops;
     for (auto& e : events) {
-        if (e.value("type", "") == "se") heard.emplace_back(e.value("t", 0.0) - tap, e.value("n", 0));
-        if (e.value("type", "") == "stop" && e.value("source", "") == "effects") stops.push_back(e.value("t", 0.0) - tap);
+        if (e.value("type", "") == "se")
+            heard.emplace_back(e.value("t", 0.0) - tap, e.value("n", 0));
+        if (e.value("type", "") == "stop" && e.value("source", "") == "effects")
+            stops.push_back(e.value("t", 0.0) - tap);
     }
     ASSERT_EQ(heard.size(), c.sounds.size()) << c.cls;
     for (std::size_t i = 0; i < heard.size(); ++i) {
         EXPECT_EQ(heard[i].second, c.sounds[i].second) << c.cls << " sound " << i;
-        EXPECT_NEAR(heard[i].first, c.sounds[i].first + kFrame / 2, kFrame / 2 + 1e-6) << c.cls << " sound " << i;
+        EXPECT_NEAR(heard[i].first, c.sounds[i].first + kFrame / 2, kFrame / 2 + 1e-6)
+            << c.cls << " sound " << i;
     }
     ASSERT_EQ(stops.size(), c.stops.size()) << c.cls;
-    for (std::size_t i = 0; i < stops.size(); ++i) EXPECT_NEAR(stops[i], c.stops[i] + kFrame / 2, kFrame / 2 + 1e-6);
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        EXPECT_NEAR(stops[i], c.stops[i] + kFrame / 2, kFrame / 2 + 1e-6);
 }
 
 TEST_P(SingleSpot, OtherSelectionGetsItsReplyAndKeepsTheItem) {
@@ -222,7 +390,9 @@ TEST_P(SingleSpot, OtherSelectionGetsItsReplyAndKeepsTheItem) {
     EXPECT_EQ(strip2, c.reply == Reply::Message);
     EXPECT_EQ(heard2, want);
     EXPECT_GE(s.slotOf(other), 0);
-    EXPECT_EQ(s.g.ok("call ItemBox CheckSelectItem " + itemTypeEnum().nameOf(static_cast<int>(other)))["result"], true);
+    EXPECT_EQ(s.g.ok("call ItemBox CheckSelectItem " +
+                     itemTypeEnum().nameOf(static_cast<int>(other)))["result"],
+              true);
 
     // The kinds that get a message on the spots that answer only them.
     for (ItemType k : c.replyWith) {
@@ -253,7 +423,8 @@ TEST_P(SingleSpot, ReloadRestoresTheFinishedLookWithoutSound) {
     auto events = s.g.take();
     for (auto& e : events) EXPECT_NE(e.value("type", ""), "se") << c.cls << ": " << e.dump();
     for (auto& o : c.objects) {
-        bool want = std::find(c.restoreShown.begin(), c.restoreShown.end(), o) != c.restoreShown.end();
+        bool want = std::find(c.restoreShown.begin(), c.restoreShown.end(), o) !=
+                    c.restoreShown.end();
         EXPECT_EQ(s.ownShown(field(c, o)), want) << c.cls << "." << o;
     }
     // Arrows, bar and buttonoff as the scene has them.

@@ -16,7 +16,6 @@ namespace bm::test {
 
 class SpotGame {
 public:
-
     // The main scene with play begun (the opening is over): arrows and bar are up.
     void load() {
         game::SaveData d;
@@ -67,8 +66,8 @@ public:
         }
     }
     bool usedFlag(game::ItemType kind) {
-        return g.ok("call savemanage GetUseItemFlag " + game::itemTypeEnum().nameOf(static_cast<int>(kind)))["result"] ==
-               true;
+        return g.ok("call savemanage GetUseItemFlag " +
+                    game::itemTypeEnum().nameOf(static_cast<int>(kind)))["result"] == true;
     }
     // Effect numbers with their times, taken since the last call (other events dropped).
     struct Se {

@@ -14,17 +14,20 @@ using bm::test::SpotGame;
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-const std::vector<std::string> kStages{"gyouza1", "hikiniku1", "hikiniku2", "hikiniku3", "tare1", "touhu1", "touhu2"};
+const std::vector<std::string> kStages{"gyouza1", "hikiniku1", "hikiniku2", "hikiniku3",
+                                       "tare1",   "touhu1",    "touhu2"};
 const std::vector<std::string> kItems{"tofuitem", "hikinikuitem", "hidennotareitem", "konegiitem"};
 
-std::string hitOf(const json& r) { return r.contains("hit") && r["hit"].is_string() ? r["hit"].get<std::string>() : ""; }
+std::string hitOf(const json& r) {
+    return r.contains("hit") && r["hit"].is_string() ? r["hit"].get<std::string>() : "";
+}
 
 bool f(SpotGame& s, const std::string& field) { return s.ownShown("meke_last." + field); }
 
 struct Ingredient {
     const char* step;
     ItemType kind;
-    const char* tapArea; // the tap area lies on the stage object the step hides
+    const char* tapArea;            // the tap area lies on the stage object the step hides
     std::vector<std::string> atTap; // "+x" / "-x"
     std::vector<std::pair<double, std::vector<std::string>>> later;
     double finish;
@@ -33,8 +36,18 @@ struct Ingredient {
 // In recipe order.
 const std::vector<Ingredient>& recipe() {
     static const std::vector<Ingredient> r = {
-        {"hikiniku_in", ItemType::hikiniku, "gyouza1_tap", {"-gyouza1"}, {{1, {"-hikiniku1"}}, {2, {"-hikiniku2", "+hikinikuitem"}}}, 2},
-        {"hidennotare_in", ItemType::hidennotare, "hikiniku3_tap", {"-hikiniku3", "+hidennotareitem"}, {}, 1},
+        {"hikiniku_in",
+         ItemType::hikiniku,
+         "gyouza1_tap",
+         {"-gyouza1"},
+         {{1, {"-hikiniku1"}}, {2, {"-hikiniku2", "+hikinikuitem"}}},
+         2},
+        {"hidennotare_in",
+         ItemType::hidennotare,
+         "hikiniku3_tap",
+         {"-hikiniku3", "+hidennotareitem"},
+         {},
+         1},
         {"touhu_in", ItemType::touhu_cut, "tare1_tap", {"+tofuitem", "-tare1"}, {{1, {"-touhu1"}}}, 1},
         {"konegi_in", ItemType::konegi, "touhu2_tap", {"+konegiitem", "-touhu2"}, {}, 1},
     };
@@ -48,7 +61,9 @@ std::map<std::string, bool> startLook() {
     return look;
 }
 
-void apply(std::map<std::string, bool>& look, const std::string& change) { look[change.substr(1)] = change[0] == '+'; }
+void apply(std::map<std::string, bool>& look, const std::string& change) {
+    look[change.substr(1)] = change[0] == '+';
+}
 
 void expectLook(SpotGame& s, const std::map<std::string, bool>& look, const std::string& when) {
     for (auto& [o, shown] : look) EXPECT_EQ(f(s, o), shown) << o << " " << when;
@@ -104,7 +119,8 @@ TEST(MekeLast, RecipeInOrderRunsEachStepToItsSecondAndOnlyTheNextAreaIsReachable
         std::vector<std::pair<int, double>> se;
         int stops = 0;
         for (auto& e : s.g.take()) {
-            if (e.value("type", "") == "se") se.emplace_back(e.value("n", 0), e.value("t", 0.0) - tap);
+            if (e.value("type", "") == "se")
+                se.emplace_back(e.value("n", 0), e.value("t", 0.0) - tap);
             if (e.value("type", "") == "stop") ++stops;
         }
         ASSERT_EQ(se.size(), 2u);
@@ -168,14 +184,16 @@ TEST_P(MekeLastReload, RestoresTheIngredientsThatAreIn) {
     const Subset& c = GetParam();
     SpotGame s;
     s.load();
-    for (ItemType k : c.in) s.g.ok("call savemanage SetUseItemFlag " + itemTypeEnum().nameOf(static_cast<int>(k)));
+    for (ItemType k : c.in)
+        s.g.ok("call savemanage SetUseItemFlag " + itemTypeEnum().nameOf(static_cast<int>(k)));
     s.g.take();
     s.g.ok("scene SampleScene");
     const std::map<ItemType, std::string> item{{ItemType::touhu_cut, "tofuitem"},
                                                {ItemType::hikiniku, "hikinikuitem"},
                                                {ItemType::hidennotare, "hidennotareitem"},
                                                {ItemType::konegi, "konegiitem"}};
-    for (auto& [k, o] : item) EXPECT_EQ(f(s, o), std::find(c.in.begin(), c.in.end(), k) != c.in.end()) << o;
+    for (auto& [k, o] : item)
+        EXPECT_EQ(f(s, o), std::find(c.in.begin(), c.in.end(), k) != c.in.end()) << o;
     for (auto& o : kStages)
         EXPECT_EQ(f(s, o), std::find(c.hidden.begin(), c.hidden.end(), o) == c.hidden.end()) << o;
     EXPECT_FALSE(f(s, "buttongard"));
@@ -185,13 +203,16 @@ TEST_P(MekeLastReload, RestoresTheIngredientsThatAreIn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spots, MekeLastReload,
-    ::testing::Values(Subset{"Nothing", {}, {}},
-                      Subset{"MeatAndSauce", {ItemType::hikiniku, ItemType::hidennotare},
-                             {"gyouza1", "hikiniku1", "hikiniku2", "hikiniku3"}},
-                      Subset{"TofuAlone", {ItemType::touhu_cut}, {"tare1", "touhu1"}},
-                      Subset{"OnionAlone", {ItemType::konegi}, {"touhu2"}},
-                      Subset{"AllFour", {ItemType::hikiniku, ItemType::hidennotare, ItemType::touhu_cut, ItemType::konegi},
-                             {"gyouza1", "hikiniku1", "hikiniku2", "hikiniku3", "tare1", "touhu1", "touhu2"}}),
+    ::testing::Values(
+        Subset{"Nothing", {}, {}},
+        Subset{"MeatAndSauce",
+               {ItemType::hikiniku, ItemType::hidennotare},
+               {"gyouza1", "hikiniku1", "hikiniku2", "hikiniku3"}},
+        Subset{"TofuAlone", {ItemType::touhu_cut}, {"tare1", "touhu1"}},
+        Subset{"OnionAlone", {ItemType::konegi}, {"touhu2"}},
+        Subset{"AllFour",
+               {ItemType::hikiniku, ItemType::hidennotare, ItemType::touhu_cut, ItemType::konegi},
+               {"gyouza1", "hikiniku1", "hikiniku2", "hikiniku3", "tare1", "touhu1", "touhu2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

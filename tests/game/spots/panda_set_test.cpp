@@ -12,7 +12,8 @@ namespace {
 const std::vector<std::string> kPonpon{"pandaitem1", "pandaitem11", "pandaitem111"};
 const std::vector<std::string> kTyontyon{"pandaitem2", "pandaitem22", "pandaitem222"};
 
-void expectShown(SpotGame& s, const std::vector<std::string>& objects, bool shown, const std::string& when) {
+void expectShown(SpotGame& s, const std::vector<std::string>& objects, bool shown,
+                 const std::string& when) {
     for (auto& o : objects) EXPECT_EQ(s.ownShown("panda_set." + o), shown) << o << " " << when;
 }
 
@@ -80,10 +81,10 @@ TEST_P(PandaOrder, FirstDollIsPlacedSecondRunsTheSequence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, PandaOrder,
-                         ::testing::Values(Order{"TyontyonFirst", ItemType::panda_tyontyon, ItemType::panda_ponpon,
-                                                 kTyontyon, kPonpon},
-                                           Order{"PonponFirst", ItemType::panda_ponpon, ItemType::panda_tyontyon,
-                                                 kPonpon, kTyontyon}),
+                         ::testing::Values(Order{"TyontyonFirst", ItemType::panda_tyontyon,
+                                                 ItemType::panda_ponpon, kTyontyon, kPonpon},
+                                           Order{"PonponFirst", ItemType::panda_ponpon,
+                                                 ItemType::panda_tyontyon, kPonpon, kTyontyon}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PandaSet, OtherItemOrNothingChangesNothing) {

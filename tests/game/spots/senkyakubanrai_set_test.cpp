@@ -9,7 +9,8 @@ using bm::test::SpotGame;
 
 namespace {
 
-const ItemType kPanels[] = {ItemType::sen_panel, ItemType::kyaku_panel, ItemType::ban_panel, ItemType::rai_panel};
+const ItemType kPanels[] = {ItemType::sen_panel, ItemType::kyaku_panel, ItemType::ban_panel,
+                            ItemType::rai_panel};
 const char* kResults[4][2] = {{"senkyakutem1", "senkyakutem11"},
                               {"senkyakutem2", "senkyakutem22"},
                               {"senkyakutem3", "senkyakutem33"},
@@ -18,7 +19,8 @@ const char* kResults[4][2] = {{"senkyakutem1", "senkyakutem11"},
 bool shownField(SpotGame& s, const std::string& f) { return s.ownShown("senkyakubanrai_set." + f); }
 
 void expectAtari(SpotGame& s, bool shown) {
-    for (int k = 1; k <= 7; ++k) EXPECT_EQ(shownField(s, "atari" + std::to_string(k)), shown) << "atari" << k;
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_EQ(shownField(s, "atari" + std::to_string(k)), shown) << "atari" << k;
 }
 
 // Which panel goes in last.
@@ -57,7 +59,8 @@ TEST_P(DoorLastPanel, ThreePanelsLeaveTheDoorClosedTheFourthOpensIt) {
     EXPECT_FALSE(shownField(s, "Slotopanel"));
     EXPECT_FALSE(shownField(s, "buttonoff"));
     EXPECT_TRUE(shownField(s, "buttongard"));
-    EXPECT_EQ(s.g.ok("tap #senkyakubanrai_set_tap").value("hit", ""), "senkyakubanrai_set_buttongard");
+    EXPECT_EQ(s.g.ok("tap #senkyakubanrai_set_tap").value("hit", ""),
+              "senkyakubanrai_set_buttongard");
     expectAtari(s, true);
 
     s.runTo(tap + 1 + 1.0 / 60);
@@ -93,7 +96,8 @@ TEST(SenkyakubanraiSet, ReloadWithTwoPanelsShowsOnlyThose) {
     EXPECT_TRUE(s.ownShown("#NextRoomDoorLock"));
     expectAtari(s, true);
 
-    for (const char* k : {"sen_panel", "ban_panel"}) s.g.ok(std::string("call savemanage SetUseItemFlag ") + k);
+    for (const char* k : {"sen_panel", "ban_panel"})
+        s.g.ok(std::string("call savemanage SetUseItemFlag ") + k);
     s.g.take();
     s.g.ok("scene SampleScene");
     EXPECT_FALSE(shownField(s, "Close"));

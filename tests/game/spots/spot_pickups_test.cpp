@@ -30,7 +30,8 @@ TEST_P(SpotPickup, PickUpIsReachableOnlyAfterTheSpotIsUsed) {
     std::string view = s.g.ok(std::string("locate ") + c.spot).value("panel", "");
     EXPECT_EQ(s.g.ok("locate " + target).value("panel", ""), view);
     s.g.ok("goto " + view);
-    EXPECT_FALSE(s.g.ok("press " + target + " OnclickObj").value("ran", true)) << "taken before the spot was used";
+    EXPECT_FALSE(s.g.ok("press " + target + " OnclickObj").value("ran", true))
+        << "taken before the spot was used";
     EXPECT_TRUE(s.visible(target));
 
     for (auto& [op, item] : c.uses) {
@@ -46,32 +47,37 @@ TEST_P(SpotPickup, PickUpIsReachableOnlyAfterTheSpotIsUsed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spots, SpotPickup,
-    ::testing::Values(HeldBack{"kyuusu_set", {{"OnThis", ItemType::kyuusu}}, "kyuusu2", 3.5},
-                      HeldBack{"gyouza_set", {{"OnThis", ItemType::gyouza}}, "yaki_gyouza", 3.5},
-                      HeldBack{"yakigyouza_set", {{"OnThis", ItemType::yaki_gyouza}}, "kyaku_panel", 1.5},
-                      HeldBack{"kankiri_set", {{"OnThis", ItemType::kankiri}}, "tama", 1.5},
-                      HeldBack{"tyuugokunaihu_set", {{"OnThis", ItemType::tyuugokunaifu}}, "makimono", 2.5},
-                      HeldBack{"mabodouhu_set", {{"OnThis", ItemType::mabodouhu}}, "saigonohana", 5.5},
-                      HeldBack{"sumahoi_set", {{"OnThis", ItemType::sumaho}}, "sumaho2", 7},
-                      HeldBack{"meke_last",
-                               {{"hikiniku_in", ItemType::hikiniku},
-                                {"hidennotare_in", ItemType::hidennotare},
-                                {"touhu_in", ItemType::touhu_cut},
-                                {"konegi_in", ItemType::konegi}},
-                               "mabodouhu", 2.5}),
+    ::testing::Values(
+        HeldBack{"kyuusu_set", {{"OnThis", ItemType::kyuusu}}, "kyuusu2", 3.5},
+        HeldBack{"gyouza_set", {{"OnThis", ItemType::gyouza}}, "yaki_gyouza", 3.5},
+        HeldBack{"yakigyouza_set", {{"OnThis", ItemType::yaki_gyouza}}, "kyaku_panel", 1.5},
+        HeldBack{"kankiri_set", {{"OnThis", ItemType::kankiri}}, "tama", 1.5},
+        HeldBack{"tyuugokunaihu_set", {{"OnThis", ItemType::tyuugokunaifu}}, "makimono", 2.5},
+        HeldBack{"mabodouhu_set", {{"OnThis", ItemType::mabodouhu}}, "saigonohana", 5.5},
+        HeldBack{"sumahoi_set", {{"OnThis", ItemType::sumaho}}, "sumaho2", 7},
+        HeldBack{"meke_last",
+                 {{"hikiniku_in", ItemType::hikiniku},
+                  {"hidennotare_in", ItemType::hidennotare},
+                  {"touhu_in", ItemType::touhu_cut},
+                  {"konegi_in", ItemType::konegi}},
+                 "mabodouhu",
+                 2.5}),
     [](const auto& info) { return std::string(info.param.spot); });
 
 TEST(SpotPlacement, EverySpotStandsInItsViewOfTheRoomPlan) {
     SpotGame s;
     s.load();
     const std::pair<const char*, const char*> plan[] = {
-        {"panda_set", "Panel22"},         {"dora_set", "Panel23"},          {"mazyanhai_set", "Panel05"},
-        {"doraiba_set", "Panel010"},      {"sumahoi_set", "Panel39"},       {"senkyakubanrai_set", "Panel26"},
-        {"huda_set", "Panel398"},         {"gyouza_set", "last01"},         {"yakigyouza_set", "last15"},
-        {"kyuusu_set", "last06"},         {"meke_last", "last02"},          {"kyuusu2_set", "next12"},
-        {"mabodouhu_set", "next13"},      {"dai_set", "next16"},            {"tyuugokunaihu_set", "next28"},
-        {"kankiri_set", "next26"},        {"terebirimokon_set", "next22"},  {"tama_set", "next294"},
-        {"saigonohana_set", "next29"},    {"saigonokagi_set", "Panel32"},
+        {"panda_set", "Panel22"},        {"dora_set", "Panel23"},
+        {"mazyanhai_set", "Panel05"},    {"doraiba_set", "Panel010"},
+        {"sumahoi_set", "Panel39"},      {"senkyakubanrai_set", "Panel26"},
+        {"huda_set", "Panel398"},        {"gyouza_set", "last01"},
+        {"yakigyouza_set", "last15"},    {"kyuusu_set", "last06"},
+        {"meke_last", "last02"},         {"kyuusu2_set", "next12"},
+        {"mabodouhu_set", "next13"},     {"dai_set", "next16"},
+        {"tyuugokunaihu_set", "next28"}, {"kankiri_set", "next26"},
+        {"terebirimokon_set", "next22"}, {"tama_set", "next294"},
+        {"saigonohana_set", "next29"},   {"saigonokagi_set", "Panel32"},
     };
     for (auto& [spot, view] : plan) {
         EXPECT_EQ(s.g.ok(std::string("locate ") + spot).value("panel", ""), view) << spot;

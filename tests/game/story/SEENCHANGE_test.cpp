@@ -8,10 +8,13 @@ using namespace bm;
 TEST(SEENCHANGE, SceneSwitches) {
     struct Row {
         const char* op;
-        double after;     // seconds until the load
+        double after; // seconds until the load
         const char* scene;
     };
-    const Row rows[] = {{"NextScene", 0.5, "SampleScene"}, {"saisyokara", 0.5, "SampleScene"}, {"GAmecrea", 0, "End"}, {"TitelScene", 0, "Title"}};
+    const Row rows[] = {{"NextScene", 0.5, "SampleScene"},
+                        {"saisyokara", 0.5, "SampleScene"},
+                        {"GAmecrea", 0, "End"},
+                        {"TitelScene", 0, "Title"}};
     for (auto& r : rows) {
         test::TestGame g;
         g.ok("scene End");
@@ -38,5 +41,6 @@ TEST(SEENCHANGE, SaisyokaraDeletesTheRecordWithoutWritingANewOne) {
     EXPECT_EQ(g.ok("view")["panel"], "Panel6");
     EXPECT_FALSE(g.store().has("SaveData"));
     g.ok("scene Title");
-    EXPECT_TRUE(g.ok("shown #Taptostart_text")["shown"].get<bool>()) << "the next title shows the first-run state";
+    EXPECT_TRUE(g.ok("shown #Taptostart_text")["shown"].get<bool>())
+        << "the next title shows the first-run state";
 }

@@ -186,7 +186,8 @@ TEST(StoryContent, TheEscapeCanEndEarlyOrBeSkipped) {
         g.ok("call EpisodeManager goaltouch");
         waitFor(g, 10 + kFrame);
         if (std::string(c.how) == "home") {
-            for (const char* k : {"1", "2", "3", "4", "5", "6"}) g.ok(std::string("call EpisodeManager Goal") + k);
+            for (const char* k : {"1", "2", "3", "4", "5", "6"})
+                g.ok(std::string("call EpisodeManager Goal") + k);
             waitFor(g, 6);
             readThrough(g, "GOAL7", "#GOAL7Home");
         } else {
@@ -219,7 +220,8 @@ TEST(StoryContent, EveryBoxStartsEmptyWithSentencesThatFitIt) {
                 std::string text = s;
                 int lines = 1;
                 std::size_t from = 0;
-                for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1, ++lines)
+                for (std::size_t at; (at = text.find('\n', from)) != std::string::npos;
+                     from = at + 1, ++lines)
                     EXPECT_LE(game::utf16Length(text.substr(from, at - from)), 20u) << text;
                 EXPECT_LE(game::utf16Length(text.substr(from)), 20u) << text;
                 EXPECT_LE(lines, 4) << text;
@@ -236,7 +238,8 @@ TEST(StoryContent, AfterGameScreenFadesInThenOpensItsPanels) {
         double t;
         bool fade, congu, hakusyu;
     };
-    for (Row r : {Row{kFrame, true, false, false}, Row{1.5 - kFrame, true, false, false}, Row{1.5, false, true, true}}) {
+    for (Row r : {Row{kFrame, true, false, false}, Row{1.5 - kFrame, true, false, false},
+                  Row{1.5, false, true, true}}) {
         g.runUntil(r.t);
         EXPECT_EQ(g.shown("#Fadein"), r.fade) << r.t;
         EXPECT_EQ(g.shown("#congu"), r.congu) << r.t;
@@ -283,9 +286,11 @@ TEST(StoryContent, AfterGameLinksOpenTheirSettingsAndTheWayBackLeadsToTheTitle) 
         g.ok("call sinpleobject Close");
     }
     // The ways back to the title and their notices come after 6.5 s of the screen.
-    for (const char* o : {"#BackToTitle", "#EndNotice", "#TitleButton", "#EndNotice2"}) EXPECT_FALSE(g.shown(o)) << o;
+    for (const char* o : {"#BackToTitle", "#EndNotice", "#TitleButton", "#EndNotice2"})
+        EXPECT_FALSE(g.shown(o)) << o;
     g.runUntil(6.6);
-    for (const char* o : {"#BackToTitle", "#EndNotice", "#TitleButton", "#EndNotice2"}) EXPECT_TRUE(g.shown(o)) << o;
+    for (const char* o : {"#BackToTitle", "#EndNotice", "#TitleButton", "#EndNotice2"})
+        EXPECT_TRUE(g.shown(o)) << o;
     tapOk(g, "#BackToTitle");
     EXPECT_EQ(g.engine().scene()->name(), "Title");
 }

@@ -70,8 +70,10 @@ json audioBoardNode() {
     return node;
 }
 
-std::map<std::string, std::string> stageScene(const std::string& cls, const std::vector<std::string>& fields,
-                                              const std::vector<std::string>& hidden, json extra, json refs) {
+std::map<std::string, std::string> stageScene(const std::string& cls,
+                                              const std::vector<std::string>& fields,
+                                              const std::vector<std::string>& hidden, json extra,
+                                              json refs) {
     json stage = json::array();
     json role = json::object();
     for (auto& f : fields) {
@@ -88,13 +90,17 @@ std::map<std::string, std::string> stageScene(const std::string& cls, const std:
     json roles = json::object();
     roles[cls] = role;
     stage.push_back({{"name", "Director"}, {"roles", roles}});
-    json scene = {{"objects", json::array({
-        {{"name", "savemanage"}, {"roles", {{"savemanage", json::object()}}}},
-        {{"name", "GoogleMobileAdsDemoScript"}, {"roles", {{"GoogleMobileAdsDemoScript", json::object()}}}},
-        audioBoardNode(),
-        {{"name", "Rooms"}, {"canvas", {{"mode", "camera"}}},
-         {"children", {{{"name", "RoomCanvas"}, {"roles", {{"aPanelChanger", json::object()}}}}}}},
-        {{"name", "Stage"}, {"canvas", {{"mode", "overlay"}}}, {"children", stage}}})}};
+    json scene = {
+        {"objects",
+         json::array({{{"name", "savemanage"}, {"roles", {{"savemanage", json::object()}}}},
+                      {{"name", "GoogleMobileAdsDemoScript"},
+                       {"roles", {{"GoogleMobileAdsDemoScript", json::object()}}}},
+                      audioBoardNode(),
+                      {{"name", "Rooms"},
+                       {"canvas", {{"mode", "camera"}}},
+                       {"children",
+                        {{{"name", "RoomCanvas"}, {"roles", {{"aPanelChanger", json::object()}}}}}}},
+                      {{"name", "Stage"}, {"canvas", {{"mode", "overlay"}}}, {"children", stage}}})}};
     return {{"manifest.json", fixtureManifest({"Story", "End"})},
             {"scenes/Story.json", scene.dump()},
             {"scenes/End.json", R"({"objects": [{"name": "EndMark"}]})"}};

@@ -31,9 +31,10 @@ json audioBoardNode();
 // board, room canvas, and under the overlay "Stage" one plain object per field of `cls`
 // plus `extra` objects; the role object "Director" names them all, and the fields of
 // `refs` as given. `hidden` start hidden.
-std::map<std::string, std::string> stageScene(const std::string& cls, const std::vector<std::string>& fields,
-                                              const std::vector<std::string>& hidden, json extra = json::array(),
-                                              json refs = json::object());
+std::map<std::string, std::string> stageScene(const std::string& cls,
+                                              const std::vector<std::string>& fields,
+                                              const std::vector<std::string>& hidden,
+                                              json extra = json::array(), json refs = json::object());
 
 // A manifest naming the given scenes (files "scenes/<name>.json") and the game's sounds.
 std::string fixtureManifest(const std::vector<std::string>& scenes);

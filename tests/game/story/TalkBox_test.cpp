@@ -12,8 +12,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 // A scene holding the sound board and one box of `cls` with these sentences.
-std::map<std::string, std::string> boxScene(const std::string& cls, const json& sentences, int start = 0,
-                                            bool shown = true) {
+std::map<std::string, std::string> boxScene(const std::string& cls, const json& sentences,
+                                            int start = 0, bool shown = true) {
     json box = json::parse(R"({"name": "Box", "rect": [0, -500, 900, 300], "image": {"color": "#000000"},
       "children": [
         {"name": "Text", "rect": [0, 0, 800, 200], "text": {"text": ""}},
@@ -21,12 +21,15 @@ std::map<std::string, std::string> boxScene(const std::string& cls, const json& 
         {"name": "Episode", "shown": false, "rect": [380, -100, 100, 80], "button": []},
         {"name": "Sankaku", "rect": [300, -100, 40, 40], "image": {"color": "#ffffff"}}]})");
     box["shown"] = shown;
-    json role = {{"novelText", "#Text"}, {"nextBtn", "#Next"}, {"Nextepisodebutton", "#Episode"},
-                 {"animsankaku", "#Sankaku"}, {"sentences", sentences}, {"i", start}};
+    json role = {
+        {"novelText", "#Text"},      {"nextBtn", "#Next"},     {"Nextepisodebutton", "#Episode"},
+        {"animsankaku", "#Sankaku"}, {"sentences", sentences}, {"i", start}};
     box["roles"] = json::object();
     box["roles"][cls] = role;
-    json scene = {{"objects", json::array({test::audioBoardNode(),
-                                           {{"name", "UI"}, {"canvas", {{"mode", "overlay"}}}, {"children", {box}}}})}};
+    json scene = {
+        {"objects",
+         json::array({test::audioBoardNode(),
+                      {{"name", "UI"}, {"canvas", {{"mode", "overlay"}}}, {"children", {box}}}})}};
     return {{"manifest.json", test::fixtureManifest({"Box"})}, {"scenes/Box.json", scene.dump()}};
 }
 
@@ -121,7 +124,8 @@ TEST(TalkBox, CharacterOutsideTheBasicPlaneIsNeverShownHalf) {
         double t;
         const char* text;
     };
-    const Row rows[] = {{kFrame, "ん"}, {0.05, "ん"}, {0.1, "ん🍜"}, {0.15, "ん🍜"}, {0.2, "ん🍜🥟"}};
+    const Row rows[] = {
+        {kFrame, "ん"}, {0.05, "ん"}, {0.1, "ん🍜"}, {0.15, "ん🍜"}, {0.2, "ん🍜🥟"}};
     for (const Row& r : rows) {
         g.runUntil(r.t);
         EXPECT_EQ(g.text("/UI/Box/Text"), r.text) << "t=" << r.t;
@@ -135,7 +139,8 @@ TEST(TalkBox, OnlyTheThirdClassPlaysTheTextSound) {
         const char* cls;
         bool sound;
     };
-    for (Case c : {Case{"TAlkMANAGER", false}, Case{"TALKMANAGER0", false}, Case{"TALKMANAGER2", true}}) {
+    for (Case c :
+         {Case{"TAlkMANAGER", false}, Case{"TALKMANAGER0", false}, Case{"TALKMANAGER2", true}}) {
         StoryGame g(boxScene(c.cls, json::array({"あ", "いうえ"})));
         g.ok("scene Box");
         g.runUntil(0.1);

@@ -42,6 +42,7 @@ TEST(TextUnits, EveryPrefixIsWholeCharacters) {
 }
 
 TEST(TextUnits, MalformedTextIsRefused) {
-    const char* bad[] = {"\xE9", "a\x80", "\xE3\x81", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"};
+    const char* bad[] = {
+        "\xE9", "a\x80", "\xE3\x81", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"};
     for (const char* b : bad) EXPECT_FALSE(typingPieces(b)) << b;
 }

@@ -63,7 +63,8 @@ double runTimeline(StoryGame& g, const Timeline& tl) {
         } else if (type == "log" && e.value("text", "") == "banner destroyed") {
             banner.push_back(t);
         } else if (type == "scene" && e.value("name", "") == "End") {
-            EXPECT_EQ(e.value("async", false), true) << tl.call << ": the ending scene loads in the background";
+            EXPECT_EQ(e.value("async", false), true)
+                << tl.call << ": the ending scene loads in the background";
             endLoads.push_back(t);
         }
     }

@@ -21,7 +21,7 @@ struct Row {
 };
 
 struct Timeline {
-    std::string call;                          // the driver command that starts it
+    std::string call; // the driver command that starts it
     std::vector<Row> rows;
     std::vector<std::pair<double, int>> effects; // (time, sound effect number)
     std::vector<double> textSounds;              // starts of the text sound

@@ -6,12 +6,15 @@
 using namespace bm;
 
 namespace {
-const char* kTitleObjects[] = {"Title", "Taptostart_text", "titlemenu", "osirase", "continueButton", "startButton", "kakuninPanel", "tracckingmenu"};
+const char* kTitleObjects[] = {"Title",        "Taptostart_text", "titlemenu",
+                               "osirase",      "continueButton",  "startButton",
+                               "kakuninPanel", "tracckingmenu"};
 
 std::string shownSet(test::TestGame& g) {
     std::string out;
     for (const char* o : kTitleObjects)
-        if (g.ok(std::string("shown #") + o)["shown"].get<bool>()) out += std::string(out.empty() ? "" : " ") + o;
+        if (g.ok(std::string("shown #") + o)["shown"].get<bool>())
+            out += std::string(out.empty() ? "" : " ") + o;
     return out;
 }
 
@@ -33,14 +36,18 @@ void runTimeline(test::TestGame& g, const std::vector<Row>& rows) {
 TEST(Title, FirstRunTimeline) {
     test::TestGame g;
     g.ok("scene Title");
-    runTimeline(g, {{0, "Title Taptostart_text"}, {5.9, "Title Taptostart_text"}, {6.0, "Title Taptostart_text titlemenu"}});
+    runTimeline(g, {{0, "Title Taptostart_text"},
+                    {5.9, "Title Taptostart_text"},
+                    {6.0, "Title Taptostart_text titlemenu"}});
 }
 
 TEST(Title, ReturningTimeline) {
     test::TestGame g;
     g.store().set("SaveData", game::toJson(game::SaveData{}));
     g.ok("scene Title");
-    runTimeline(g, {{0, "Title titlemenu"}, {1.9, "Title titlemenu"}, {2.0, "Title titlemenu osirase continueButton startButton"}});
+    runTimeline(g, {{0, "Title titlemenu"},
+                    {1.9, "Title titlemenu"},
+                    {2.0, "Title titlemenu osirase continueButton startButton"}});
 }
 
 TEST(Title, FreshStartWritesTheRecordWithOnlyTrackingSetAndOpensPanel6) {
@@ -143,6 +150,7 @@ TEST(Title, DateoffstartShowsTheFirstRunLook) {
     g.ok("setshown #titlemenu false");
     g.ok("call hazimekaratuzukikara Dateoffstart");
     // The returning state's buttons still come at 2 s; the title menu comes 6 s after the call.
-    runTimeline(g, {{0, "Title Taptostart_text"}, {5.9, "Title Taptostart_text osirase continueButton startButton"},
+    runTimeline(g, {{0, "Title Taptostart_text"},
+                    {5.9, "Title Taptostart_text osirase continueButton startButton"},
                     {6.02, "Title Taptostart_text titlemenu osirase continueButton startButton"}});
 }

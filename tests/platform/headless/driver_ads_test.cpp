@@ -25,9 +25,10 @@ DriverOutput driver(const std::string& settingsText, const std::string& input) {
     fs::create_directories(tmp / "data");
     std::ofstream(tmp / "settings.json") << settingsText;
     std::ofstream(tmp / "in") << input;
-    std::string cmd = std::string("'") + BM_DRIVER + "' --data '" + (tmp / "data").string() + "' --settings '" +
-                      (tmp / "settings.json").string() + "' < '" + (tmp / "in").string() + "' > '" +
-                      (tmp / "out").string() + "' 2> '" + (tmp / "err").string() + "'";
+    std::string cmd = std::string("'") + BM_DRIVER + "' --data '" + (tmp / "data").string() +
+                      "' --settings '" + (tmp / "settings.json").string() + "' < '" +
+                      (tmp / "in").string() + "' > '" + (tmp / "out").string() + "' 2> '" +
+                      (tmp / "err").string() + "'";
     DriverOutput r;
     r.status = std::system(cmd.c_str());
     if (WIFEXITED(r.status)) r.status = WEXITSTATUS(r.status);
@@ -45,7 +46,8 @@ DriverOutput driver(const std::string& settingsText, const std::string& input) {
 } // namespace
 
 TEST(DriverAds, TheLatencySettingTimesTheLoads) {
-    DriverOutput r = driver(R"({"ads.loadLatency": "3"})", "scene SampleScene\nadvance 2\nads state\nadvance 1\nads state\n");
+    DriverOutput r = driver(R"({"ads.loadLatency": "3"})",
+                            "scene SampleScene\nadvance 2\nads state\nadvance 1\nads state\n");
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream lines(r.out);
     std::string line;

@@ -66,7 +66,9 @@ DriverRun runDriver(const std::vector<std::string>& args, const std::string& inp
 
 class DataDir {
 public:
-    DataDir() : path(fs::temp_directory_path() / ("bm-data-" + std::to_string(::getpid()) + "-" + std::to_string(n++))) {
+    DataDir()
+        : path(fs::temp_directory_path() /
+               ("bm-data-" + std::to_string(::getpid()) + "-" + std::to_string(n++))) {
         fs::remove_all(path);
     }
     ~DataDir() { fs::remove_all(path); }
@@ -77,9 +79,10 @@ public:
 
 TEST(Driver, AnswersEveryCommandWithOneJsonLine) {
     DataDir d;
-    DriverRun r = runDriver({"--data", d.path.string()},
-                      "store get SaveData\nnonsense\nscene Nowhere\nscene Title\nadvance x\nadvance 0.5\n"
-                      "shown #Title\ncall savemanage HasSaveData\ncall savemanage Nope\nquit\nstore keys\n");
+    DriverRun r = runDriver(
+        {"--data", d.path.string()},
+        "store get SaveData\nnonsense\nscene Nowhere\nscene Title\nadvance x\nadvance 0.5\n"
+        "shown #Title\ncall savemanage HasSaveData\ncall savemanage Nope\nquit\nstore keys\n");
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.lines.size(), 10u) << "nothing after quit";
     std::vector<bool> ok = {true, false, false, true, false, true, true, true, false, true};
@@ -98,9 +101,11 @@ TEST(Driver, AnswersEveryCommandWithOneJsonLine) {
 
 TEST(Driver, ProgressSurvivesTheProcess) {
     DataDir d;
-    DriverRun a = runDriver({"--data", d.path.string()}, "scene Title\npress hazimekaratuzukikara OnStartButton\nquit\n");
+    DriverRun a = runDriver({"--data", d.path.string()},
+                            "scene Title\npress hazimekaratuzukikara OnStartButton\nquit\n");
     ASSERT_EQ(a.status, 0) << a.err;
-    DriverRun b = runDriver({"--data", d.path.string()}, "scene Title\nadvance 2\nshown #continueButton\n");
+    DriverRun b = runDriver({"--data", d.path.string()},
+                            "scene Title\nadvance 2\nshown #continueButton\n");
     ASSERT_EQ(b.lines.size(), 3u);
     EXPECT_EQ(b.lines[2], R"({"ok":true,"shown":true,"visible":true})");
 }
@@ -127,7 +132,7 @@ TEST(Driver, UserSettingsOverrideAndUnknownKeysAreRefused) {
     std::fputs(R"({"link.line": "https://example.invalid/mine"})", f);
     std::fclose(f);
     DriverRun r = runDriver({"--data", (d.path / "data").string(), "--settings", s.string()},
-                      "scene Title\ncall hazimekaratuzukikara LineButton\nevents\n");
+                            "scene Title\ncall hazimekaratuzukikara LineButton\nevents\n");
     ASSERT_EQ(r.lines.size(), 3u) << r.err;
     EXPECT_NE(r.lines[2].find("https://example.invalid/mine"), std::string::npos) << r.lines[2];
     f = std::fopen(s.c_str(), "w");
@@ -142,18 +147,21 @@ TEST(Driver, UserSettingsOverrideAndUnknownKeysAreRefused) {
     std::fclose(f);
     DriverRun nan = runDriver({"--data", (d.path / "data").string(), "--settings", s.string()}, "");
     EXPECT_EQ(nan.status, 1);
-    EXPECT_NE(nan.err.find(s.string() + ": setting 'ads.countdown': expected a number"), std::string::npos) << nan.err;
+    EXPECT_NE(nan.err.find(s.string() + ": setting 'ads.countdown': expected a number"), std::string::npos)
+        << nan.err;
 }
 
 // On a full disk a save fails: the store event says why, and so does the exit.
 TEST(Driver, AFailedLastSaveIsAnErrorOfTheProcess) {
     bm::test::SmallDisk disk;
-    if (!disk.mounted) GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and mount rights)";
+    if (!disk.mounted)
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and mount rights)";
     fs::path data = disk.path / "data";
     fs::create_directories(data);
     disk.fill();
-    DriverRun r = runDriver({"--data", data.string()},
-                            "scene SampleScene\ncall savemanage SetGimmickFlag stagesave1\nevents\nquit\n");
+    DriverRun r = runDriver(
+        {"--data", data.string()},
+        "scene SampleScene\ncall savemanage SetGimmickFlag stagesave1\nevents\nquit\n");
     EXPECT_EQ(r.status, 5) << r.err;
     EXPECT_NE(r.err.find("the progress could not be saved"), std::string::npos) << r.err;
     ASSERT_GE(r.lines.size(), 3u);
@@ -175,8 +183,9 @@ TEST(Driver, ADamagedRecordIsKeptBeforeItIsReplaced) {
         nlohmann::json store = {{"SaveData", damaged}};
         std::ofstream(d.path / "store.json") << store.dump();
     }
-    DriverRun r = runDriver({"--data", d.path.string()},
-                            "scene SampleScene\ncall savemanage SetGimmickFlag stagesave1\nstore keys\nquit\n");
+    DriverRun r = runDriver(
+        {"--data", d.path.string()},
+        "scene SampleScene\ncall savemanage SetGimmickFlag stagesave1\nstore keys\nquit\n");
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.lines.size(), 4u);
     EXPECT_EQ(r.lines[2], R"({"ok":true,"keys":["SaveData"]})");
@@ -190,7 +199,8 @@ TEST(Driver, ADamagedRecordIsKeptBeforeItIsReplaced) {
 TEST(Driver, AHugeCommandLineIsRefusedAndTheNextOneAnswered) {
     DataDir d;
     std::string huge = "settext #x " + std::string((1 << 20) + 10, 'a');
-    DriverRun r = runDriver({"--data", d.path.string()}, "scene Title\n" + huge + "\nshown #Title\nquit\n");
+    DriverRun r = runDriver({"--data", d.path.string()},
+                            "scene Title\n" + huge + "\nshown #Title\nquit\n");
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.lines.size(), 4u);
     EXPECT_EQ(r.lines[1], R"({"ok":false,"error":"the command line is longer than 1048576 bytes"})");

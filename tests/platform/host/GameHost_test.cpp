@@ -21,14 +21,18 @@ namespace {
 
 struct HeardAudio : AudioBackend {
     std::vector<std::string> calls;
-    void playOneShot(const std::string& channel, const std::string& clip, const AudioClip*, double, double) override {
+    void playOneShot(const std::string& channel, const std::string& clip, const AudioClip*, double,
+                     double) override {
         calls.push_back("oneshot " + channel + " " + clip);
     }
-    void play(const std::string& channel, const std::string& clip, const AudioClip*, bool, double) override {
+    void play(const std::string& channel, const std::string& clip, const AudioClip*, bool,
+              double) override {
         calls.push_back("play " + channel + " " + clip);
     }
     void stop(const std::string& channel) override { calls.push_back("stop " + channel); }
-    void setVolume(const std::string& channel, double) override { calls.push_back("volume " + channel); }
+    void setVolume(const std::string& channel, double) override {
+        calls.push_back("volume " + channel);
+    }
     void stopAll() override { calls.push_back("stopAll"); }
 };
 
@@ -96,7 +100,8 @@ TEST(GameHost, TheFrontEndsBackEndsHearWhatTheEventsNote) {
     EXPECT_EQ(http.urls, std::vector<std::string>{"http://127.0.0.1:9/r"});
     EXPECT_EQ(store.get("k").value_or(""), "v");
     json ev = h->events().take();
-    EXPECT_EQ(types(ev), (std::vector<std::string>{"se", "log", "url", "store", "http"})) << ev.dump();
+    EXPECT_EQ(types(ev), (std::vector<std::string>{"se", "log", "url", "store", "http"}))
+        << ev.dump();
     EXPECT_EQ(ev[1]["text"], "a line");
     EXPECT_EQ(ev[2]["url"], "https://example.invalid/x");
     EXPECT_EQ(ev[3]["key"], "k");
@@ -146,7 +151,8 @@ TEST(GameHost, SettingsDeviceClockAndRegistryAreTheOnesGiven) {
         parts.store = &store;
         auto h = opened(source, std::move(parts));
         ASSERT_NE(h, nullptr);
-        EXPECT_EQ(h->engine().settings().get("link.line"), "https://example.invalid/brackenmoor/line");
+        EXPECT_EQ(h->engine().settings().get("link.line"),
+                  "https://example.invalid/brackenmoor/line");
         EXPECT_EQ(&h->engine().registry(), &game::classRegistry());
     }
     Registry mine;
@@ -212,6 +218,7 @@ TEST(GameHost, WhatCannotBePutTogetherSaysWhy) {
         parts.store = &store;
         auto made = host::GameHost::load(source, std::move(parts));
         ASSERT_FALSE(made.ok()) << c.what;
-        EXPECT_EQ(made.error().message.rfind(c.begins, 0), 0u) << c.what << ": " << made.error().message;
+        EXPECT_EQ(made.error().message.rfind(c.begins, 0), 0u)
+            << c.what << ": " << made.error().message;
     }
 }

@@ -58,7 +58,8 @@ TEST(CurlHttp, ErrorStatusIsAProtocolErrorAndAClosedPortAConnectionError) {
     });
     native::CurlHttp http;
     auto bad = http.send(post(srv.url("/form"), "k=v"));
-    auto closed = http.send(post("http://127.0.0.1:" + std::to_string(test::closedPort()) + "/form", "k=v"));
+    auto closed = http.send(
+        post("http://127.0.0.1:" + std::to_string(test::closedPort()) + "/form", "k=v"));
     ASSERT_TRUE(waitDone(http, *bad));
     ASSERT_TRUE(waitDone(http, *closed));
     EXPECT_EQ(bad->result().outcome, HttpResult::Outcome::ProtocolError);
@@ -83,7 +84,8 @@ TEST(CurlHttp, AReleasedCallIsAbandonedWithoutWaitingForTheServer) {
     });
     native::CurlHttp http;
     auto call = http.send(post(srv.url("/slow"), "k=v"));
-    for (int i = 0; i < 1000 && !arrived; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 1000 && !arrived; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_TRUE(arrived);
     call.reset();
     // The worker stops its transfer while the server still holds the answer back.

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 struct Dir {
-    fs::path path = fs::temp_directory_path() / ("bm-store-files-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+    fs::path path = fs::temp_directory_path() /
+                    ("bm-store-files-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
     Dir() {
         fs::remove_all(path);
         fs::create_directories(path);
@@ -46,10 +47,14 @@ struct Ops : FileOps {
         return r;
     }
     int openForWrite(const std::string& p) override { return systemFileOps().openForWrite(p); }
-    bool writeAll(int fd, const char* d, std::size_t n) override { return systemFileOps().writeAll(fd, d, n); }
+    bool writeAll(int fd, const char* d, std::size_t n) override {
+        return systemFileOps().writeAll(fd, d, n);
+    }
     bool flush(int fd) override { return systemFileOps().flush(fd); }
     bool close(int fd) override { return systemFileOps().close(fd); }
-    bool rename(const std::string& a, const std::string& b) override { return !failRename && systemFileOps().rename(a, b); }
+    bool rename(const std::string& a, const std::string& b) override {
+        return !failRename && systemFileOps().rename(a, b);
+    }
     bool flushDirectory(const std::string& d) override { return systemFileOps().flushDirectory(d); }
     void remove(const std::string& p) override { systemFileOps().remove(p); }
 };
@@ -64,12 +69,14 @@ TEST(FileStoreFiles, WhatCannotBeReadIsLeftUntouchedAndNothingIsSaved) {
         std::function<void(const Dir&, Ops&)> arrange;
     };
     const Case cases[] = {
-        {"unreadable", [](const Dir& d, Ops& ops) {
+        {"unreadable",
+         [](const Dir& d, Ops& ops) {
              std::ofstream(d.file()) << kRecord;
              ops.readAs = FileRead::Kind::Unreadable;
          }},
         {"a pipe", [](const Dir& d, Ops&) { ASSERT_EQ(::mkfifo(d.file().c_str(), 0600), 0); }},
-        {"a link out of the directory", [](const Dir& d, Ops&) { fs::create_symlink("/dev/zero", d.file()); }},
+        {"a link out of the directory",
+         [](const Dir& d, Ops&) { fs::create_symlink("/dev/zero", d.file()); }},
         {"a directory", [](const Dir& d, Ops&) { fs::create_directory(d.file()); }},
     };
     for (const Case& c : cases) {
@@ -77,13 +84,15 @@ TEST(FileStoreFiles, WhatCannotBeReadIsLeftUntouchedAndNothingIsSaved) {
         Ops ops;
         c.arrange(dir, ops);
         auto type = fs::symlink_status(dir.file()).type();
-        std::string before = fs::is_regular_file(fs::symlink_status(dir.file())) ? slurp(dir.file()) : "";
+        std::string before = fs::is_regular_file(fs::symlink_status(dir.file())) ? slurp(dir.file())
+                                                                                 : "";
         auto s = FileStore::open(dir.path.string(), ops);
         ASSERT_TRUE(s) << c.what;
         EXPECT_FALSE((*s)->writable()) << c.what;
         EXPECT_TRUE((*s)->keys().empty()) << c.what;
         EXPECT_NE((*s)->savingNotice().find("保存されません"), std::string::npos) << c.what;
-        EXPECT_NE((*s)->notice().find("will not save"), std::string::npos) << c.what << ": " << (*s)->notice();
+        EXPECT_NE((*s)->notice().find("will not save"), std::string::npos)
+            << c.what << ": " << (*s)->notice();
         (*s)->set("SaveData", "{}");
         EXPECT_FALSE((*s)->flush()) << c.what;
         EXPECT_FALSE((*s)->writeError().empty()) << c.what;
@@ -105,7 +114,8 @@ TEST(FileStoreFiles, ATooLargeFileIsKeptAsideUnread) {
     auto s = FileStore::open(dir.path.string());
     ASSERT_TRUE(s);
     EXPECT_TRUE((*s)->writable());
-    EXPECT_EQ(fs::file_size(dir.file(std::string(FileStore::kFileName) + ".bad")), FileStore::kMaxBytes + 1);
+    EXPECT_EQ(fs::file_size(dir.file(std::string(FileStore::kFileName) + ".bad")),
+              FileStore::kMaxBytes + 1);
     EXPECT_TRUE((*s)->savingNoticeOnce());
 }
 
@@ -117,7 +127,8 @@ TEST(FileStoreFiles, DamagedFilesAreKeptEachUnderANewName) {
         auto s = FileStore::open(dir.path.string());
         ASSERT_TRUE(s);
         EXPECT_TRUE((*s)->writable());
-        EXPECT_EQ((*s)->savingNotice(), "保存データが壊れていたため、\n別のファイルに残して新しく始めました。");
+        EXPECT_EQ((*s)->savingNotice(),
+                  "保存データが壊れていたため、\n別のファイルに残して新しく始めました。");
     }
     std::string base = std::string(FileStore::kFileName) + ".bad";
     EXPECT_EQ(slurp(dir.file(base)), "damaged 1");

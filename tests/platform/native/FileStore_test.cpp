@@ -16,7 +16,8 @@ namespace {
 class TempDir {
 public:
     TempDir() {
-        path = fs::temp_directory_path() / ("bm-store-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        path = fs::temp_directory_path() /
+               ("bm-store-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(path);
     }
     ~TempDir() { fs::remove_all(path); }
@@ -36,12 +37,20 @@ std::string slurp(const fs::path& p) {
 class FailingOps : public FileOps {
 public:
     std::string failOn;
-    int openForWrite(const std::string& p) override { return failOn == "open" ? -1 : systemFileOps().openForWrite(p); }
-    bool writeAll(int fd, const char* d, std::size_t n) override { return failOn != "write" && systemFileOps().writeAll(fd, d, n); }
+    int openForWrite(const std::string& p) override {
+        return failOn == "open" ? -1 : systemFileOps().openForWrite(p);
+    }
+    bool writeAll(int fd, const char* d, std::size_t n) override {
+        return failOn != "write" && systemFileOps().writeAll(fd, d, n);
+    }
     bool flush(int fd) override { return failOn != "flush" && systemFileOps().flush(fd); }
     bool close(int fd) override { return systemFileOps().close(fd) && failOn != "close"; }
-    bool rename(const std::string& a, const std::string& b) override { return failOn != "rename" && systemFileOps().rename(a, b); }
-    bool flushDirectory(const std::string& d) override { return failOn != "dirflush" && systemFileOps().flushDirectory(d); }
+    bool rename(const std::string& a, const std::string& b) override {
+        return failOn != "rename" && systemFileOps().rename(a, b);
+    }
+    bool flushDirectory(const std::string& d) override {
+        return failOn != "dirflush" && systemFileOps().flushDirectory(d);
+    }
     void remove(const std::string& p) override { systemFileOps().remove(p); }
 };
 } // namespace
@@ -143,7 +152,7 @@ namespace {
 // descriptor each operation used, so that a flush retried on a failed descriptor shows.
 class NthFailingOps : public FileOps {
 public:
-    int failAt = 0;         // 0: never
+    int failAt = 0; // 0: never
     bool fromThenOn = false;
     int count = 0;
     std::vector<std::string> failedOn; // the kinds that failed
@@ -176,8 +185,12 @@ public:
         bool ok = systemFileOps().close(fd);
         return !fails("close") && ok;
     }
-    bool rename(const std::string& a, const std::string& b) override { return !fails("rename") && systemFileOps().rename(a, b); }
-    bool flushDirectory(const std::string& d) override { return !fails("dirflush") && systemFileOps().flushDirectory(d); }
+    bool rename(const std::string& a, const std::string& b) override {
+        return !fails("rename") && systemFileOps().rename(a, b);
+    }
+    bool flushDirectory(const std::string& d) override {
+        return !fails("dirflush") && systemFileOps().flushDirectory(d);
+    }
     void remove(const std::string& p) override { systemFileOps().remove(p); }
 
 private:
@@ -220,7 +233,8 @@ TEST(FileStore, FailureAtEveryOperationKeepsTheLastGoodValue) {
                     EXPECT_EQ(disk, v);
                     lastGood = v;
                 } else {
-                    ASSERT_GT(ops.failedOn.size(), failuresBefore) << "a failure reported without a failed operation";
+                    ASSERT_GT(ops.failedOn.size(), failuresBefore)
+                        << "a failure reported without a failed operation";
                     // Only a failed directory flush comes after the new file is in place.
                     if (ops.failedOn[failuresBefore] == "dirflush") {
                         EXPECT_TRUE(disk == v || disk == lastGood) << disk;
@@ -244,7 +258,9 @@ TEST(FileStore, FailureAtEveryOperationKeepsTheLastGoodValue) {
 
 TEST(FileStore, RealFullDiskKeepsTheLastGoodValueAndRecovers) {
     test::SmallDisk disk;
-    if (!disk.mounted) GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and mount rights); full-disk test skipped";
+    if (!disk.mounted)
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and mount rights); full-disk "
+                        "test skipped";
     std::string dir = (disk.path / "data").string();
     auto s = FileStore::open(dir);
     ASSERT_TRUE(s);
@@ -317,10 +333,14 @@ public:
         return systemFileOps().flushDirectory(d);
     }
     int openForWrite(const std::string& p) override { return systemFileOps().openForWrite(p); }
-    bool writeAll(int fd, const char* d, std::size_t n) override { return systemFileOps().writeAll(fd, d, n); }
+    bool writeAll(int fd, const char* d, std::size_t n) override {
+        return systemFileOps().writeAll(fd, d, n);
+    }
     bool flush(int fd) override { return systemFileOps().flush(fd); }
     bool close(int fd) override { return systemFileOps().close(fd); }
-    bool rename(const std::string& a, const std::string& b) override { return systemFileOps().rename(a, b); }
+    bool rename(const std::string& a, const std::string& b) override {
+        return systemFileOps().rename(a, b);
+    }
     void remove(const std::string& p) override { systemFileOps().remove(p); }
 };
 } // namespace
@@ -338,7 +358,8 @@ TEST(FileStore, NewDirectoriesAreFlushedIntoTheOnesAbove) {
         EXPECT_TRUE((*s)->writable());
     }
     EXPECT_TRUE(fs::is_directory(b));
-    std::vector<std::string> expected = {"make " + a, "flush " + dir.str(), "make " + b, "flush " + a};
+    std::vector<std::string> expected = {"make " + a, "flush " + dir.str(), "make " + b,
+                                         "flush " + a};
     EXPECT_EQ(ops.log, expected);
     // A directory that is there already is neither made nor flushed again.
     ops.log.clear();

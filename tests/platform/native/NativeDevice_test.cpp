@@ -9,12 +9,13 @@ TEST(NativeDevice, PrettyNameOfAnOsReleaseText) {
         const char* text;
         const char* name;
     };
-    const Case cases[] = {{"NAME=\"Debian\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n",
-                           "Debian GNU/Linux 12 (bookworm)"},
-                          {"PRETTY_NAME='Arch Linux'\n", "Arch Linux"},
-                          {"PRETTY_NAME=Plain\n", "Plain"},
-                          {"NAME=x\n", ""},
-                          {"", ""}};
+    const Case cases[] = {
+        {"NAME=\"Debian\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n",
+         "Debian GNU/Linux 12 (bookworm)"},
+        {"PRETTY_NAME='Arch Linux'\n", "Arch Linux"},
+        {"PRETTY_NAME=Plain\n", "Plain"},
+        {"NAME=x\n", ""},
+        {"", ""}};
     for (auto& c : cases) EXPECT_EQ(osReleasePrettyName(c.text), c.name) << c.text;
 }
 

@@ -19,13 +19,15 @@ struct RecordingOpener {
         fs::create_directories(dir);
         script = dir / "opener";
         out = dir / "args";
-        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"" << out.string()
-                              << ".tmp\"\nmv \"" << out.string() << ".tmp\" \"" << out.string() << "\"\n";
+        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \""
+                              << out.string() << ".tmp\"\nmv \"" << out.string() << ".tmp\" \""
+                              << out.string() << "\"\n";
         fs::permissions(script, fs::perms::owner_all);
     }
     ~RecordingOpener() { fs::remove_all(dir); }
     std::string args() {
-        for (int i = 0; i < 1000 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int i = 0; i < 1000 && !fs::exists(out); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::ifstream in(out, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();

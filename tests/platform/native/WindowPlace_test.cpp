@@ -23,8 +23,7 @@ TEST(WindowPlace, ReadsOnlyFourWholeNumbersWithASensibleSize) {
         {"a b c d", std::nullopt},
         {"", std::nullopt},
     };
-    for (const Row& r : rows)
-        EXPECT_EQ(parseWindowPlace(r.text), r.place) << r.text;
+    for (const Row& r : rows) EXPECT_EQ(parseWindowPlace(r.text), r.place) << r.text;
     WindowPlace p{5, -7, 640, 960};
     EXPECT_EQ(parseWindowPlace(formatWindowPlace(p)), p);
 }

@@ -20,7 +20,8 @@ TEST(AdCommands, BadCommandsAnswerAnErrorNamingWhatIsExpected) {
     for (auto& c : cases) {
         json r = g.cmd(c.line);
         EXPECT_EQ(r["ok"], false) << c.line;
-        EXPECT_NE(r.value("error", "").find(c.says), std::string::npos) << c.line << " -> " << r.dump();
+        EXPECT_NE(r.value("error", "").find(c.says), std::string::npos)
+            << c.line << " -> " << r.dump();
     }
 }
 

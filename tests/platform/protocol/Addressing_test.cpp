@@ -14,7 +14,8 @@ TEST(DriverAddressing, IndexesTooLargeForAnyListAreErrors) {
         const char* error;
     };
     const Case cases[] = {
-        {"call savemanage#99999999999999999999999 Load", "no savemanage#99999999999999999999999: 1 live"},
+        {"call savemanage#99999999999999999999999 Load",
+         "no savemanage#99999999999999999999999: 1 live"},
         {"call savemanage#18446744073709551615 Load", "no savemanage#18446744073709551615: 1 live"},
         {"picture IM_greenpeace.buttons[99999999999999999999999]", "IM_greenpeace.buttons has "},
     };

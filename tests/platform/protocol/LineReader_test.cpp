@@ -16,15 +16,19 @@ TEST(LineReader, ReadsLinesAndRefusesOnesPastTheLimit) {
         LineRead kind;
         std::string line;
     };
-    const Row rows[] = {{LineRead::Line, "view"}, {LineRead::TooLong, ""}, {LineRead::Line, "flags"},
-                        {LineRead::Line, "last"}, {LineRead::End, ""}};
+    const Row rows[] = {{LineRead::Line, "view"},
+                        {LineRead::TooLong, ""},
+                        {LineRead::Line, "flags"},
+                        {LineRead::Line, "last"},
+                        {LineRead::End, ""}};
     for (const Row& r : rows) {
         EXPECT_EQ(readCommandLine(in, line, 16), r.kind) << r.line;
         if (r.kind == LineRead::Line) {
             EXPECT_EQ(line, r.line);
         }
     }
-    EXPECT_EQ(tooLongAnswer(16), R"({"ok":false,"error":"the command line is longer than 16 bytes"})");
+    EXPECT_EQ(tooLongAnswer(16),
+              R"({"ok":false,"error":"the command line is longer than 16 bytes"})");
 }
 
 TEST(EventLog, KeepsTheNewestAndSaysHowManyWentWhenNobodyReads) {

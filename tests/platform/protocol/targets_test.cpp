@@ -29,7 +29,8 @@ test::MapContent fixture() {
       {"name": "sign", "rect": [0, 600, 200, 100], "image": {"picture": "sign"},
        "button": [{"target": "#M", "op": "lineOpen"}]}
     ]})";
-    files.files["manifest.json"] = R"({"scenes": {"S": "s.json"}, "settings": "settings.json", "pictures": ["p.json"]})";
+    files.files["manifest.json"] =
+        R"({"scenes": {"S": "s.json"}, "settings": "settings.json", "pictures": ["p.json"]})";
     files.files["p.json"] = R"({"pictures": {"sign": {"size": [200, 100], "shapes": [
       {"rect": [0, 0, 200, 100], "fill": "#ffffff"},
       {"text": "出口", "box": [0, 0, 200, 100], "size": 60, "fill": "#000000"}]}}})";
@@ -44,7 +45,8 @@ TEST(DriverTargets, ListsWhatATapCanReachTopmostFirst) {
     json t = g.ok("targets")["targets"];
     std::vector<std::string> paths;
     for (auto& e : t) paths.push_back(e["path"]);
-    EXPECT_EQ(paths, (std::vector<std::string>{"/sign", "/invisible", "/guard", "/cover", "/half", "/labelled"}))
+    EXPECT_EQ(paths, (std::vector<std::string>{"/sign", "/invisible", "/guard", "/cover", "/half",
+                                               "/labelled"}))
         << "the button under the guard is left out";
     EXPECT_EQ(t[0]["text"], "") << "writing a picture draws is not a text of the target";
 

@@ -22,16 +22,11 @@ TEST(LineBreaks, FollowTheJapaneseRules) {
         bool bad;
     };
     const Case cases[] = {
-        {"一行だけ。", false},
-        {"鍵が開いた。\n扉の向こうへ", false},
-        {"人気メニュ\nー", true},
-        {"見つけた\n。", true},
-        {"木棚（上段\n）", true},
-        {"木棚（\n上段）", true},
-        {"小さい\nっ", true},
-        {"カタカナ\nャ", true},
-        {"「始まり」\n終わり", false},
-        {"ー で始まる一行目", false},
+        {"一行だけ。", false},         {"鍵が開いた。\n扉の向こうへ", false},
+        {"人気メニュ\nー", true},      {"見つけた\n。", true},
+        {"木棚（上段\n）", true},      {"木棚（\n上段）", true},
+        {"小さい\nっ", true},          {"カタカナ\nャ", true},
+        {"「始まり」\n終わり", false}, {"ー で始まる一行目", false},
     };
     for (const Case& c : cases) {
         std::string why;
@@ -42,7 +37,8 @@ TEST(LineBreaks, FollowTheJapaneseRules) {
 namespace {
 // A copy of the game's content with one scene file edited.
 struct EditedContent {
-    fs::path dir = fs::temp_directory_path() / ("bm-screens-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+    fs::path dir = fs::temp_directory_path() /
+                   ("bm-screens-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
     static inline int n = 0;
     EditedContent(const std::string& file, const std::function<void(json&)>& edit) {
         fs::remove_all(dir);
@@ -79,7 +75,8 @@ json* named(json& j, const std::string& name) {
 
 bool mentions(const Problems& p, const std::string& part, bool warning) {
     for (auto& x : p.all())
-        if (x.warning == warning && bm::validate::formatProblem(x).find(part) != std::string::npos) return true;
+        if (x.warning == warning && bm::validate::formatProblem(x).find(part) != std::string::npos)
+            return true;
     return false;
 }
 
@@ -90,7 +87,9 @@ std::string lines(const Problems& p) {
 }
 
 json label(const std::string& text, double size) {
-    return json{{"name", "fixture_label"}, {"parent", "#Panel0"}, {"rect", {0, 0, 400, 120}},
+    return json{{"name", "fixture_label"},
+                {"parent", "#Panel0"},
+                {"rect", {0, 0, 400, 120}},
                 {"text", {{"text", text}, {"size", size}}}};
 }
 } // namespace
@@ -120,9 +119,11 @@ TEST(ScreenRules, EachFaultIsAnErrorNamingTheObjectAndTheView) {
              (*t)["rect"][1] = -380;
          },
          "Pickup_panda_ponpon: pick-up ["},
-        {"small text", "navigation.json", [](json& j) { objects(j).push_back(label("小さい字", 20)); },
+        {"small text", "navigation.json",
+         [](json& j) { objects(j).push_back(label("小さい字", 20)); },
          "fixture_label: text \"小さい字\" is 20 units, under 32 (Panel0)"},
-        {"a line break against the rules", "navigation.json", [](json& j) { objects(j).push_back(label("人気メニュ\nー", 40)); },
+        {"a line break against the rules", "navigation.json",
+         [](json& j) { objects(j).push_back(label("人気メニュ\nー", 40)); },
          "a line begins with ー (Panel0)"},
     };
     for (const Case& c : cases) {
@@ -130,7 +131,8 @@ TEST(ScreenRules, EachFaultIsAnErrorNamingTheObjectAndTheView) {
         Problems strict = copy.validate(true);
         EXPECT_TRUE(mentions(strict, c.expected, false)) << c.what << ":\n" << lines(strict);
         Problems lenient = copy.validate(false);
-        EXPECT_TRUE(mentions(lenient, c.expected, true)) << c.what << " (lenient):\n" << lines(lenient);
+        EXPECT_TRUE(mentions(lenient, c.expected, true)) << c.what << " (lenient):\n"
+                                                         << lines(lenient);
         EXPECT_EQ(lenient.errors(), 0) << c.what << ":\n" << lines(lenient);
     }
 }

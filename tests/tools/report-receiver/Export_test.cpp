@@ -15,8 +15,7 @@ std::pair<std::string, int> runReceiver(const std::string& args) {
     FILE* p = ::popen(cmd.c_str(), "r");
     std::string out;
     char buf[512];
-    while (p && std::fgets(buf, sizeof buf, p))
-        out += buf;
+    while (p && std::fgets(buf, sizeof buf, p)) out += buf;
     int rc = p ? ::pclose(p) : -1;
     return {out, WIFEXITED(rc) ? WEXITSTATUS(rc) : -1};
 }
@@ -42,8 +41,7 @@ TEST(Export, CsvCellsASpreadsheetWouldRunAreQuotedAsText) {
         {"[Fernwhistle]=1", "[Fernwhistle]=1"},
         {"落ちた", "落ちた"},
     };
-    for (auto& c : cases)
-        EXPECT_EQ(csvCell(c.value), c.cell) << c.value;
+    for (auto& c : cases) EXPECT_EQ(csvCell(c.value), c.cell) << c.value;
 }
 
 TEST(Export, SinceTakesADateOrAUtcTime) {
@@ -66,8 +64,7 @@ TEST(Export, SinceTakesADateOrAUtcTime) {
         {"", std::nullopt},
         {"2026-12-22'; DROP TABLE reports; --", std::nullopt},
     };
-    for (auto& c : cases)
-        EXPECT_EQ(sinceValue(c.value), c.since) << c.value;
+    for (auto& c : cases) EXPECT_EQ(sinceValue(c.value), c.since) << c.value;
 }
 
 TEST(Export, WritesEachFormat) {
@@ -89,8 +86,7 @@ TEST(Export, WritesEachFormat) {
          "#1  2026-12-22T10:00:00.000Z\n    =cmd|' /C calc'!A0\n"
          "#2  2026-12-23T11:00:00.000Z  done\n    two\n    lines, \"quoted\"\n"},
     };
-    for (auto& c : cases)
-        EXPECT_EQ(formatReports(rs, c.format), c.out);
+    for (auto& c : cases) EXPECT_EQ(formatReports(rs, c.format), c.out);
     EXPECT_EQ(formatReports({}, ExportFormat::Csv), "id,time,done,text\r\n");
     EXPECT_EQ(formatReports({}, ExportFormat::Jsonl), "");
 }

@@ -21,8 +21,7 @@ TEST(FormBody, ReadsTheNamedFieldDecoded) {
         {"entry.1=%4", "entry.1", std::nullopt},
         {"entry.1=%zz", "entry.1", std::nullopt},
     };
-    for (auto& c : cases)
-        EXPECT_EQ(formField(c.body, c.key), c.value) << c.body;
+    for (auto& c : cases) EXPECT_EQ(formField(c.body, c.key), c.value) << c.body;
 }
 
 TEST(FormBody, TellsAMissingFieldFromABrokenEscape) {
@@ -73,8 +72,7 @@ TEST(FormBody, CleanTextIsUtf8WithoutNul) {
         {"\xE3\x41\x82", false},            // a continuation byte missing
         {"\xFF", false},
     };
-    for (auto& c : cases)
-        EXPECT_EQ(isCleanText(c.text), c.clean) << testing::PrintToString(c.text);
+    for (auto& c : cases) EXPECT_EQ(isCleanText(c.text), c.clean) << testing::PrintToString(c.text);
 }
 
 TEST(FormBody, BlankIsOnlySpacesAndLineBreaks) {
@@ -84,6 +82,5 @@ TEST(FormBody, BlankIsOnlySpacesAndLineBreaks) {
     };
     const Case cases[] = {
         {"", true}, {" ", true}, {"\r\n\t ", true}, {" x ", false}, {"\xE3\x80\x80", false}};
-    for (auto& c : cases)
-        EXPECT_EQ(isBlank(c.text), c.blank) << testing::PrintToString(c.text);
+    for (auto& c : cases) EXPECT_EQ(isBlank(c.text), c.blank) << testing::PrintToString(c.text);
 }

@@ -72,8 +72,7 @@ TEST_P(InboxOnBoth, ThePageAndItsDataAnswerOnlyToTheToken) {
         EXPECT_EQ(res->status, c.status)
             << c.path << " " << (c.headers.empty() ? "" : c.headers.begin()->second);
         if (c.status == 401) {
-            EXPECT_EQ(res->get_header_value("WWW-Authenticate"), "Bearer realm=\"inbox\"")
-                << c.path;
+            EXPECT_EQ(res->get_header_value("WWW-Authenticate"), "Bearer realm=\"inbox\"") << c.path;
             EXPECT_EQ(res->body.find("SECRET-TEXT"), std::string::npos) << c.path;
         }
     }
@@ -300,17 +299,14 @@ TEST(Inbox, AThousandConcurrentReportsThroughTwoReceiversOnOnePostgresAreEachSto
                 c.set_socket_options([t](socket_t sock) {
                     sockaddr_in local{};
                     local.sin_family = AF_INET;
-                    local.sin_addr.s_addr =
-                        htonl(0x7F000100u + static_cast<uint32_t>(t)); // 127.0.1.t
-                    int on =
-                        1; // the port is chosen at connect, so no closing connection's is taken
+                    local.sin_addr.s_addr = htonl(0x7F000100u + static_cast<uint32_t>(t)); // 127.0.1.t
+                    int on = 1; // the port is chosen at connect, so no closing connection's is taken
                     ::setsockopt(sock, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on);
                     (void)!::bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local);
                 });
                 std::string body = "entry.1000000=" + std::to_string(t) + "-" + std::to_string(i);
                 auto res = c.Post("/report", body, "application/x-www-form-urlencoded");
-                if (res && res->status == 200)
-                    ++acknowledged;
+                if (res && res->status == 200) ++acknowledged;
                 else {
                     std::lock_guard<std::mutex> lock(failedMutex);
                     failed.insert(res ? "status " + std::to_string(res->status) + " " + res->body
@@ -318,8 +314,7 @@ TEST(Inbox, AThousandConcurrentReportsThroughTwoReceiversOnOnePostgresAreEachSto
                 }
             }
         });
-    for (auto& c : clients)
-        c.join();
+    for (auto& c : clients) c.join();
     for (auto& n : nodes) {
         n.server->stop();
         n.thread.join();
@@ -328,8 +323,7 @@ TEST(Inbox, AThousandConcurrentReportsThroughTwoReceiversOnOnePostgresAreEachSto
     auto list = nodes[0].store->list();
     ASSERT_TRUE(list.ok());
     std::set<std::string> texts;
-    for (auto& r : *list)
-        texts.insert(r.text);
+    for (auto& r : *list) texts.insert(r.text);
     EXPECT_EQ(list->size(), static_cast<std::size_t>(kClients * kEach));
     EXPECT_EQ(texts.size(), static_cast<std::size_t>(kClients * kEach));
 }

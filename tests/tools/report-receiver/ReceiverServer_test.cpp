@@ -52,9 +52,7 @@ int connectFrom(const char* from, int port) {
     return fd;
 }
 
-void sendAll(int fd, const std::string& s) {
-    (void)!::send(fd, s.data(), s.size(), MSG_NOSIGNAL);
-}
+void sendAll(int fd, const std::string& s) { (void)!::send(fd, s.data(), s.size(), MSG_NOSIGNAL); }
 
 // What the peer sends until it closes (or the receive timeout ends it: then "timeout").
 std::string readToClose(int fd) {
@@ -210,8 +208,7 @@ TEST(ReceiverServer, AReportIsAnsweredWhileFiftySlowClientsHoldConnections) {
     std::atomic<bool> done{false};
     std::thread drip([&] {
         for (int k = 0; !done; ++k) {
-            for (int fd : slow)
-                sendAll(fd, "X-Slow-" + std::to_string(k) + ": 1\r\n");
+            for (int fd : slow) sendAll(fd, "X-Slow-" + std::to_string(k) + ": 1\r\n");
             for (int i = 0; i < 5 && !done; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -232,8 +229,7 @@ TEST(ReceiverServer, AReportIsAnsweredWhileFiftySlowClientsHoldConnections) {
     for (int i = 0; i < 100 && rx.server->refused() < extra; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(rx.server->refused(), extra);
-    for (int fd : slow)
-        ::close(fd);
+    for (int fd : slow) ::close(fd);
 }
 
 TEST(ReceiverServer, ASlowRequestIsCutOffAtItsDeadlineAndTheExtraConnectionRefused) {
@@ -264,8 +260,7 @@ TEST(ReceiverServer, ASlowRequestIsCutOffAtItsDeadlineAndTheExtraConnectionRefus
     drip.join();
     EXPECT_NE(answer, "timeout");
     EXPECT_LT(took, std::chrono::seconds(10));
-    for (int fd : {a, b, third})
-        ::close(fd);
+    for (int fd : {a, b, third}) ::close(fd);
     // The address has its connections back once they are closed.
     std::this_thread::sleep_for(std::chrono::milliseconds(900));
     int again = connectFrom("127.0.0.3", rx.port);
@@ -325,14 +320,12 @@ TEST_P(ReceiverOnBoth, ConcurrentPostsLoseNothing) {
                 if (res && res->status == 200) ++ok;
             }
         });
-    for (auto& t : ts)
-        t.join();
+    for (auto& t : ts) t.join();
     EXPECT_EQ(ok.load(), kThreads * kEach);
     auto list = rx.store->list();
     ASSERT_EQ(list->size(), static_cast<std::size_t>(kThreads * kEach));
     std::set<std::string> texts;
-    for (auto& r : *list)
-        texts.insert(r.text);
+    for (auto& r : *list) texts.insert(r.text);
     EXPECT_EQ(texts.size(), static_cast<std::size_t>(kThreads * kEach));
 }
 
@@ -410,8 +403,7 @@ TEST(ReceiverServer, AnswersWithThePrecompressedCopyTheClientTakes) {
         auto res = rx.client().Get(c.path.c_str(), h);
         ASSERT_TRUE(res) << c.path;
         EXPECT_EQ(res->status, 200) << c.path << " " << c.accept;
-        EXPECT_EQ(res->get_header_value("Content-Encoding"), c.encoding)
-            << c.path << " " << c.accept;
+        EXPECT_EQ(res->get_header_value("Content-Encoding"), c.encoding) << c.path << " " << c.accept;
         EXPECT_EQ(res->body, c.body) << c.path << " " << c.accept;
         EXPECT_EQ(res->get_header_value("Cache-Control"), c.cache) << c.path;
         EXPECT_EQ(res->get_header_value("Vary"), "Accept-Encoding") << c.path;
@@ -422,8 +414,7 @@ TEST(ReceiverServer, AnswersWithThePrecompressedCopyTheClientTakes) {
     }
     // Each coding of the file is its own body, with its own tag.
     std::set<std::string> distinct;
-    for (auto& t : tags)
-        distinct.insert(t.substr(0, t.rfind('"') + 1));
+    for (auto& t : tags) distinct.insert(t.substr(0, t.rfind('"') + 1));
     EXPECT_EQ(distinct.size(), 3u);
 }
 
@@ -516,13 +507,11 @@ TEST(ReceiverServer, ListsStoredReportsFromTheCommandLine) {
     ASSERT_NE(p, nullptr);
     std::string out;
     char buf[256];
-    while (std::fgets(buf, sizeof buf, p))
-        out += buf;
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
     EXPECT_EQ(::pclose(p), 0);
     EXPECT_EQ(out, "{\"id\":1,\"time\":\"2026-12-22T10:00:00.000Z\",\"text\":\"[Fernwhistle]a "
                    "\\\"b\\\"\",\"done\":false}\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, ReceiverOnBoth,
-                         testing::Values(Backend::Sqlite, Backend::Postgres),
+INSTANTIATE_TEST_SUITE_P(Stores, ReceiverOnBoth, testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const auto& info) { return test::backendName(info.param); });

@@ -97,8 +97,7 @@ PostgresServer::PostgresServer() {
         asUser_ = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     }
     std::string data = (dir_ / "data").string();
-    why_ =
-        run("'" + bin_ + "/initdb' -D '" + data + "' -A trust -U bm -E UTF8 --locale=C --no-sync");
+    why_ = run("'" + bin_ + "/initdb' -D '" + data + "' -A trust -U bm -E UTF8 --locale=C --no-sync");
     if (!why_.empty()) return;
     for (int attempt = 0; attempt < 3; ++attempt) {
         int port = freePort();
@@ -141,9 +140,7 @@ std::string PostgresServer::newDatabase() {
     return err.empty() ? base + name : std::string();
 }
 
-std::string backendName(Backend b) {
-    return b == Backend::Sqlite ? "Sqlite" : "Postgres";
-}
+std::string backendName(Backend b) { return b == Backend::Sqlite ? "Sqlite" : "Postgres"; }
 
 FreshStore::FreshStore(Backend b, bool open) {
     if (b == Backend::Sqlite) {

@@ -24,8 +24,7 @@ struct TempDb {
     }
     ~TempDb() { clean(); }
     void clean() {
-        for (const char* s : {"", "-wal", "-shm"})
-            std::filesystem::remove(path.string() + s);
+        for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + s);
     }
     std::string str() const { return path.string(); }
     std::filesystem::path path;
@@ -34,7 +33,7 @@ struct TempDb {
 
 // A PostgreSQL server in a temporary folder on a loopback port, stopped when the program ends.
 class PostgresServer {
-  public:
+public:
     // The server of this program, started on first use; ready() tells whether it runs.
     static PostgresServer& get();
     ~PostgresServer();
@@ -47,7 +46,7 @@ class PostgresServer {
     std::string exec(const std::string& address, const std::string& sql);
     int port() const { return port_; }
 
-  private:
+private:
     PostgresServer();
     std::string run(const std::string& command); // as the server's user; empty when it worked
     std::filesystem::path dir_;

@@ -76,8 +76,7 @@ TEST_P(ReportStoreOnBoth, PagesAreNewestFirstWithTheTotal) {
     test::FreshStore fresh(GetParam());
     BM_NEED_STORE(fresh);
     auto& s = *fresh.store;
-    for (int i = 1; i <= 25; ++i)
-        ASSERT_TRUE(s.add("report " + std::to_string(i), timeOf(i)).ok());
+    for (int i = 1; i <= 25; ++i) ASSERT_TRUE(s.add("report " + std::to_string(i), timeOf(i)).ok());
     struct Case {
         long long offset;
         int limit;
@@ -95,8 +94,7 @@ TEST_P(ReportStoreOnBoth, PagesAreNewestFirstWithTheTotal) {
         ASSERT_TRUE(page.ok()) << page.error().message;
         EXPECT_EQ(page->total, 25);
         std::vector<std::string> texts;
-        for (auto& r : page->reports)
-            texts.push_back(r.text);
+        for (auto& r : page->reports) texts.push_back(r.text);
         EXPECT_EQ(texts, c.texts) << c.offset;
     }
     auto first = s.page({"", 0, 1});
@@ -115,8 +113,7 @@ TEST_P(ReportStoreOnBoth, SearchIsThePlainSubstringOnBothStores) {
                                             "a_b",
                                             "ab",
                                             "it's 'quoted'"};
-    for (auto& t : texts)
-        ASSERT_TRUE(s.add(t, receiver::utcNow()).ok());
+    for (auto& t : texts) ASSERT_TRUE(s.add(t, receiver::utcNow()).ok());
     struct Case {
         std::string search;
         std::vector<std::string> found; // newest first
@@ -136,8 +133,7 @@ TEST_P(ReportStoreOnBoth, SearchIsThePlainSubstringOnBothStores) {
         auto page = s.page({c.search, 0, 50});
         ASSERT_TRUE(page.ok()) << page.error().message;
         std::vector<std::string> found;
-        for (auto& r : page->reports)
-            found.push_back(r.text);
+        for (auto& r : page->reports) found.push_back(r.text);
         EXPECT_EQ(found, c.found) << c.search;
         EXPECT_EQ(page->total, static_cast<long long>(c.found.size())) << c.search;
     }
@@ -185,8 +181,7 @@ TEST_P(ReportStoreOnBoth, ListsSinceATimeOldestFirst) {
         auto got = fresh.store->listSince(c.since);
         ASSERT_TRUE(got.ok());
         std::vector<std::string> texts;
-        for (auto& r : *got)
-            texts.push_back(r.text);
+        for (auto& r : *got) texts.push_back(r.text);
         EXPECT_EQ(texts, c.texts) << c.since;
     }
 }
@@ -253,13 +248,11 @@ TEST_P(ReportStoreOnBoth, ConcurrentAddsAreEachStoredOnce) {
                 if (fresh.store->add(std::to_string(t) + "-" + std::to_string(i), timeOf(i)).ok())
                     ++ok;
         });
-    for (auto& t : ts)
-        t.join();
+    for (auto& t : ts) t.join();
     EXPECT_EQ(ok.load(), kThreads * kEach);
     auto list = fresh.store->list();
     std::set<std::string> texts;
-    for (auto& r : *list)
-        texts.insert(r.text);
+    for (auto& r : *list) texts.insert(r.text);
     EXPECT_EQ(list->size(), static_cast<std::size_t>(kThreads * kEach));
     EXPECT_EQ(texts.size(), static_cast<std::size_t>(kThreads * kEach));
 }

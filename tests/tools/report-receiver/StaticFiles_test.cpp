@@ -64,8 +64,7 @@ TEST(StaticFiles, ContentTypesByExtension) {
         {"a.wasm", "application/wasm"},         {"a.css", "text/css; charset=utf-8"},
         {"a.json", "application/json"},         {"a.png", "image/png"},
         {"a.bin", "application/octet-stream"},  {"noext", "application/octet-stream"}};
-    for (auto& c : cases)
-        EXPECT_EQ(contentTypeFor(c.file), c.type) << c.file;
+    for (auto& c : cases) EXPECT_EQ(contentTypeFor(c.file), c.type) << c.file;
 }
 
 TEST(StaticFiles, HashedNamesAreCachedForGood) {
@@ -90,8 +89,7 @@ TEST(StaticFiles, HashedNamesAreCachedForGood) {
     };
     for (auto& c : cases) {
         EXPECT_EQ(isHashedName(c.name), c.hashed) << c.name;
-        EXPECT_STREQ(cacheControlFor(c.name),
-                     c.hashed ? "public, max-age=31536000, immutable" : "no-cache")
+        EXPECT_STREQ(cacheControlFor(c.name), c.hashed ? "public, max-age=31536000, immutable" : "no-cache")
             << c.name;
     }
 }
@@ -144,6 +142,5 @@ TEST(StaticFiles, EntityTagsAreStrongAndMatchedByValue) {
                           {"\"4d2-162\"", false},
                           {"", false},
                           {"4d2-162e", false}};
-    for (auto& c : cases)
-        EXPECT_EQ(noneMatchHits(c.header, tag), c.hit) << c.header;
+    for (auto& c : cases) EXPECT_EQ(noneMatchHits(c.header, tag), c.hit) << c.header;
 }
