@@ -192,7 +192,15 @@ struct Builder {
                 d.opacity = opacity;
                 d.text = out->addChars(o.input->text);
                 d.placeholder = out->addChars(o.input->placeholder);
-                d.size = r.h * 0.5;
+                // Dark text of a reading size that wraps where the text shown may break, so
+                // that a tall field holds a long report inside its box.
+                d.color = Color{0, 0, 0, 1};
+                d.size = std::min(r.h * 0.5, kInputTextSize);
+                std::size_t at = out->breaks.size();
+                appendLineBreakPoints(o.input->text.empty() ? o.input->placeholder : o.input->text,
+                                      out->breaks);
+                d.breaks = Span{static_cast<std::uint32_t>(at),
+                                static_cast<std::uint32_t>(out->breaks.size() - at)};
                 d.align = TextAlign::Left;
                 d.object = &o;
                 push(d, layer);

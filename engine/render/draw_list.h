@@ -21,6 +21,8 @@ constexpr double kScreenW = 1000;
 constexpr double kScreenH = 1500;
 // The height of a line of text, in units of its size, for every front end.
 constexpr double kLineHeight = 1.25;
+// The size of an input field's text: half the field's height, never more than this.
+constexpr double kInputTextSize = 40;
 
 class PictureLibrary;
 

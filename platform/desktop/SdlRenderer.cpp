@@ -163,6 +163,8 @@ SdlRenderer::Text SdlRenderer::text(const std::vector<std::string>& lines, int p
 void SdlRenderer::drawText(const DrawList& list, const DrawItem& d) {
     auto ch = [](double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
     SDL_Color c{ch(d.color.r), ch(d.color.g), ch(d.color.b), 255};
+    // An empty input field shows its placeholder in grey.
+    if (d.kind == DrawItem::Kind::Input && d.text.count == 0) c = SDL_Color{136, 136, 136, 255};
     int px = std::max(6, static_cast<int>(std::lround(d.size * scale_)));
     int align = d.align == TextAlign::Left ? -1 : d.align == TextAlign::Right ? 1 : 0;
     double bx = ox_ + d.x * scale_, by = oy_ + d.y * scale_, bw = d.w * scale_, bh = d.h * scale_;
@@ -283,7 +285,16 @@ void SdlRenderer::draw(const DrawList& list) {
                 SDL_SetRenderDrawColor(r_, 255, 255, 255, ch(d.opacity));
                 SDL_RenderFillRectF(r_, &rc);
             }
-            if (!list.shownText(d).empty()) drawText(list, d);
+            if (list.shownText(d).empty()) continue;
+            if (d.kind == DrawItem::Kind::Input) {
+                // A field's text keeps off its edges, as the page draws it.
+                DrawItem inset = d;
+                inset.x += d.size * 0.3f;
+                inset.w -= d.size * 0.6f;
+                drawText(list, inset);
+            } else {
+                drawText(list, d);
+            }
         }
     }
     SDL_RenderSetClipRect(r_, nullptr);

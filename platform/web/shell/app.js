@@ -232,7 +232,7 @@ function onUp(e) {
 function editField(d) {
   const tl = screen.toPage(d.x, d.y), br = screen.toPage(d.x + d.w, d.y + d.h);
   Object.assign(field.style, { left: tl.x + 'px', top: tl.y + 'px', width: (br.x - tl.x) + 'px',
-    height: (br.y - tl.y) + 'px', fontSize: Math.max(16, (br.y - tl.y) * 0.5) + 'px' });
+    height: (br.y - tl.y) + 'px', fontSize: Math.max(16, d.size * (br.y - tl.y) / d.h) + 'px' });
   field.value = d.text;
   field.placeholder = d.placeholder;
   field.dataset.id = String(d.id);

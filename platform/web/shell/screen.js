@@ -111,6 +111,9 @@ export class Screen {
       else if (kind === KIND_INPUT) {
         d.text = this.str(v[o + 20], v[o + 21]);
         d.placeholder = this.str(v[o + 22], v[o + 23]);
+        // The text shown (its own, else the placeholder) with the marks where it may break.
+        d.shown = v[o + 21] ? this.marked(v[o + 20], v[o + 21], v[o + 26], v[o + 27])
+          : this.marked(v[o + 22], v[o + 23], v[o + 26], v[o + 27]);
       } else d.picture = this.str(v[o + 24], v[o + 25]);
     }
     return d;
@@ -200,8 +203,7 @@ export class Screen {
     ctx.lineWidth = hairline * 2;
     ctx.strokeRect(d.x, d.y, d.w, d.h);
     const inset = { ...d, x: d.x + d.size * 0.3, w: d.w - d.size * 0.6 };
-    if (d.text) this.text(inset, d.text, '#000000', 'left');
-    else if (d.placeholder) this.text(inset, d.placeholder, '#888888', 'left');
+    if (d.shown) this.text(inset, d.shown, d.text ? '#000000' : '#888888', 'left');
   }
 
   // A label wraps only where the game marks that a line may begin (U+001F) and keeps its

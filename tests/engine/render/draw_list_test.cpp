@@ -164,6 +164,29 @@ TEST_F(Drawing, ItemsKeepTheirTextsBreakPointsAndFieldsInTheSideArrays) {
     EXPECT_EQ(again.placeholder(again.items[1]), "答え");
 }
 
+// A field's text is dark, half its height but never more than a reading size, and marked
+// where the text shown may break, so that a tall field's long text wraps inside it.
+TEST_F(Drawing, AnInputFieldsTextReadsAndWrapsInsideIt) {
+    ASSERT_TRUE(load(R"([
+      {"name": "tall", "rect": [0, 0, 780, 420], "input": {"text": "", "placeholder": "どこで何が起きたか"}},
+      {"name": "low", "rect": [0, -400, 400, 60], "input": {"text": "北", "placeholder": "答え"}}])"));
+    const DrawList& list = engine->drawList();
+    ASSERT_EQ(list.items.size(), 2u);
+    struct Case {
+        std::size_t item;
+        double size;
+        std::string shown;
+    };
+    for (const Case& c : {Case{0, kInputTextSize, "どこで何が起きたか"}, Case{1, 30, "北"}}) {
+        const DrawItem& d = list.items[c.item];
+        EXPECT_DOUBLE_EQ(d.size, c.size) << c.shown;
+        EXPECT_EQ(d.color, (Color{0, 0, 0, 1})) << c.shown;
+        const auto breaks = list.breaksOf(d);
+        EXPECT_EQ(std::vector<std::uint32_t>(breaks.begin(), breaks.end()), lineBreakPoints(c.shown))
+            << c.shown;
+    }
+}
+
 TEST_F(Drawing, ARebuildReusesTheBuffers) {
     ASSERT_TRUE(load(
         R"([{"name": "l", "rect": [0, 0, 400, 100], "text": {"text": "一二三四五六七八九十"}}])"));
