@@ -127,11 +127,6 @@ void WebApp::sendIfChanged() {
     }
 }
 
-void WebApp::redraw() {
-    if (!engine_) return;
-    sendDrawList(engine_->drawList());
-}
-
 double WebApp::sleepHint() const {
     if (!engine_) return -1;
     if (engine_->animating()) return -2;

@@ -52,8 +52,6 @@ public:
     void appState(bool foreground);
     std::string driver(const std::string& line);
     bool setInput(int id, const std::string& text);
-    // Sends the last draw list again (the canvas was resized).
-    void redraw();
     std::string sceneName() const;
     // What the screen shows, in words for the canvas's accessible name: the dialogue line or
     // message being shown, else the view (its place in the rooms and its name), else the scene.

@@ -73,7 +73,6 @@ double bm_frame(double dt) { return app().frame(dt); }
 int bm_tap(double x, double y) { return app().tap(x, y) ? 1 : 0; }
 void bm_app_state(int foreground) { app().appState(foreground != 0); }
 int bm_set_input(int id, const char* text) { return app().setInput(id, text) ? 1 : 0; }
-void bm_redraw() { app().redraw(); }
 // A key by its web name (shell/keys.js): 1 when it tapped the control it stands for.
 int bm_key(const char* key) {
     bm::Engine* e = app().engine();
@@ -104,10 +103,6 @@ const char* bm_driver(const char* line) {
 }
 const char* bm_object_rect(const char* object) {
     gAnswer = app().objectRect(object);
-    return gAnswer.c_str();
-}
-const char* bm_scene_name() {
-    gAnswer = app().sceneName();
     return gAnswer.c_str();
 }
 }
