@@ -83,13 +83,23 @@ void expandPicture(const Picture& pic, const Frame& f, const Rgba& tint, double 
             out.points.resize(at + s.pointsCount);
             float* to = out.points.data() + at;
             const float* from = pic.flatPoints.data() + s.pointsAt;
-            double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
             for (std::uint32_t i = 0; i < s.pointsCount; i += 2) {
-                double px = f.x(from[i]), py = f.y(from[i + 1]);
-                to[i] = static_cast<float>(px);
-                to[i + 1] = static_cast<float>(py);
-                minX = std::min(minX, px), maxX = std::max(maxX, px);
-                minY = std::min(minY, py), maxY = std::max(maxY, py);
+                to[i] = static_cast<float>(f.x(from[i]));
+                to[i + 1] = static_cast<float>(f.y(from[i + 1]));
+            }
+            // The frame's mapping keeps the points' order (a negative scale reverses it), so
+            // the ends of the picture's own box map to those of the placed points.
+            double ax = f.x(s.v[0]), bx = f.x(s.v[2]), ay = f.y(s.v[1]), by = f.y(s.v[3]);
+            double minX = std::min({1e18, ax, bx}), maxX = std::max({-1e18, ax, bx});
+            double minY = std::min({1e18, ay, by}), maxY = std::max({-1e18, ay, by});
+            if (s.pointsCount == 0 || !std::isfinite(ax) || !std::isfinite(bx) ||
+                !std::isfinite(ay) || !std::isfinite(by)) {
+                minX = minY = 1e18, maxX = maxY = -1e18;
+                for (std::uint32_t i = 0; i < s.pointsCount; i += 2) {
+                    double px = f.x(from[i]), py = f.y(from[i + 1]);
+                    minX = std::min(minX, px), maxX = std::max(maxX, px);
+                    minY = std::min(minY, py), maxY = std::max(maxY, py);
+                }
             }
             d.points = Span{static_cast<std::uint32_t>(at), s.pointsCount};
             d.x = static_cast<float>(minX), d.y = static_cast<float>(minY);

@@ -454,3 +454,35 @@ TEST_F(Drawing, NestedCanvasesOfAnyOrderDrawAsTheirKeysSay) {
         EXPECT_EQ(hits, names) << "round " << round;
     }
 }
+
+// A polygon's or a line's box is that of its placed points, drawn directly or through uses.
+TEST_F(Drawing, APolygonsBoxIsThatOfItsPlacedPoints) {
+    files.files["manifest.json"] =
+        R"({"scenes": {"S": "s.json"}, "templates": ["templates.json"], "pictures": ["pics.json"]})";
+    files.files["pics.json"] = R"({"pictures": {
+      "outer": {"size": [7, 3], "shapes": [
+        {"poly": [5, 2, 0.5, 2.75, 6.25, 0.125, 3, 1], "fill": "#ff0000"},
+        {"use": "inner", "box": [1.5, 0.25, 3.5, 2.5]}]},
+      "inner": {"size": [3, 9], "shapes": [
+        {"line": [2.5, 8, 0.25, 1, 3, 4.5], "stroke": "#000000", "width": 1}]}}})";
+    ASSERT_TRUE(
+        load(R"([{"name": "p", "rect": [13.7, -41.3, 333, 177], "image": {"picture": "outer"}}])"));
+    const DrawList& list = engine->drawList();
+    ASSERT_EQ(list.items.size(), 2u);
+    for (const DrawItem& d : list.items) {
+        auto pts = list.pointsOf(d);
+        ASSERT_EQ(pts.size(), d.kind == DrawItem::Kind::Polygon ? 8u : 6u);
+        float minX = pts[0], maxX = pts[0], minY = pts[1], maxY = pts[1];
+        for (std::size_t i = 0; i < pts.size(); i += 2) {
+            minX = std::min(minX, pts[i]), maxX = std::max(maxX, pts[i]);
+            minY = std::min(minY, pts[i + 1]), maxY = std::max(maxY, pts[i + 1]);
+        }
+        EXPECT_EQ(d.x, minX);
+        EXPECT_EQ(d.y, minY);
+        EXPECT_FLOAT_EQ(d.x + d.w, maxX);
+        EXPECT_FLOAT_EQ(d.y + d.h, maxY);
+        EXPECT_GT(d.w, 0);
+        EXPECT_GT(d.h, 0);
+    }
+    EXPECT_EQ(list.items[1].kind, DrawItem::Kind::Polyline);
+}
