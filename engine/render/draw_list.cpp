@@ -83,13 +83,23 @@ void expandPicture(const Picture& pic, const Frame& f, const Rgba& tint, double 
             out.points.resize(at + s.pointsCount);
             float* to = out.points.data() + at;
             const float* from = pic.flatPoints.data() + s.pointsAt;
-            double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
             for (std::uint32_t i = 0; i < s.pointsCount; i += 2) {
-                double px = f.x(from[i]), py = f.y(from[i + 1]);
-                to[i] = static_cast<float>(px);
-                to[i + 1] = static_cast<float>(py);
-                minX = std::min(minX, px), maxX = std::max(maxX, px);
-                minY = std::min(minY, py), maxY = std::max(maxY, py);
+                to[i] = static_cast<float>(f.x(from[i]));
+                to[i + 1] = static_cast<float>(f.y(from[i + 1]));
+            }
+            // The frame's mapping keeps the points' order (a negative scale reverses it), so
+            // the ends of the picture's own box map to those of the placed points.
+            double ax = f.x(s.v[0]), bx = f.x(s.v[2]), ay = f.y(s.v[1]), by = f.y(s.v[3]);
+            double minX = std::min({1e18, ax, bx}), maxX = std::max({-1e18, ax, bx});
+            double minY = std::min({1e18, ay, by}), maxY = std::max({-1e18, ay, by});
+            if (s.pointsCount == 0 || !std::isfinite(ax) || !std::isfinite(bx) ||
+                !std::isfinite(ay) || !std::isfinite(by)) {
+                minX = minY = 1e18, maxX = maxY = -1e18;
+                for (std::uint32_t i = 0; i < s.pointsCount; i += 2) {
+                    double px = f.x(from[i]), py = f.y(from[i + 1]);
+                    minX = std::min(minX, px), maxX = std::max(maxX, px);
+                    minY = std::min(minY, py), maxY = std::max(maxY, py);
+                }
             }
             d.points = Span{static_cast<std::uint32_t>(at), s.pointsCount};
             d.x = static_cast<float>(minX), d.y = static_cast<float>(minY);
@@ -110,20 +120,43 @@ void expandPicture(const Picture& pic, const Frame& f, const Rgba& tint, double 
     }
 }
 
+// A box that no rect adds to lies off every screen: its minimum is above its maximum.
+void include(SubtreeBounds& box, double dx, double dy, const SubtreeBounds& inner) {
+    if (!(inner.minX <= inner.maxX && inner.minY <= inner.maxY)) return;
+    box.minX = std::min(box.minX, dx + inner.minX), box.maxX = std::max(box.maxX, dx + inner.maxX);
+    box.minY = std::min(box.minY, dy + inner.minY), box.maxY = std::max(box.maxY, dy + inner.maxY);
+}
+
+// Whether a subtree whose box is about (x, y) lies wholly off the screen. The margin of a unit
+// covers the rounding of sums taken in another order than the walk's, so that nothing drawn
+// is ever left out.
+bool offScreen(const SubtreeBounds& b, double x, double y) {
+    constexpr double m = 1;
+    double left = kScreenW / 2 + x + b.minX, right = kScreenW / 2 + x + b.maxX;
+    double top = kScreenH / 2 - y - b.maxY, bottom = kScreenH / 2 - y - b.minY;
+    return !(left - m < kScreenW && top - m < kScreenH && right + m > 0 && bottom + m > 0);
+}
+
+// Notes that entries of canvas `layer` follow from position `at`: a new run when the canvas
+// is not the last run's. A run left empty is taken over by the next.
+void runAt(std::vector<std::array<std::uint32_t, 2>>& runs, std::size_t layer, std::size_t at) {
+    const auto l = static_cast<std::uint32_t>(layer), a = static_cast<std::uint32_t>(at);
+    if (!runs.empty() && runs.back()[0] == l) return;
+    if (!runs.empty() && runs.back()[1] == a) runs.back()[0] = l;
+    else
+        runs.push_back({l, a});
+}
+
 struct Builder {
     std::vector<std::uint64_t>* layers = nullptr;
     const PictureLibrary* pictures = nullptr;
     DrawList* out = nullptr;
-    std::vector<std::uint32_t>* itemLayer = nullptr;
-    std::vector<std::uint32_t>* hitLayer = nullptr;
+    std::vector<std::array<std::uint32_t, 2>>* itemRuns = nullptr;
+    std::vector<std::array<std::uint32_t, 2>>* hitRuns = nullptr;
 
-    void push(const DrawItem& d, std::size_t layer) {
-        out->items.push_back(d);
-        itemLayer->push_back(static_cast<std::uint32_t>(layer));
-    }
     void hit(const HitTarget& h, std::size_t layer) {
+        runAt(*hitRuns, layer, out->hits.size());
         out->hits.push_back(h);
-        hitLayer->push_back(static_cast<std::uint32_t>(layer));
     }
     // The image's picture, looked up by name only when the library changed since the last time.
     const Picture* pictureOf(ImageComp& img) const {
@@ -137,19 +170,22 @@ struct Builder {
 
     void visit(SceneObject& o, double px, double py, double opacity, std::size_t layer) {
         if (!o.shown()) return;
-        double x = px + o.rect().x;
-        double y = py + o.rect().y;
+        const RectComp& r = o.rect();
+        double x = px + r.x;
+        double y = py + r.y;
+        SubtreeBounds& bounds = o.drawBounds();
+        if (bounds.valid && offScreen(bounds, x, y)) return;
         if (o.opacity) opacity *= *o.opacity;
         if (o.canvas) {
             layer = layers->size();
             layers->push_back(layerKey(o.canvas->mode == CanvasMode::Overlay, o.canvas->order, layer));
         }
-        const RectComp& r = o.rect();
         double left = kScreenW / 2 + x - r.w / 2;
         double top = kScreenH / 2 - y - r.h / 2;
         bool onScreen = r.w > 0 && r.h > 0 && left < kScreenW && top < kScreenH && left + r.w > 0 &&
                         top + r.h > 0;
         if (onScreen) {
+            runAt(*itemRuns, layer, out->items.size());
             const Picture* pic = o.image ? pictureOf(*o.image) : nullptr;
             if (pic) {
                 double alpha = o.image->color.a * opacity;
@@ -159,7 +195,6 @@ struct Builder {
                                     static_cast<float>(c.b), 1};
                     expandPicture(*pic, Frame{left, top, r.w / pic->w, r.h / pic->h}, tint, alpha,
                                   &o, *out, 0);
-                    itemLayer->resize(out->items.size(), static_cast<std::uint32_t>(layer));
                 }
                 if (o.image->taps) hit(HitTarget{left, top, r.w, r.h, &o}, layer);
             } else if (o.image) {
@@ -171,7 +206,7 @@ struct Builder {
                     d.opacity = opacity;
                     d.picture = out->addChars(o.image->picture);
                     d.object = &o;
-                    push(d, layer);
+                    out->items.push_back(d);
                 }
                 if (o.image->taps) hit(HitTarget{left, top, r.w, r.h, &o}, layer);
             }
@@ -183,7 +218,6 @@ struct Builder {
                 d.size = o.text->size;
                 d.align = textAlignNamed(o.text->align);
                 d.object = &o;
-                itemLayer->push_back(static_cast<std::uint32_t>(layer));
             }
             if (o.input) {
                 DrawItem d;
@@ -203,59 +237,74 @@ struct Builder {
                                 static_cast<std::uint32_t>(out->breaks.size() - at)};
                 d.align = TextAlign::Left;
                 d.object = &o;
-                push(d, layer);
+                out->items.push_back(d);
             }
         }
-        for (auto& c : o.children()) visit(*c, x, y, opacity, layer);
+        SubtreeBounds box{1e300, 1e300, -1e300, -1e300, true};
+        if (r.w > 0 && r.h > 0)
+            include(box, 0, 0, SubtreeBounds{-r.w / 2, -r.h / 2, r.w / 2, r.h / 2});
+        for (auto& c : o.children()) {
+            visit(*c, x, y, opacity, layer);
+            if (c->shown()) include(box, c->rect().x, c->rect().y, c->drawBounds());
+        }
+        bounds = box;
     }
 };
 } // namespace
 
-// Moves the entries into layer order (stable within a layer), none when the walk already
-// produced them in that order. A layer's entries come in a few runs, each moved as a block.
-template <class T> void intoLayerOrder(std::vector<T>& v, const std::vector<std::uint32_t>& layerOf,
-                                       const std::vector<std::uint32_t>& rank, std::vector<T>& spare,
-                                       std::vector<std::array<std::uint32_t, 3>>& runs) {
-    bool ordered = true;
-    for (std::size_t i = 1; i < v.size() && ordered; ++i)
-        ordered = rank[layerOf[i - 1]] <= rank[layerOf[i]];
-    if (ordered) return;
+// Moves the entries into the drawing order (stable within a canvas), none when the walk already
+// made them in that order. Runs are moved as blocks, and only those between the longest first
+// and last stretches already in place.
+template <class T> void intoLayerOrder(std::vector<T>& v,
+                                       const std::vector<std::array<std::uint32_t, 2>>& made,
+                                       const std::vector<std::uint32_t>& rank,
+                                       DrawList::Scratch& sc, std::vector<T>& spare) {
+    auto& runs = sc.runs;
     runs.clear();
-    for (std::size_t i = 0; i < v.size();) {
-        std::size_t j = i + 1;
-        while (j < v.size() && layerOf[j] == layerOf[i]) ++j;
-        runs.push_back(
-            {rank[layerOf[i]], static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)});
-        i = j;
+    bool ordered = true;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        std::uint32_t end = i + 1 < made.size() ? made[i + 1][1]
+                                                : static_cast<std::uint32_t>(v.size());
+        if (made[i][1] == end) continue;
+        runs.push_back({rank[made[i][0]], made[i][1], end});
+        ordered = ordered && (runs.size() < 2 || runs[runs.size() - 2][0] <= runs.back()[0]);
     }
-    std::sort(runs.begin(), runs.end()); // by place, then by where the run began: stable
-    spare.resize(v.size());
-    T* to = spare.data();
-    for (const auto& r : runs) to = std::copy(v.data() + r[1], v.data() + r[2], to);
-    v.swap(spare);
+    if (ordered) return;
+    auto& sorted = sc.sorted;
+    sorted = runs;
+    std::sort(sorted.begin(), sorted.end()); // by place, then by where the run began: stable
+    std::size_t first = 0, last = runs.size();
+    while (runs[first] == sorted[first]) ++first;
+    while (runs[last - 1] == sorted[last - 1]) --last;
+    const std::uint32_t from = runs[first][1], to = runs[last - 1][2];
+    spare.resize(to - from);
+    T* at = spare.data();
+    for (std::size_t i = first; i < last; ++i)
+        at = std::copy(v.data() + sorted[i][1], v.data() + sorted[i][2], at);
+    std::copy(spare.begin(), spare.end(), v.begin() + from);
 }
 
 void buildDrawList(SceneObject& root, DrawList& out, const PictureLibrary* pictures) {
     DrawList::Scratch& sc = out.scratch;
     out.clear();
-    sc.itemLayer.clear();
-    sc.hitLayer.clear();
+    sc.itemRuns.clear();
+    sc.hitRuns.clear();
     sc.layerKeys.clear();
     sc.layerKeys.push_back(layerKey(false, 0, 0));
     Builder b;
     b.layers = &sc.layerKeys;
     b.pictures = pictures;
     b.out = &out;
-    b.itemLayer = &sc.itemLayer;
-    b.hitLayer = &sc.hitLayer;
+    b.itemRuns = &sc.itemRuns;
+    b.hitRuns = &sc.hitRuns;
     b.visit(root, 0, 0, 1.0, 0);
     // The keys sorted give each canvas its place; the index is in the key's low bits.
     sc.layerRank.resize(sc.layerKeys.size());
     std::sort(sc.layerKeys.begin(), sc.layerKeys.end());
     for (std::uint32_t r = 0; r < sc.layerKeys.size(); ++r)
         sc.layerRank[sc.layerKeys[r] & 0x7fffffffu] = r;
-    intoLayerOrder(out.items, sc.itemLayer, sc.layerRank, sc.items, sc.runs);
-    intoLayerOrder(out.hits, sc.hitLayer, sc.layerRank, sc.hits, sc.runs);
+    intoLayerOrder(out.items, sc.itemRuns, sc.layerRank, sc, sc.items);
+    intoLayerOrder(out.hits, sc.hitRuns, sc.layerRank, sc, sc.hits);
 }
 
 TextAlign textAlignNamed(std::string_view name) {

@@ -97,12 +97,14 @@ struct DrawList {
     struct Scratch {
         std::vector<DrawItem> items;
         std::vector<HitTarget> hits;
-        std::vector<std::uint32_t> itemLayer, hitLayer;
         // Each canvas's drawing key (over everything, order, tree order) and place in that
-        // order; the runs of entries (place, first, end) moved into it.
+        // order.
         std::vector<std::uint64_t> layerKeys;
         std::vector<std::uint32_t> layerRank;
-        std::vector<std::array<std::uint32_t, 3>> runs;
+        // The runs of entries of one canvas as the walk made them (canvas, first), and
+        // (place, first, end) sorted into the drawing order.
+        std::vector<std::array<std::uint32_t, 2>> itemRuns, hitRuns;
+        std::vector<std::array<std::uint32_t, 3>> runs, sorted;
     } scratch;
 
     // Empties the list, keeping every buffer's memory.

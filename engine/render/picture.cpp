@@ -2,6 +2,7 @@
 
 #include "engine/scene/color_read.h"
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <set>
@@ -153,6 +154,12 @@ void flatten(Picture& pic) {
             f.pointsCount = static_cast<std::uint32_t>(s.v.size() & ~std::size_t{1});
             for (std::size_t i = 0; i < f.pointsCount; ++i)
                 pic.flatPoints.push_back(static_cast<float>(s.v[i]));
+            const float* pts = pic.flatPoints.data() + f.pointsAt;
+            for (std::uint32_t i = 0; i < f.pointsCount; i += 2) {
+                if (i == 0) f.v[0] = f.v[2] = pts[0], f.v[1] = f.v[3] = pts[1];
+                f.v[0] = std::min(f.v[0], pts[i]), f.v[2] = std::max(f.v[2], pts[i]);
+                f.v[1] = std::min(f.v[1], pts[i + 1]), f.v[3] = std::max(f.v[3], pts[i + 1]);
+            }
         } else {
             for (std::size_t i = 0; i < 4 && i < s.v.size(); ++i)
                 f.v[i] = static_cast<float>(s.v[i]);

@@ -45,8 +45,10 @@ struct FlatPaint {
 // as single floats, points and text in the picture's own arrays, a use by pointer.
 struct FlatShape {
     PictureShape::Kind kind = PictureShape::Kind::Rect;
-    std::uint8_t align = 1;    // as TextAlign: 0 left, 1 centre, 2 right
-    float v[4] = {0, 0, 0, 0}; // rect/box x y w h, circle cx cy r, ellipse cx cy rx ry
+    std::uint8_t align = 1; // as TextAlign: 0 left, 1 centre, 2 right
+    // rect/box x y w h, circle cx cy r, ellipse cx cy rx ry; poly, line: the points' box
+    // min x, min y, max x, max y
+    float v[4] = {0, 0, 0, 0};
     std::uint32_t pointsAt = 0, pointsCount = 0; // Poly, Line: into Picture::flatPoints
     std::uint32_t textAt = 0, textCount = 0;     // Text: into Picture::flatChars
     float radius = 0, width = 4, opacity = 1, size = 40;

@@ -143,6 +143,7 @@ SceneObject* Scene::adopt(std::unique_ptr<SceneObject> tree, SceneObject& parent
     SceneObject* raw = tree.get();
     tree->parent_ = &parent;
     parent.children_.push_back(std::move(tree));
+    parent.boundsChanged();
     registerTree(*raw);
     rebuildOrder();
     markDirty();
@@ -186,6 +187,7 @@ void Scene::destroy(SceneObject& o) {
             break;
         }
     }
+    o.parent_->boundsChanged();
     markDirty();
 }
 

@@ -553,6 +553,7 @@ Expected<SceneObject*> SceneBuilder::buildNode(const json& node, SceneObject& pa
     SceneObject* o = owned.get();
     o->parent_ = &parent;
     parent.children_.push_back(std::move(owned));
+    parent.boundsChanged();
     if (auto st = fillNode(*o, n, file); !st) return st.error();
     return o;
 }
@@ -572,11 +573,14 @@ Status SceneBuilder::fillNode(SceneObject& o, const json& n, const std::string& 
         if (!b)
             return node.fail("shown", "expected a boolean, got " + jsonTypeName(*m[k_shown])).status();
         o.shown_ = *b;
+        if (o.parent_) o.parent_->boundsChanged();
     }
     if (m[k_rect]) {
         auto r = readRect(node, *m[k_rect]);
         if (!r) return r.error();
         o.rect_ = *r;
+        o.boundsChanged();
+        if (o.parent_) o.parent_->boundsChanged();
     }
     auto part = [&](int k, const char* name) { return MemberReader(file, o, *m[k], name); };
     Status st;

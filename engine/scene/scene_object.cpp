@@ -33,10 +33,15 @@ bool SceneObject::visible() const {
     return !destroyed_;
 }
 
+void SceneObject::boundsChanged() {
+    for (SceneObject* o = this; o && o->bounds_.valid; o = o->parent_) o->bounds_.valid = false;
+}
+
 void SceneObject::setShown(bool shown) {
     if (shown_ == shown) return;
     bool parentVisible = !parent_ || parent_->visible();
     shown_ = shown;
+    if (parent_) parent_->boundsChanged(); // its own box leaves its shown flag out
     scene_->markDirty();
     if (parentVisible && !destroyed_) scene_->visibilityChanged(*this, shown);
 }
@@ -45,12 +50,14 @@ void SceneObject::setLocalPosition(double x, double y) {
     if (rect_.x == x && rect_.y == y) return;
     rect_.x = x;
     rect_.y = y;
+    if (parent_) parent_->boundsChanged(); // its own box is about its centre: unchanged
     scene_->markDirty();
 }
 
 void SceneObject::setSize(double w, double h) {
     rect_.w = w;
     rect_.h = h;
+    boundsChanged();
     scene_->markDirty();
 }
 

@@ -13,7 +13,22 @@ class Scene;
 class Behaviour;
 class Animator;
 
+// The box around an object's rect and the rects of its shown descendants, about the object's
+// centre (y up). Kept between draws so that the draw list passes over a subtree lying wholly off
+// the screen; a change to a rect, a shown flag or the children clears it up the tree.
+struct SubtreeBounds {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool valid = false;
+};
+
 class SceneObject {
+    // What the draw list's walk reads of every object, together at the front.
+    RectComp rect_;
+    bool shown_ = true;
+    bool destroyed_ = false;
+    mutable SubtreeBounds bounds_;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+
 public:
     SceneObject(Scene* scene, std::string name);
     ~SceneObject();
@@ -33,7 +48,6 @@ public:
     bool visible() const;
     void setShown(bool shown);
 
-    RectComp& rect() { return rect_; }
     const RectComp& rect() const { return rect_; }
     void setLocalPosition(double x, double y);
     void setSize(double w, double h);
@@ -61,17 +75,19 @@ public:
 
     bool destroyed() const { return destroyed_; }
 
+    // The draw list's box of this subtree, which the draw list alone fills in.
+    SubtreeBounds& drawBounds() const { return bounds_; }
+
 private:
     friend class Scene;
     friend class SceneBuilder;
+    // Clears the kept box of this object and of every ancestor up to one already cleared.
+    void boundsChanged();
+
     Scene* scene_;
     std::string name_;
     SceneObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
-    RectComp rect_;
-    bool shown_ = true;
-    bool destroyed_ = false;
 };
 
 } // namespace bm

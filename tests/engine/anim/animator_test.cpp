@@ -64,7 +64,7 @@ TEST_F(Animation, ALoopInAViewOffTheScreenNeedsNoFrames) {
           {"name": "loop", "length": 0.5, "loop": true, "tracks": [{"target": ".", "prop": "x", "keys": [[0, 0], [0.5, 3000]]}]}]}}]}])"));
     frames(2);
     EXPECT_FALSE(engine->animating()) << "the view is off the screen";
-    obj("/view")->rect().x = 0;
+    obj("/view")->setLocalPosition(0, 0);
     EXPECT_TRUE(engine->animating()) << "its view came on screen";
     frames(20);
     EXPECT_TRUE(engine->animating())

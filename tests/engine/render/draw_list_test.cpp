@@ -2,6 +2,10 @@
 #include "engine/render/picture.h"
 #include "tests/engine/EngineFixture.h"
 
+#include <functional>
+#include <random>
+#include <tuple>
+
 using namespace bm;
 using namespace bm::test;
 
@@ -292,4 +296,216 @@ TEST_F(Drawing, CanvasesDrawByModeThenOrderThenTreeOrder) {
     std::vector<std::string> order;
     for (const DrawItem& d : list.items) order.emplace_back(list.picture(d));
     EXPECT_EQ(order, (std::vector<std::string>{"cm", "c2", "c2 again", "c2b", "om", "o0"}));
+}
+
+namespace {
+std::vector<std::string> pictures(const DrawList& list) {
+    std::vector<std::string> out;
+    for (const DrawItem& d : list.items) out.emplace_back(list.picture(d));
+    return out;
+}
+
+// Forgets every box the draw list kept, so that the next build walks the whole tree.
+void forgetBoxes(const SceneObject& o) {
+    o.drawBounds().valid = false;
+    for (auto& c : o.children()) forgetBoxes(*c);
+}
+} // namespace
+
+// Each change below first brings something of a view off the screen onto it, so that a box kept
+// from the build before would leave it out.
+TEST_F(Drawing, AViewOffTheScreenIsPassedOverButWhatItPlacesOnTheScreenIsDrawn) {
+    ASSERT_TRUE(load(R"([{"name": "view", "rect": [3000, 0, 1000, 1500], "children": [
+        {"name": "own", "rect": [0, 0, 10, 10], "image": {"picture": "own"}},
+        {"name": "later", "shown": false, "rect": [-3000, 100, 10, 10], "image": {"picture": "later"}},
+        {"name": "deep", "children": [{"name": "leaf", "rect": [0, 0, 10, 10], "image": {"picture": "leaf"}}]}]}])"));
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(pictures(engine->drawList()), Names{});
+    obj("/view/later")->setShown(true);
+    EXPECT_EQ(pictures(engine->drawList()), (Names{"later"})) << "shown in a view off it";
+    obj("/view/later")->setShown(false);
+    EXPECT_EQ(pictures(engine->drawList()), Names{});
+    obj("/view/deep/leaf")->setLocalPosition(-3000, -100);
+    EXPECT_EQ(pictures(engine->drawList()), (Names{"leaf"})) << "moved onto it";
+    obj("/view/deep/leaf")->setLocalPosition(0, 0);
+    EXPECT_EQ(pictures(engine->drawList()), Names{}) << "moved off it";
+    obj("/view/own")->setSize(6000, 10);
+    EXPECT_EQ(pictures(engine->drawList()), (Names{"own"})) << "grown onto it";
+    obj("/view/own")->setSize(10, 10);
+    EXPECT_EQ(pictures(engine->drawList()), Names{});
+    obj("/view/deep")->setLocalPosition(-3000, 0);
+    EXPECT_EQ(pictures(engine->drawList()), (Names{"leaf"})) << "its holder moved onto it";
+    obj("/view/deep")->setLocalPosition(0, 0);
+    EXPECT_EQ(pictures(engine->drawList()), Names{});
+
+    auto added = std::make_unique<SceneObject>(engine->scene(), "added");
+    added->setLocalPosition(-3000, 200);
+    added->setSize(10, 10);
+    added->setPicture("added");
+    engine->scene()->adopt(std::move(added), *obj("/view"));
+    EXPECT_EQ(pictures(engine->drawList()), (Names{"added"})) << "a new child on it";
+    engine->scene()->destroy(*obj("/view/added"));
+    EXPECT_EQ(pictures(engine->drawList()), Names{}) << "the child destroyed";
+    obj("/view")->setLocalPosition(0, 0);
+    EXPECT_EQ(pictures(engine->drawList()), (Names{"own", "leaf"})) << "the view on the screen";
+}
+
+// Random trees changed at random: each build with the boxes kept from the builds before draws
+// exactly what a walk of the whole tree draws.
+TEST_F(Drawing, KeptBoxesLeaveOutNothingThatAWalkOfTheWholeTreeDraws) {
+    std::mt19937 rng(17);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int made = 0;
+    std::function<std::string(int)> node = [&](int depth) {
+        std::string name = "n" + std::to_string(made++);
+        std::string s = "{\"name\": \"" + name + "\", \"rect\": [" +
+                        std::to_string(pick(-4, 4) * 1000 + pick(-600, 600)) + ", " +
+                        std::to_string(pick(-4, 4) * 1000 + pick(-900, 900)) + ", " +
+                        std::to_string(pick(0, 3) * 400) + ", " + std::to_string(pick(0, 3) * 500) +
+                        "], \"image\": {\"picture\": \"" + name +
+                        "\", \"taps\": " + (pick(0, 3) == 0 ? "true" : "false") + "}";
+        if (pick(0, 5) == 0) s += ", \"shown\": false";
+        if (pick(0, 7) == 0)
+            s += std::string(", \"canvas\": {\"mode\": \"") + (pick(0, 1) ? "overlay" : "camera") +
+                 "\", \"order\": " + std::to_string(pick(-2, 2)) + "}";
+        if (depth < 4) {
+            s += ", \"children\": [";
+            for (int i = 0, n = pick(0, 4); i < n; ++i) s += (i ? ", " : "") + node(depth + 1);
+            s += "]";
+        }
+        return s + "}";
+    };
+    std::string objects = "[";
+    for (int i = 0; i < 8; ++i) objects += (i ? ", " : "") + node(0);
+    ASSERT_TRUE(load(objects + "]"));
+
+    SceneObject& root = engine->scene()->root();
+    std::vector<SceneObject*> all;
+    std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
+        if (&o != &root) all.push_back(&o);
+        for (auto& c : o.children()) collect(*c);
+    };
+    DrawList kept, fresh;
+    std::size_t drawn = 0, steps = 0;
+    for (int step = 0; step < 400; ++step) {
+        all.clear();
+        collect(root);
+        ASSERT_FALSE(all.empty());
+        SceneObject& o = *all[static_cast<std::size_t>(pick(0, static_cast<int>(all.size()) - 1))];
+        switch (pick(0, 5)) {
+        case 0:
+            o.setLocalPosition(o.rect().x + pick(-3, 3) * 700, o.rect().y + pick(-3, 3) * 700);
+            break;
+        case 1: o.setWorldPosition(pick(-400, 400), pick(-600, 600)); break; // onto the screen
+        case 2: o.setSize(pick(0, 4) * 300, pick(0, 1) ? pick(0, 4) * 300 : 9000); break;
+        case 3: o.setShown(!o.shown()); break;
+        case 4: {
+            auto c = std::make_unique<SceneObject>(engine->scene(), "m" + std::to_string(step));
+            c->setLocalPosition(pick(-4, 4) * 800, pick(-4, 4) * 800);
+            c->setSize(300, 300);
+            c->setPicture("m" + std::to_string(step));
+            engine->scene()->adopt(std::move(c), o);
+            break;
+        }
+        case 5:
+            if (all.size() > 20) engine->scene()->destroy(o);
+            break;
+        }
+        buildDrawList(root, kept);
+        forgetBoxes(root);
+        buildDrawList(root, fresh);
+        ASSERT_EQ(pictures(kept), pictures(fresh)) << "step " << step;
+        ASSERT_EQ(kept.hits.size(), fresh.hits.size()) << "step " << step;
+        for (std::size_t i = 0; i < kept.hits.size(); ++i) {
+            EXPECT_EQ(kept.hits[i].object, fresh.hits[i].object);
+            EXPECT_EQ(kept.hits[i].x, fresh.hits[i].x);
+            EXPECT_EQ(kept.hits[i].y, fresh.hits[i].y);
+        }
+        for (std::size_t i = 0; i < kept.items.size(); ++i) {
+            EXPECT_EQ(kept.items[i].x, fresh.items[i].x);
+            EXPECT_EQ(kept.items[i].y, fresh.items[i].y);
+        }
+        drawn += fresh.items.size();
+        steps += fresh.items.size() < all.size();
+    }
+    EXPECT_GT(drawn, 400u) << "the trees draw something";
+    EXPECT_GT(steps, 300u) << "and leave most out";
+}
+
+// Random nests of canvases: the items and the tap targets come in the order of their canvases'
+// keys (camera before over everything, then by order, then tree order), within one in tree order.
+TEST_F(Drawing, NestedCanvasesOfAnyOrderDrawAsTheirKeysSay) {
+    std::mt19937 rng(5);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int round = 0; round < 20; ++round) {
+        int made = 0, canvases = 0;
+        // Each drawn name with its canvas's key: (over everything, order, canvas in tree order).
+        std::vector<std::pair<std::tuple<int, int, int>, std::string>> expected;
+        std::function<std::string(int, std::tuple<int, int, int>)> node =
+            [&](int depth, std::tuple<int, int, int> key) {
+                std::string name = "n" + std::to_string(made++);
+                std::string s = "{\"name\": \"" + name +
+                                "\", \"rect\": [0, 0, 10, 10], \"image\": {\"picture\": \"" + name +
+                                "\", \"taps\": true}";
+                if (pick(0, 2) == 0) {
+                    int overlay = pick(0, 1), order = pick(-2, 2);
+                    key = {overlay, order, ++canvases};
+                    s += std::string(", \"canvas\": {\"mode\": \"") +
+                         (overlay ? "overlay" : "camera") +
+                         "\", \"order\": " + std::to_string(order) + "}";
+                }
+                expected.emplace_back(key, name);
+                if (depth < 3) {
+                    s += ", \"children\": [";
+                    for (int i = 0, n = pick(0, 3); i < n; ++i)
+                        s += (i ? ", " : "") + node(depth + 1, key);
+                    s += "]";
+                }
+                return s + "}";
+            };
+        std::string objects = "[";
+        for (int i = 0; i < 4; ++i) objects += (i ? ", " : "") + node(0, {0, 0, 0});
+        ASSERT_TRUE(load(objects + "]"));
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::string> names;
+        for (auto& e : expected) names.push_back(e.second);
+        const DrawList& list = engine->drawList();
+        EXPECT_EQ(pictures(list), names) << "round " << round;
+        std::vector<std::string> hits;
+        for (const HitTarget& h : list.hits) hits.push_back(h.object->name());
+        EXPECT_EQ(hits, names) << "round " << round;
+    }
+}
+
+// A polygon's or a line's box is that of its placed points, drawn directly or through uses.
+TEST_F(Drawing, APolygonsBoxIsThatOfItsPlacedPoints) {
+    files.files["manifest.json"] =
+        R"({"scenes": {"S": "s.json"}, "templates": ["templates.json"], "pictures": ["pics.json"]})";
+    files.files["pics.json"] = R"({"pictures": {
+      "outer": {"size": [7, 3], "shapes": [
+        {"poly": [5, 2, 0.5, 2.75, 6.25, 0.125, 3, 1], "fill": "#ff0000"},
+        {"use": "inner", "box": [1.5, 0.25, 3.5, 2.5]}]},
+      "inner": {"size": [3, 9], "shapes": [
+        {"line": [2.5, 8, 0.25, 1, 3, 4.5], "stroke": "#000000", "width": 1}]}}})";
+    ASSERT_TRUE(
+        load(R"([{"name": "p", "rect": [13.7, -41.3, 333, 177], "image": {"picture": "outer"}}])"));
+    const DrawList& list = engine->drawList();
+    ASSERT_EQ(list.items.size(), 2u);
+    for (const DrawItem& d : list.items) {
+        auto pts = list.pointsOf(d);
+        ASSERT_EQ(pts.size(), d.kind == DrawItem::Kind::Polygon ? 8u : 6u);
+        float minX = pts[0], maxX = pts[0], minY = pts[1], maxY = pts[1];
+        for (std::size_t i = 0; i < pts.size(); i += 2) {
+            minX = std::min(minX, pts[i]), maxX = std::max(maxX, pts[i]);
+            minY = std::min(minY, pts[i + 1]), maxY = std::max(maxY, pts[i + 1]);
+        }
+        EXPECT_EQ(d.x, minX);
+        EXPECT_EQ(d.y, minY);
+        EXPECT_FLOAT_EQ(d.x + d.w, maxX);
+        EXPECT_FLOAT_EQ(d.y + d.h, maxY);
+        EXPECT_GT(d.w, 0);
+        EXPECT_GT(d.h, 0);
+    }
+    EXPECT_EQ(list.items[1].kind, DrawItem::Kind::Polyline);
 }
