@@ -1,7 +1,7 @@
 // Starts the game in the page: downloads the code and the content with a progress bar, loads
 // the saved store, runs the engine on animation frames only while something moves, and turns
 // taps, visibility and the page's services into calls of the game (see WebMain.cpp).
-import { Screen, glyphsOf } from './screen.js';
+import { Screen, GlyphSet } from './screen.js';
 import { Sound } from './audio.js';
 import { openStore, acquireLock, waitForLock } from './store.js';
 import { deviceFacts } from './device.js';
@@ -393,7 +393,12 @@ async function laterPacks() {
     // The glyphs of its texts too, so that the first paint in it does not look them up: a
     // share of the characters a task.
     if (scene) {
-      const chars = glyphsOf(new TextDecoder().decode(bytes));
+      const glyphs = new GlyphSet();
+      for (let at = 0; at < bytes.length; at += GLYPH_SCAN_BYTES) {
+        await idle();
+        timed('bm:glyphs', () => glyphs.add(bytes.subarray(at, at + GLYPH_SCAN_BYTES), at + GLYPH_SCAN_BYTES >= bytes.length));
+      }
+      const chars = glyphs.chars();
       for (let at = 0; at < chars.length; at += GLYPHS_A_TASK) {
         await idle();
         timed('bm:glyphs', () => screen.warmGlyphs(chars.slice(at, at + GLYPHS_A_TASK)));
@@ -408,6 +413,8 @@ async function laterPacks() {
 const SLICE_MS = 4, IDLE_TASK_MS = 5;
 // Measuring a character for the first time takes some 20 µs here (the pack has about 1,000).
 const GLYPHS_A_TASK = 200;
+// The pack's bytes looked through for its characters this much a task (about 2 ms here).
+const GLYPH_SCAN_BYTES = 64 * 1024;
 
 async function boot() {
   screen.layout();

@@ -16,9 +16,22 @@ const utf8 = new TextDecoder();
 const BASE_SIZE = 100;
 const BASE_FONT = `${BASE_SIZE}px ${FONT}`;
 
-// The characters of a content pack's text, for warmGlyphs (the JSON's own punctuation left out).
-export function glyphsOf(text) {
-  return [...new Set(text.replace(/[\x00-\x1f"\\{}\[\]:,]/g, ''))].join('');
+// The characters of a content pack's text, for warmGlyphs, gathered a share of its bytes a call
+// (a whole pack at once is a long task on a slow phone): add() each share, then chars().
+export class GlyphSet {
+  constructor() {
+    this.seen = new Set();
+    this.decoder = new TextDecoder();
+  }
+  add(bytes, last) {
+    for (const c of this.decoder.decode(bytes, { stream: !last })) this.seen.add(c);
+  }
+  // The JSON's own punctuation and the control characters left out.
+  chars() {
+    let out = '';
+    for (const c of this.seen) if (c >= ' ' && !'"\\{}[]:,'.includes(c)) out += c;
+    return out;
+  }
 }
 
 export class Screen {
