@@ -411,8 +411,9 @@ async function laterPacks() {
 // has room for it, up to 5 ms a task, which stays under 50 ms on a phone four times slower
 // and on a busy machine.
 const SLICE_MS = 4, IDLE_TASK_MS = 5;
-// Measuring a character for the first time takes some 20 µs here (the pack has about 1,000).
-const GLYPHS_A_TASK = 200;
+// Measuring a character for the first time takes 20 to 50 µs here (the main scene's pack has
+// about 700).
+const GLYPHS_A_TASK = 100;
 // The pack's bytes looked through for its characters this much a task (about 2 ms here).
 const GLYPH_SCAN_BYTES = 64 * 1024;
 
