@@ -225,6 +225,25 @@ Status PictureLibrary::addFile(const json& doc, const std::string& file) {
 }
 
 Status PictureLibrary::resolve() {
+    for (;;) {
+        auto done = resolveSlice(static_cast<std::size_t>(-1));
+        if (!done) return done.error();
+        if (*done) return {};
+    }
+}
+
+Expected<bool> PictureLibrary::resolveSlice(std::size_t count) {
+    if (flattenNext_ < flattening_.size()) {
+        const std::size_t end = count < flattening_.size() - flattenNext_ ? flattenNext_ + count
+                                                                          : flattening_.size();
+        for (std::size_t i = flattenNext_; i < end; ++i) flatten(pictures_[flattening_[i]]);
+        flattenNext_ = end;
+        generation_ = nextGeneration();
+        if (end < flattening_.size()) return false;
+        flattening_.clear();
+        flattenNext_ = 0;
+        return unresolved_.empty();
+    }
     std::vector<std::string> names = std::move(unresolved_);
     unresolved_.clear();
     generation_ = nextGeneration();
@@ -258,8 +277,10 @@ Status PictureLibrary::resolve() {
     for (const std::string& name : names)
         if (!acyclic(&pictures_[name]))
             return Error{files_[name] + ": " + name + ": use: the picture uses itself"};
-    for (const std::string& name : names) flatten(pictures_[name]);
-    return {};
+    if (names.empty()) return true;
+    flattening_ = std::move(names);
+    flattenNext_ = 0;
+    return false;
 }
 
 const Picture* PictureLibrary::find(const std::string& name) const {

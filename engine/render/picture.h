@@ -73,6 +73,9 @@ public:
     // Links every `use` of the pictures added since the last call to its picture; an unknown
     // name or a cycle is an error. Pictures added later may use those already resolved.
     Status resolve();
+    // The same a share at a time: a call links and checks the pictures added since, then each
+    // call flattens up to `count` of them; true once none is left (the page's idle slices).
+    Expected<bool> resolveSlice(std::size_t count);
     const Picture* find(const std::string& name) const;
     bool has(const std::string& name) const { return find(name) != nullptr; }
     std::size_t size() const { return pictures_.size(); }
@@ -86,6 +89,8 @@ private:
     std::unordered_map<std::string, const Picture*> byName_; // the draw list's lookup, by hash
     std::map<std::string, std::string> files_;
     std::vector<std::string> unresolved_; // added since the last resolve
+    std::vector<std::string> flattening_; // linked and checked, flattened up to flattenNext_
+    std::size_t flattenNext_ = 0;
     std::uint64_t generation_ = nextGeneration();
     static std::uint64_t nextGeneration();
 };

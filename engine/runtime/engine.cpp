@@ -34,7 +34,20 @@ Engine::Engine(const Registry& registry, const Content& content, EngineServices 
     if (!services_.http) services_.http = &noHttp_;
 }
 
+// A scene being built ahead, kept between slices: its objects, the builder's pending values,
+// the next top-level node (past the last: placing, then resolving).
+struct Engine::AheadBuild {
+    AheadBuild(Engine& e, const std::string& n)
+        : name(n), scene(e, n), builder(e, scene, e.content_, e.registry_) {}
+    std::string name;
+    Scene scene;
+    SceneBuilder builder;
+    std::size_t next = 0;
+    bool placed = false;
+};
+
 Engine::~Engine() {
+    ahead_.reset();
     kept_.clear();
     if (scene_) scene_->scheduler().clear();
     scene_.reset();
@@ -86,14 +99,43 @@ Status Engine::loadScene(const std::string& name) {
 }
 
 Status Engine::buildAhead(const std::string& name) {
+    ahead_.reset();
+    for (;;) {
+        auto done = buildAheadSlice(name);
+        if (!done) return done.error();
+        if (*done) return {};
+    }
+}
+
+Expected<bool> Engine::buildAheadSlice(const std::string& name) {
     auto nodes = content_.sceneNodes(name);
     if (!nodes) return nodes.error();
-    if (auto st = content_.preparePictures(name); !st) return st;
-    Scene dry(*this, name);
-    SceneBuilder b(*this, dry, content_, registry_);
-    if (auto st = b.buildChildren(**nodes, dry.root(), content_.sceneFile(name)); !st) return st;
-    if (auto st = b.buildDeferred(); !st) return st;
-    return b.resolve();
+    if (auto st = content_.preparePictures(name); !st) return st.error();
+    if (ahead_ && ahead_->name != name) ahead_.reset();
+    if (!ahead_) ahead_ = std::make_unique<AheadBuild>(*this, name);
+    AheadBuild& a = *ahead_;
+    // About a millisecond of the build each in this machine's page: placed nodes are large
+    // subtrees, values are small.
+    constexpr std::size_t kPlacedASlice = 16, kValuesASlice = 400;
+    Status st;
+    bool done = false;
+    if (a.next < (*nodes)->size()) {
+        st = a.builder.buildChildren(**nodes, a.scene.root(), content_.sceneFile(name), a.next, 1);
+        ++a.next;
+    } else if (!a.placed) {
+        auto r = a.builder.buildDeferredSlice(kPlacedASlice);
+        if (!r) st = r.error();
+        else
+            a.placed = *r;
+    } else {
+        auto r = a.builder.resolveSlice(kValuesASlice);
+        if (!r) st = r.error();
+        else
+            done = *r;
+    }
+    if (!st || done) ahead_.reset();
+    if (!st) return st.error();
+    return done;
 }
 
 void Engine::requestScene(const std::string& name, bool async) {

@@ -56,6 +56,11 @@ public:
     // then finds the data assets its fields read already read, and, in the web page, its code
     // already compiled and warm (the page's code runs its first calls much slower).
     Status buildAhead(const std::string& name);
+    // The same build a slice at a time, so that no slice holds the page's thread long: one of
+    // the scene's top-level nodes a call, then the nodes placed under named parents and the
+    // references a share a call; true once it is built and dropped. A slice of another scene
+    // starts anew.
+    Expected<bool> buildAheadSlice(const std::string& name);
     // A load asked for by the game: done at the end of the current step (immediate) or
     // after the next frame (in the background).
     void requestScene(const std::string& name, bool async);
@@ -174,6 +179,8 @@ private:
     std::optional<std::uint64_t> noticeDismissed_; // the once-notice's version a tap put away
     std::uint64_t noticeDismissals_ = 0;
     std::map<std::string, std::shared_ptr<void>> kept_;
+    struct AheadBuild;
+    std::unique_ptr<AheadBuild> ahead_; // a build ahead under way, between its slices
 };
 
 } // namespace bm

@@ -245,7 +245,16 @@ Expected<bool> Content::continuePictureRun(std::size_t bytes) const {
         }
     }
     if (st && r.file < r.files.size()) return false;
-    if (st) st = pictures_.resolve();
+    // Then linked and flattened, a share of the pictures a slice (about a millisecond here).
+    constexpr std::size_t kFlattenASlice = 64;
+    if (st && bytes == std::string::npos) {
+        st = pictures_.resolve();
+    } else if (st) {
+        auto done = pictures_.resolveSlice(kFlattenASlice);
+        if (!done) st = done.error();
+        else if (!*done)
+            return false;
+    }
     for (const PictureRun::File& f : r.files)
         pictureFileState_[f.name] = st ? std::string() : st.error().message;
     pictureRun_.reset();

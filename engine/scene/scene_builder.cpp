@@ -437,11 +437,19 @@ Status SceneBuilder::buildChildren(const json& nodes, SceneObject& parent, const
     return buildList(nodes, parent, fileName(file));
 }
 
+Status SceneBuilder::buildChildren(const json& nodes, SceneObject& parent, const std::string& file,
+                                   std::size_t from, std::size_t count) {
+    return buildList(nodes, parent, fileName(file), from, count);
+}
+
 // `file` is one of the builder's file names; a node that says it comes from another file
 // ("$file", written when includes are expanded) has that one.
-Status SceneBuilder::buildList(const json& nodes, SceneObject& parent, const std::string& file) {
+Status SceneBuilder::buildList(const json& nodes, SceneObject& parent, const std::string& file,
+                               std::size_t from, std::size_t count) {
     if (!nodes.is_array()) return Error{at(file, parent, "children") + ": expected a list"};
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const std::size_t end = count < nodes.size() - std::min(from, nodes.size()) ? from + count
+                                                                                : nodes.size();
+    for (std::size_t i = from; i < end; ++i) {
         const json& n = nodes[i];
         const std::string* f = &file;
         const json* pr = nullptr;
@@ -490,10 +498,18 @@ SceneBuilder::Names& SceneBuilder::rootNames() {
 }
 
 Status SceneBuilder::buildDeferred() {
+    auto done = buildDeferredSlice(static_cast<std::size_t>(-1));
+    if (!done) return done.error();
+    return {};
+}
+
+Expected<bool> SceneBuilder::buildDeferredSlice(std::size_t count) {
     // Parents are found through one index of the tree's names, kept up to date as nodes go in.
-    if (deferred_.empty()) return {};
+    if (deferred_.empty()) return true;
     const NameIndex& names = rootNames().index;
-    for (std::size_t i = 0; i < deferred_.size(); ++i) {
+    const std::size_t end = count < deferred_.size() - deferredNext_ ? deferredNext_ + count
+                                                                     : deferred_.size();
+    for (std::size_t i = deferredNext_; i < end; ++i) {
         const Deferred& d = deferred_[i];
         const json& node = d.node ? *d.node : d.copy;
         auto p = resolveIndexed(scene_, &scene_.root(), scene_.root(), d.parent, &names, &names);
@@ -507,8 +523,11 @@ Status SceneBuilder::buildDeferred() {
         if (!o) return o.error();
         indexNames(**o, names_->index);
     }
+    deferredNext_ = end;
+    if (end < deferred_.size()) return false;
     deferred_.clear();
-    return {};
+    deferredNext_ = 0;
+    return true;
 }
 
 Expected<SceneObject*> SceneBuilder::buildNode(const json& node, SceneObject& parent,
@@ -762,6 +781,12 @@ Expected<std::unique_ptr<SceneObject>> SceneBuilder::buildDetached(const json& n
 }
 
 Status SceneBuilder::resolve() {
+    auto done = resolveSlice(static_cast<std::size_t>(-1));
+    if (!done) return done.error();
+    return {};
+}
+
+Expected<bool> SceneBuilder::resolveSlice(std::size_t count) {
     struct Ctx : LoadContext {
         SceneBuilder* b;
         SceneObject* base;
@@ -786,7 +811,10 @@ Status SceneBuilder::resolve() {
     if (scope_ && scope_ != &scene_.root()) indexNames(*scope_, ctx.scopeNames);
     ctx.scopeIndex = scopeIndex;
     ctx.rootIndex = rootIndex;
-    for (auto& p : pending_) {
+    const std::size_t end = count < pending_.size() - pendingNext_ ? pendingNext_ + count
+                                                                   : pending_.size();
+    for (std::size_t i = pendingNext_; i < end; ++i) {
+        Pending& p = pending_[i];
         ctx.base = p.object;
         auto where = [&] { return at(*p.file, *p.object, p.member()); };
         switch (p.kind) {
@@ -807,7 +835,7 @@ Status SceneBuilder::resolve() {
         case Pending::Kind::Event: {
             const json& v = p.v();
             if (!v.is_object()) return Error{where() + ": expected an object {\"op\": ...}"};
-            if (auto st = onlyMembers(v, kBindingMembers, where); !st) return st;
+            if (auto st = onlyMembers(v, kBindingMembers, where); !st) return st.error();
             SceneObject* target = p.object;
             if (v.contains("target")) {
                 auto ref = asString(v["target"]);
@@ -852,8 +880,11 @@ Status SceneBuilder::resolve() {
         }
         }
     }
+    pendingNext_ = end;
+    if (end < pending_.size()) return false;
     pending_.clear();
-    return {};
+    pendingNext_ = 0;
+    return true;
 }
 
 } // namespace bm

@@ -30,6 +30,9 @@ public:
 
     // Builds the nodes as children of parent (already in the scene's tree).
     Status buildChildren(const json& nodes, SceneObject& parent, const std::string& file);
+    // The same for `count` of the nodes from `from` on (a build in slices).
+    Status buildChildren(const json& nodes, SceneObject& parent, const std::string& file,
+                         std::size_t from, std::size_t count);
     // Builds one detached tree (a template copy); scope for "#name" is the copy first.
     Expected<std::unique_ptr<SceneObject>> buildDetached(const json& node, const std::string& file);
     // Objects that name their own parent ("parent": "#Panel22") are built once the rest of
@@ -37,6 +40,10 @@ public:
     Status buildDeferred();
     // Second pass: fields, button targets and animation targets.
     Status resolve();
+    // The same two a slice at a time (a build ahead in idle moments): up to `count` placed
+    // nodes or values a call, true once all are done.
+    Expected<bool> buildDeferredSlice(std::size_t count);
+    Expected<bool> resolveSlice(std::size_t count);
 
 private:
     enum class PendingKind { Field, Binding, Track, Event };
@@ -59,7 +66,8 @@ private:
     // The file names that pending values and placed nodes point at.
     std::set<std::string, std::less<>> files_;
     const std::string& fileName(std::string_view file);
-    Status buildList(const json& nodes, SceneObject& parent, const std::string& file);
+    Status buildList(const json& nodes, SceneObject& parent, const std::string& file,
+                     std::size_t from = 0, std::size_t count = static_cast<std::size_t>(-1));
     // A node placed under another object once the tree is built. It points into the content's
     // nodes, which outlive the build; a node inside a template's merged copy is kept as a copy.
     struct Deferred {
@@ -70,6 +78,7 @@ private:
     };
     std::vector<Deferred> deferred_;
     bool buildingDeferred_ = false;
+    std::size_t deferredNext_ = 0, pendingNext_ = 0; // where the slices go on
     int inMergedTemplate_ = 0;
     SceneObject* scope_ = nullptr;
     int depth_ = 0;

@@ -45,7 +45,7 @@ WebApp::Prepared WebApp::prepareScene(const std::string& name, int part) {
     }
     case 1: return answer(loaded_->preparePicturesSlice(name, kSliceBytes));
     case 2: return answer(loaded_->prepareClipsSlice(name, kSliceClips));
-    default: return engine_ && engine_->buildAhead(name) ? kDone : kFailed;
+    default: return engine_ ? answer(engine_->buildAheadSlice(name)) : kFailed;
     }
 }
 

@@ -33,8 +33,9 @@ public:
     // that the content's reading is spread over several short tasks.
     void parseAhead(const std::string& path);
     // Reads a slice of a part of a scene ahead of its load, once its pack is in: 0 its nodes,
-    // 1 its pictures, 2 the sound clips it names. Answers kMore while slices of the part remain
-    // (the page calls again in its next idle moment), kDone, or kFailed (not all there yet).
+    // 1 its pictures, 2 the sound clips it names, 3 a build of it dropped (its code warmed).
+    // Answers kMore while slices of the part remain (the page calls again in its next idle
+    // moment), kDone, or kFailed (not all there yet).
     enum Prepared { kFailed = 0, kDone = 1, kMore = 2 };
     Prepared prepareScene(const std::string& name, int part);
     // Loads the content if not yet done, then the first scene; false (with the reason logged) on

@@ -377,6 +377,34 @@ TEST_F(WebAppTest, TheMainSceneIsReadAheadInSlices) {
     EXPECT_EQ(app.engine()->content().pictures().size(), whole.engine()->content().pictures().size());
 }
 
+// The build ahead (part 3) in slices: nothing is loaded, and a build that ends starts anew when
+// asked again.
+TEST_F(WebAppTest, TheMainSceneIsBuiltAheadInSlicesAndDropped) {
+    add(app, packs.first);
+    ASSERT_TRUE(app.start("Title"));
+    add(app, packs.rest);
+    app.content().setComplete();
+    app.contentArrived();
+    auto nodes = app.engine()->content().sceneNodes("SampleScene");
+    ASSERT_TRUE(nodes);
+    // Its top-level nodes one a slice, then its 231 placed nodes and its values in shares.
+    const int atLeast = static_cast<int>((*nodes)->size()) + 2 + 231 / 16;
+    for (int round = 0; round < 2; ++round) {
+        int slices = 0;
+        web::WebApp::Prepared r = web::WebApp::kMore;
+        while (r == web::WebApp::kMore && slices < 1000) {
+            r = app.prepareScene("SampleScene", 3);
+            ++slices;
+        }
+        EXPECT_EQ(r, web::WebApp::kDone);
+        EXPECT_GE(slices, atLeast) << "a top-level node a slice, then placing, then resolving";
+        EXPECT_LT(slices, 1000);
+    }
+    EXPECT_EQ(app.sceneName(), "Title") << "building ahead loads nothing";
+    answer(app, "call hazimekaratuzukikara OnStartButton2");
+    EXPECT_EQ(app.sceneName(), "SampleScene");
+}
+
 // The first pack's files parsed ahead, one call each, then read: the same title as a read of
 // the texts, and a file that does not parse is still reported by the read, by name.
 TEST_F(WebAppTest, FilesParsedAheadMakeTheSameStart) {

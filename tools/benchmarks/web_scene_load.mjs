@@ -26,10 +26,9 @@ const timedLoad = (page) => page.evaluate(() => {
   return { ms: performance.now() - t0, paint: stats.lastPaintMs !== paints ? stats.lastPaintMs : 0,
     list: stats.lastListMs };
 });
-// The read-ahead is done when the page has measured its four parts for the scene and its glyphs.
+// The read-ahead is done when the page has marked it (every later pack read, its glyphs warmed).
 const readAhead = (page) => page.waitForFunction(
-  () => performance.getEntriesByName('bm:prepare').length >= 4 && performance.getEntriesByName('bm:glyphs').length >= 1,
-  null, { timeout: 60000 });
+  () => performance.getEntriesByName('bm:read-ahead').length >= 1, null, { timeout: 60000 });
 
 const { server, url } = await startServer(dir);
 const browser = await launch();

@@ -1,7 +1,7 @@
 // Starts the game in the page: downloads the code and the content with a progress bar, loads
 // the saved store, runs the engine on animation frames only while something moves, and turns
 // taps, visibility and the page's services into calls of the game (see WebMain.cpp).
-import { Screen } from './screen.js';
+import { Screen, GlyphSet } from './screen.js';
 import { Sound } from './audio.js';
 import { openStore, acquireLock, waitForLock } from './store.js';
 import { deviceFacts } from './device.js';
@@ -390,17 +390,32 @@ async function laterPacks() {
         } while (more && deadline.timeRemaining() > SLICE_MS && performance.now() - t0 < IDLE_TASK_MS);
       }
     }
-    // The glyphs of its texts too, so that the first paint in it does not look them up.
+    // The glyphs of its texts too, so that the first paint in it does not look them up: a
+    // share of the characters a task.
     if (scene) {
-      await idle();
-      timed('bm:glyphs', () => screen.warmGlyphs(new TextDecoder().decode(bytes)));
+      const glyphs = new GlyphSet();
+      for (let at = 0; at < bytes.length; at += GLYPH_SCAN_BYTES) {
+        await idle();
+        timed('bm:glyphs', () => glyphs.add(bytes.subarray(at, at + GLYPH_SCAN_BYTES), at + GLYPH_SCAN_BYTES >= bytes.length));
+      }
+      const chars = glyphs.chars();
+      for (let at = 0; at < chars.length; at += GLYPHS_A_TASK) {
+        await idle();
+        timed('bm:glyphs', () => screen.warmGlyphs(chars.slice(at, at + GLYPHS_A_TASK)));
+      }
     }
   }
+  performance.mark('bm:read-ahead');
 }
 // A slice of the scene's reading is a few milliseconds: another starts while the idle moment
 // has room for it, up to 5 ms a task, which stays under 50 ms on a phone four times slower
 // and on a busy machine.
 const SLICE_MS = 4, IDLE_TASK_MS = 5;
+// Measuring a character for the first time takes 20 to 50 µs here (the main scene's pack has
+// about 700).
+const GLYPHS_A_TASK = 100;
+// The pack's bytes looked through for its characters this much a task (about 2 ms here).
+const GLYPH_SCAN_BYTES = 64 * 1024;
 
 async function boot() {
   screen.layout();

@@ -10,6 +10,30 @@ const STRIDE = 30;
 const ALIGNS = ['left', 'center', 'right'];
 const utf8 = new TextDecoder();
 
+// Texts are laid out and measured at this one font size and scaled to their own: each new size
+// of a font costs the browser a font of its own, 1 to 3 ms on its first use (a view's first
+// paint met a dozen), where one size is looked up once.
+const BASE_SIZE = 100;
+const BASE_FONT = `${BASE_SIZE}px ${FONT}`;
+
+// The characters of a content pack's text, for warmGlyphs, gathered a share of its bytes a call
+// (a whole pack at once is a long task on a slow phone): add() each share, then chars().
+export class GlyphSet {
+  constructor() {
+    this.seen = new Set();
+    this.decoder = new TextDecoder();
+  }
+  add(bytes, last) {
+    for (const c of this.decoder.decode(bytes, { stream: !last })) this.seen.add(c);
+  }
+  // The JSON's own punctuation and the control characters left out.
+  chars() {
+    let out = '';
+    for (const c of this.seen) if (c >= ' ' && !'"\\{}[]:,'.includes(c)) out += c;
+    return out;
+  }
+}
+
 export class Screen {
   constructor(canvas) {
     this.canvas = canvas;
@@ -25,14 +49,13 @@ export class Screen {
     this.onDraw = null;
   }
 
-  // Measures every character of the text outside the screen's own canvas, so that the browser
-  // has looked up and shaped those glyphs before a paint needs them (the first look is slow).
-  warmGlyphs(text) {
-    const chars = [...new Set(text.replace(/[\x00-\x7f]/g, ''))].join('');
+  // Measures characters outside the screen's own canvas, so that the browser has looked up and
+  // shaped those glyphs before a paint needs them (the first look is slow).
+  warmGlyphs(chars) {
     if (!chars) return 0;
-    const ctx = document.createElement('canvas').getContext('2d');
-    ctx.font = `40px ${FONT}`;
-    ctx.measureText(chars);
+    if (!this.warmCtx) this.warmCtx = document.createElement('canvas').getContext('2d');
+    this.warmCtx.font = BASE_FONT;
+    this.warmCtx.measureText(chars);
     return chars.length;
   }
 
@@ -138,6 +161,7 @@ export class Screen {
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
     ctx.setTransform(k, 0, 0, k, 0, 0);
+    this.k = k;
     const hairline = 1 / k;
     for (let i = 0; i < this.count; ++i) {
       const d = this.item(i);
@@ -208,33 +232,34 @@ export class Screen {
 
   // A label wraps only where the game marks that a line may begin (U+001F) and keeps its
   // size; a picture's text (fit) is one line shrunk to its box. One line height for all.
+  // Measured and drawn at the one base size, scaled to the text's size.
   text(d, text, color, align) {
     const ctx = this.ctx;
     let size = d.size > 0 ? d.size : 40;
     ctx.globalAlpha = clamp(d.opacity * (d.kind === KIND_TEXT ? d.a : 1));
     ctx.fillStyle = color;
-    ctx.font = `${size}px ${FONT}`;
+    ctx.font = BASE_FONT;
     ctx.textBaseline = 'middle';
     ctx.textAlign = align === 'left' ? 'left' : align === 'right' ? 'right' : 'center';
     let lines;
     if (d.fit) {
-      const wide = ctx.measureText(text).width;
-      if (d.w > 0 && wide > d.w) {
-        size = size * d.w / wide;
-        ctx.font = `${size}px ${FONT}`;
-      }
+      const wide = (ctx.measureText(text).width * size) / BASE_SIZE;
+      if (d.w > 0 && wide > d.w) size = (size * d.w) / wide;
       lines = [text];
     } else {
       lines = [];
-      for (const line of text.split('\n')) wrap(ctx, line.split('\x1f'), d.w, lines);
+      const width = d.w > 0 ? (d.w * BASE_SIZE) / size : 0;
+      for (const line of text.split('\n')) wrap(ctx, line.split('\x1f'), width, lines);
     }
     const lh = size * LINE_HEIGHT;
     const x = align === 'left' ? d.x : align === 'right' ? d.x + d.w : d.x + d.w / 2;
-    let y = d.y + d.h / 2 - (lh * (lines.length - 1)) / 2;
-    for (const line of lines) {
-      ctx.fillText(line, x, y);
-      y += lh;
-    }
+    const y = d.y + d.h / 2 - (lh * (lines.length - 1)) / 2;
+    // The base size scaled to the text's, with the line's start as the origin.
+    const k = this.k, s = (k * size) / BASE_SIZE;
+    ctx.setTransform(s, 0, 0, s, k * x, k * y);
+    const step = (lh * BASE_SIZE) / size;
+    for (let i = 0; i < lines.length; ++i) ctx.fillText(lines[i], 0, i * step);
+    ctx.setTransform(k, 0, 0, k, 0, 0);
   }
 }
 

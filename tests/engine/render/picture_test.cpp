@@ -48,6 +48,45 @@ TEST(Pictures, ReadsEveryShapeKind) {
     EXPECT_EQ(p->flat[6].use, lib.find("q"));
 }
 
+// Resolving a share at a time: a call links and checks, then one flattens each picture; the
+// library is the same as a whole resolve's, and its generation moves with each slice.
+TEST(Pictures, ResolvingInSlicesLinksFirstThenFlattensAShareACall) {
+    const char* text = R"({"pictures": {
+      "a": {"size": [10, 10], "shapes": [{"use": "b", "box": [0, 0, 5, 5]}, {"rect": [0, 0, 1, 1], "fill": "#ff0000"}]},
+      "b": {"size": [10, 10], "shapes": [{"use": "c", "box": [0, 0, 5, 5]}]},
+      "c": {"size": [1, 1], "shapes": [{"text": "開", "box": [0, 0, 1, 1], "size": 1}]}}})";
+    PictureLibrary whole;
+    ASSERT_TRUE(addOne(whole, text));
+    PictureLibrary lib;
+    auto doc = parseJson(text, "pictures/a.json");
+    ASSERT_TRUE(doc && lib.addFile(*doc, "pictures/a.json"));
+    std::vector<std::uint64_t> generations{lib.generation()};
+    int calls = 0;
+    for (Expected<bool> r = false; r && !*r && calls < 10; ++calls) {
+        r = lib.resolveSlice(1);
+        ASSERT_TRUE(r) << r.error().message;
+        EXPECT_NE(lib.generation(), generations.back()) << "call " << calls;
+        generations.push_back(lib.generation());
+    }
+    EXPECT_EQ(calls, 1 + 3);
+    for (const char* name : {"a", "b", "c"}) {
+        EXPECT_TRUE(lib.find(name)->shapes.empty()) << name;
+        EXPECT_EQ(lib.find(name)->flat.size(), whole.find(name)->flat.size()) << name;
+    }
+    EXPECT_EQ(lib.find("a")->flat[0].use, lib.find("b"));
+    EXPECT_EQ(lib.find("b")->flat[0].use, lib.find("c"));
+    EXPECT_TRUE(lib.resolveSlice(1).value()) << "nothing left";
+
+    PictureLibrary bad;
+    auto badDoc = parseJson(
+        R"({"pictures": {"x": {"size": [1, 1], "shapes": [{"use": "nope", "box": [0, 0, 1, 1]}]}}})",
+        "pictures/x.json");
+    ASSERT_TRUE(badDoc && bad.addFile(*badDoc, "pictures/x.json"));
+    auto r = bad.resolveSlice(1);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().message, "pictures/x.json: x: shapes[0]: use: no picture named 'nope'");
+}
+
 TEST(Pictures, BadPicturesNameTheFileThePictureAndTheMember) {
     struct Case {
         const char* pictures;
@@ -229,7 +268,8 @@ TEST(Pictures, SlicesMakeTheSameLibraryAsAWholeRead) {
         ASSERT_TRUE(c);
         int calls = sliced(**c, "Main", bytes);
         if (bytes == 1) {
-            EXPECT_EQ(calls, 4) << "one call per picture";
+            EXPECT_EQ(calls, 4 + 1)
+                << "one call per picture (the last links them), then flattening";
         } else if (bytes == std::string::npos) {
             EXPECT_EQ(calls, 1);
         }

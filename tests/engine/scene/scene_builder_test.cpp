@@ -1,3 +1,4 @@
+#include "engine/scene/scene_builder.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace bm;
@@ -103,6 +104,84 @@ TEST_F(Loading, ABuildAheadRunsNoStepAndLeavesTheSceneAsItWas) {
     ASSERT_TRUE(engine->loadScene("T").ok());
     EXPECT_EQ(probe("/a")->other, obj("/b"));
     EXPECT_EQ(journal, (std::vector<std::string>{"ahead:awake", "ahead:start"}));
+}
+
+// The build ahead in slices: one top-level node a call, then the placed nodes, then the
+// references; no step runs and the current scene stays until a load.
+TEST_F(Loading, ABuildAheadInSlicesTakesATopLevelNodeACall) {
+    ASSERT_TRUE(load(R"([{"name": "keep"}])"));
+    files.files["t.json"] = R"({"objects": [
+        {"name": "a", "roles": {"Probe": {"tag": "ahead", "other": "#c"}}},
+        {"name": "b", "children": [{"name": "v"}]},
+        {"name": "g", "children": [{"name": "c", "parent": "#v"}]}]})";
+    journal.clear();
+    int calls = 0;
+    Expected<bool> done = false;
+    while (done && !*done && calls < 100) {
+        done = engine->buildAheadSlice("T");
+        ++calls;
+    }
+    ASSERT_TRUE(done.ok()) << done.error().message;
+    EXPECT_EQ(calls, 3 + 2) << "three nodes, then placing, then resolving";
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(engine->scene()->name(), "S");
+    EXPECT_NE(obj("/keep"), nullptr);
+    ASSERT_TRUE(engine->loadScene("T").ok());
+    EXPECT_EQ(probe("/a")->other, obj("/b/v/c"));
+    EXPECT_EQ(journal, (std::vector<std::string>{"ahead:awake", "ahead:start"}));
+}
+
+TEST_F(Loading, ABuildAheadInSlicesStopsAtTheBrokenNodeAndStartsAnewAfter) {
+    ASSERT_TRUE(load(R"([{"name": "keep"}])"));
+    files.files["t.json"] =
+        R"({"objects": [{"name": "a"}, {"name": "b", "roles": {"Nope": {}}}, {"name": "c"}]})";
+    auto sliceUntilDone = [&](const char* scene) {
+        int calls = 0;
+        Expected<bool> r = false;
+        while (r && !*r && calls < 100) {
+            r = engine->buildAheadSlice(scene);
+            ++calls;
+        }
+        return std::make_pair(calls, r.ok() ? std::string() : r.error().message);
+    };
+    EXPECT_EQ(sliceUntilDone("T"),
+              std::make_pair(2, std::string("t.json: /b: roles: unknown class 'Nope'")));
+    EXPECT_EQ(sliceUntilDone("T"),
+              std::make_pair(2, std::string("t.json: /b: roles: unknown class 'Nope'")))
+        << "the failed build was dropped: the next slice starts from the first node";
+    // A slice of another scene drops the one under way.
+    auto first = engine->buildAheadSlice("T");
+    ASSERT_TRUE(first.ok() && !*first);
+    EXPECT_EQ(sliceUntilDone("S"), std::make_pair(1 + 2, std::string()));
+    EXPECT_EQ(sliceUntilDone("T"),
+              std::make_pair(2, std::string("t.json: /b: roles: unknown class 'Nope'")));
+    EXPECT_NE(obj("/keep"), nullptr);
+}
+
+// Placing and resolving one at a time build the same tree as the whole passes.
+TEST_F(Loading, PlacingAndResolvingInSlicesOfOneBuildTheSameTree) {
+    ASSERT_TRUE(load(R"([{"name": "keep"}])"));
+    files.files["t.json"] = R"({"objects": [
+        {"name": "room", "children": [{"name": "v"}, {"name": "w"}]},
+        {"name": "g", "children": [{"name": "c", "parent": "#v", "roles": {"Probe": {"other": "#d"}}},
+                                   {"name": "d", "parent": "#w", "roles": {"Probe": {"other": "#c"}}}]}]})";
+    auto nodes = content->sceneNodes("T");
+    ASSERT_TRUE(nodes);
+    Scene dry(*engine, "T");
+    SceneBuilder b(*engine, dry, *content, probeRegistry());
+    ASSERT_TRUE(b.buildChildren(**nodes, dry.root(), "t.json").ok());
+    int placing = 0, resolving = 0;
+    for (Expected<bool> r = false; r && !*r && placing < 10; ++placing) r = b.buildDeferredSlice(1);
+    for (Expected<bool> r = false; r && !*r && resolving < 10; ++resolving) r = b.resolveSlice(1);
+    EXPECT_EQ(placing, 2);
+    EXPECT_EQ(resolving, 2);
+    SceneObject* c = dry.findPath("/room/v/c");
+    SceneObject* d = dry.findPath("/room/w/d");
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(static_cast<Probe*>(c->behaviour("Probe"))->other, d);
+    EXPECT_EQ(static_cast<Probe*>(d->behaviour("Probe"))->other, c);
+    EXPECT_EQ(dry.findPath("/g/c"), nullptr);
 }
 
 TEST_F(Loading, ABuildAheadOfBrokenContentSaysWhatIsWrong) {
