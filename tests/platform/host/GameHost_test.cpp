@@ -68,17 +68,25 @@ std::unique_ptr<host::GameHost> opened(const ContentSource& source, host::GamePa
     return made ? std::move(*made) : nullptr;
 }
 
-} // namespace
-
-TEST(GameHost, TheFrontEndsBackEndsHearWhatTheEventsNote) {
+// The content and the store most cases put the game together with.
+struct GameHostOf : ::testing::Test {
     test::OverlayContent source;
     MemoryStore store;
+    host::GameParts partsOnStore() {
+        host::GameParts parts;
+        parts.store = &store;
+        return parts;
+    }
+};
+
+} // namespace
+
+TEST_F(GameHostOf, TheFrontEndsBackEndsHearWhatTheEventsNote) {
     HeardAudio audio;
     HeardLog log;
     HeardUrls urls;
     HeardHttp http;
-    host::GameParts parts;
-    parts.store = &store;
+    host::GameParts parts = partsOnStore();
     parts.audio = &audio;
     parts.log = &log;
     parts.url = &urls;
@@ -110,11 +118,8 @@ TEST(GameHost, TheFrontEndsBackEndsHearWhatTheEventsNote) {
     EXPECT_EQ(json::parse(h->handle("store get k"))["value"], "v");
 }
 
-TEST(GameHost, WithoutBackEndsTheGameStillRunsAndIsNoted) {
-    test::OverlayContent source;
-    MemoryStore store;
-    host::GameParts parts;
-    parts.store = &store;
+TEST_F(GameHostOf, WithoutBackEndsTheGameStillRunsAndIsNoted) {
+    host::GameParts parts = partsOnStore();
     auto h = opened(source, std::move(parts));
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(json::parse(h->handle("scene Title"))["ok"], true);
@@ -128,11 +133,8 @@ TEST(GameHost, WithoutBackEndsTheGameStillRunsAndIsNoted) {
     EXPECT_TRUE(h->quitRequested());
 }
 
-TEST(GameHost, TheAdNetworkIsTheEnginesAndItsEventsAreNoted) {
-    test::OverlayContent source;
-    MemoryStore store;
-    host::GameParts parts;
-    parts.store = &store;
+TEST_F(GameHostOf, TheAdNetworkIsTheEnginesAndItsEventsAreNoted) {
+    host::GameParts parts = partsOnStore();
     auto h = opened(source, std::move(parts));
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(&h->engine().ads(), static_cast<AdService*>(&h->ads()));
@@ -142,13 +144,10 @@ TEST(GameHost, TheAdNetworkIsTheEnginesAndItsEventsAreNoted) {
     EXPECT_TRUE(noted);
 }
 
-TEST(GameHost, SettingsDeviceClockAndRegistryAreTheOnesGiven) {
-    test::OverlayContent source;
-    MemoryStore store;
+TEST_F(GameHostOf, SettingsDeviceClockAndRegistryAreTheOnesGiven) {
     // Unset: the content's own settings and the game's classes.
     {
-        host::GameParts parts;
-        parts.store = &store;
+        host::GameParts parts = partsOnStore();
         auto h = opened(source, std::move(parts));
         ASSERT_NE(h, nullptr);
         EXPECT_EQ(h->engine().settings().get("link.line"),
@@ -159,8 +158,7 @@ TEST(GameHost, SettingsDeviceClockAndRegistryAreTheOnesGiven) {
     game::registerAllClasses(mine);
     Settings settings;
     settings.set("link.line", "https://example.invalid/mine");
-    host::GameParts parts;
-    parts.store = &store;
+    host::GameParts parts = partsOnStore();
     parts.registry = &mine;
     parts.settings = settings;
     parts.device = DeviceFacts{"Model", "OS 2", "9.9.9", "Japanese", true, false};
@@ -173,13 +171,10 @@ TEST(GameHost, SettingsDeviceClockAndRegistryAreTheOnesGiven) {
     EXPECT_DOUBLE_EQ(h->engine().wallClock(), 1234.5);
 }
 
-TEST(GameHost, TheSceneHookHearsARequestBeforeItIsNoted) {
-    test::OverlayContent source;
-    MemoryStore store;
+TEST_F(GameHostOf, TheSceneHookHearsARequestBeforeItIsNoted) {
     host::GameHost* self = nullptr;
     std::vector<std::string> heard;
-    host::GameParts parts;
-    parts.store = &store;
+    host::GameParts parts = partsOnStore();
     parts.onSceneRequest = [&](const SceneRequest& r) {
         heard.push_back(r.name + (r.async ? " async" : ""));
         EXPECT_EQ(self->events().size(), 0u) << "noted before the hook heard it";
