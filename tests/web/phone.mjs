@@ -47,6 +47,15 @@ export async function waitForTitle(page) {
     window.brackenmoor.stats.titleDrawnAt > 0, null, { timeout: 20000 });
 }
 
+// A fresh visit on the phone's screen, up to the title drawn: { context, page }.
+export async function visitTitle(browser, url) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  await page.goto(url);
+  await waitForTitle(page);
+  return { context, page };
+}
+
 export async function waitForScene(page, name) {
   await page.waitForFunction((n) => window.brackenmoor && window.brackenmoor.scene === n, name, { timeout: 20000 });
 }

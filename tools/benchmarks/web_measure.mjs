@@ -7,7 +7,7 @@
 //   node tools/benchmarks/web_measure.mjs BUNDLE_DIR [--runs 5] [--saves 20] [--json FILE]
 import fs from 'node:fs';
 import { measure } from '../../tests/web/sizes.mjs';
-import { launch, PHONE, startServer, driver, waitForTitle, waitForScene, tapObject, settle } from '../../tests/web/phone.mjs';
+import { launch, startServer, driver, visitTitle, waitForScene, tapObject, settle } from '../../tests/web/phone.mjs';
 
 const argv = process.argv.slice(2);
 let dir = null, saves = 20, runs = 5, jsonOut = null;
@@ -72,10 +72,7 @@ let result;
 const title = [], drawn = [], shown = [];
 try {
   for (let i = 0; i < runs; ++i) {
-    const context = await browser.newContext(PHONE);
-    const page = await context.newPage();
-    await page.goto(url);
-    await waitForTitle(page);
+    const { context, page } = await visitTitle(browser, url);
     title.push(await page.evaluate(() => window.brackenmoor.stats.titleDrawnAt));
     await enterPlay(page);
     for (const arrow of ['#RightArrow', '#RightArrow', '#LeftArrow']) {
@@ -85,10 +82,7 @@ try {
     }
     await context.close();
   }
-  const context = await browser.newContext(PHONE);
-  const page = await context.newPage();
-  await page.goto(url);
-  await waitForTitle(page);
+  const { context, page } = await visitTitle(browser, url);
   // The title's first-run steps end 6 s after it opens; the idle window starts after them.
   const early = await idleTenSeconds(page);
   const titleIdle = await idleTenSeconds(page);

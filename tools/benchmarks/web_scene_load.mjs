@@ -3,7 +3,7 @@
 // once the page has read the scene ahead in idle time, and the later loads, each timed around
 // the page's driver command `scene SampleScene`; medians over fresh pages.
 //   node tools/benchmarks/web_scene_load.mjs BUNDLE_DIR [--runs 5] [--later 5]
-import { launch, PHONE, startServer, waitForTitle } from '../../tests/web/phone.mjs';
+import { launch, startServer, visitTitle } from '../../tests/web/phone.mjs';
 
 const argv = process.argv.slice(2);
 let dir = null, runs = 5, later = 5;
@@ -35,10 +35,7 @@ const browser = await launch();
 const first = [], rest = [], prepare = [], firstPaint = [], restPaint = [];
 try {
   for (let i = 0; i < runs; ++i) {
-    const context = await browser.newContext(PHONE);
-    const page = await context.newPage();
-    await page.goto(url);
-    await waitForTitle(page);
+    const { context, page } = await visitTitle(browser, url);
     await readAhead(page);
     prepare.push(await page.evaluate(() => [...performance.getEntriesByName('bm:prepare'), ...performance.getEntriesByName('bm:glyphs')]
       .map((e) => e.duration)));
