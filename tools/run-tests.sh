@@ -25,10 +25,18 @@ step() {
   fi
 }
 
+# The free disk, printed before each build: a build that runs out of it fails in the compiler.
+disk() { df -h --output=avail,target . /tmp | sed "s/^/[disk $1] /"; }
+
 jobs=$(nproc)
+disk start
 step configure-release cmake --preset release
 step build-release cmake --build --preset release -j "$jobs"
 step test-release ctest --preset release -j "$jobs"
+# With BM_PRUNE_BUILDS=1 (CI), a build tree that has passed its tests is removed before the next
+# build, so that the run needs the disk of one build at a time, not of all three.
+if [ "${BM_PRUNE_BUILDS:-}" = 1 ]; then rm -rf build/release build/fuzz; fi
+disk sanitize
 
 step configure-sanitize cmake --preset sanitize
 step build-sanitize cmake --build --preset sanitize -j "$jobs"
