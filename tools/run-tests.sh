@@ -34,8 +34,12 @@ step configure-release cmake --preset release
 step build-release cmake --build --preset release -j "$jobs"
 step test-release ctest --preset release -j "$jobs"
 # With BM_PRUNE_BUILDS=1 (CI), a build tree that has passed its tests is removed before the next
-# build, so that the run needs the disk of one build at a time, not of all three.
-if [ "${BM_PRUNE_BUILDS:-}" = 1 ]; then rm -rf build/release build/fuzz; fi
+# build, so that the run needs the disk of one build at a time, not of all three (ctest's logs
+# in Testing/ are kept).
+if [ "${BM_PRUNE_BUILDS:-}" = 1 ]; then
+  find build/release -mindepth 1 -maxdepth 1 ! -name Testing -exec rm -rf {} +
+  rm -rf build/fuzz
+fi
 disk sanitize
 
 step configure-sanitize cmake --preset sanitize
