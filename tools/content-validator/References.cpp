@@ -1,6 +1,7 @@
 #include "tools/content-validator/References.h"
 
 #include "engine/scene/content.h"
+#include "engine/scene/op_arg.h"
 #include "engine/scene/registry.h"
 
 #include <set>
@@ -247,11 +248,7 @@ private:
         auto opName = asString(v.value("op", json()));
         if (!opName) return problem(n, where + ".op", "expected an operation name");
         const json* arg = v.contains("arg") && !v["arg"].is_null() ? &v["arg"] : nullptr;
-        if (*opName == "SetActive") {
-            if (!arg || !arg->is_boolean())
-                problem(n, where + ".arg", "SetActive needs true or false");
-            return;
-        }
+        if (*opName == "SetActive") return argument(n, nullptr, *opName, arg, where, false);
         const OpInfo* op = nullptr;
         std::string tpath = target->path();
         const json& troles = target->data.contains("roles") && target->data["roles"].is_object()
@@ -272,48 +269,18 @@ private:
                 return problem(n, where + ".op",
                                "no role class of " + tpath + " has an operation '" + *opName + "'");
         }
-        argument(n, *op, arg, where, noArgOnly);
+        argument(n, op, *opName, arg, where, noArgOnly);
     }
 
-    void argument(const Node& n, const OpInfo& op, const json* arg, const std::string& where,
-                  bool noArgOnly) {
-        std::string w = where + ".arg";
-        if (noArgOnly && op.arg != ArgKind::None)
+    // The argument is read as the scene loader reads it, so the validator says what a load would.
+    void argument(const Node& n, const OpInfo* op, const std::string& opName, const json* arg,
+                  const std::string& where, bool noArgOnly) {
+        if (noArgOnly && op && op->arg != ArgKind::None)
             return problem(
                 n, where + ".op",
-                "'" + op.name +
-                    "' takes an argument; a listener can only call operations without one");
-        switch (op.arg) {
-        case ArgKind::None:
-            if (arg) problem(n, w, "operation '" + op.name + "' takes no argument");
-            return;
-        case ArgKind::Int:
-            if (!arg || !asInt(*arg))
-                problem(n, w,
-                        "operation '" + op.name + "' takes an integer, got " +
-                            (arg ? jsonTypeName(*arg) : "none"));
-            return;
-        case ArgKind::Bool:
-            if (!arg || !arg->is_boolean())
-                problem(n, w, "operation '" + op.name + "' takes true or false");
-            return;
-        case ArgKind::String:
-            if (!arg || !arg->is_string())
-                problem(n, w,
-                        "operation '" + op.name + "' takes a string, got " +
-                            (arg ? jsonTypeName(*arg) : "none"));
-            return;
-        case ArgKind::Enum: {
-            auto s = arg ? asString(*arg) : std::nullopt;
-            if (!s)
-                problem(n, w,
-                        "operation '" + op.name + "' takes a member of " + op.enumDef->name +
-                            ", got " + (arg ? jsonTypeName(*arg) : "none"));
-            else if (!op.enumDef->find(*s))
-                problem(n, w, "'" + *s + "' is not a member of " + op.enumDef->name);
-            return;
-        }
-        }
+                "'" + opName + "' takes an argument; a listener can only call operations without one");
+        auto read = readOpArg(op, opName, ArgInput::ofJson(arg));
+        if (!read) problem(n, where + ".arg", read.error().message);
     }
 
     const SceneTree& tree_;

@@ -197,24 +197,25 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "go_Panel33_panel5Demo: button[0].op: no role class of /Rooms/RoomCanvas has an "
                    "operation 'panel5Demoo'"},
-        BrokenCase{"integer operation given a string",
-                   [](ContentCopy& c) {
-                       c.editText(kInventory, [](std::string& t) {
-                           t = std::regex_replace(
-                               t, std::regex("(\"op\": \"OnSlotClick\",\\s*\"arg\": )3"),
-                               "$1\"three\"", std::regex_constants::format_first_only);
-                       });
-                   },
-                   "button[0].arg: operation 'OnSlotClick' takes an integer, got a string"},
-        BrokenCase{"string operation given a number",
-                   [](ContentCopy& c) {
-                       c.editText(kNav, [](std::string& t) {
-                           t = std::regex_replace(
-                               t, std::regex("(\"op\": \"ShowPanel\",\\s*\"arg\": )\"[^\"]*\""),
-                               "$017", std::regex_constants::format_first_only);
-                       });
-                   },
-                   "button[0].arg: operation 'ShowPanel' takes a string, got a number"},
+        BrokenCase{
+            "integer operation given a string",
+            [](ContentCopy& c) {
+                c.editText(kInventory, [](std::string& t) {
+                    t = std::regex_replace(t, std::regex("(\"op\": \"OnSlotClick\",\\s*\"arg\": )3"),
+                                           "$1\"three\"", std::regex_constants::format_first_only);
+                });
+            },
+            "button[0].arg: operation 'OnSlotClick': expected an integer argument, got a string"},
+        BrokenCase{
+            "string operation given a number",
+            [](ContentCopy& c) {
+                c.editText(kNav, [](std::string& t) {
+                    t = std::regex_replace(
+                        t, std::regex("(\"op\": \"ShowPanel\",\\s*\"arg\": )\"[^\"]*\""), "$017",
+                        std::regex_constants::format_first_only);
+                });
+            },
+            "button[0].arg: operation 'ShowPanel': expected a string argument, got a number"},
         BrokenCase{
             "operation without argument given one",
             [](ContentCopy& c) {
@@ -233,8 +234,20 @@ INSTANTIATE_TEST_SUITE_P(
                                                                  {"arg", "stagesave9"}}})}});
                        });
                    },
-                   "scenes/sample/systems.json: /Systems/FlagButton: button[0].arg: 'stagesave9' "
-                   "is not a member of savemanage.Flag"},
+                   "scenes/sample/systems.json: /Systems/FlagButton: button[0].arg: operation "
+                   "'SetGimmickFlag': 'stagesave9' is not a member of savemanage.Flag"},
+        BrokenCase{"SetActive given a number",
+                   [](ContentCopy& c) {
+                       c.editJson(kSystems, [](json& j) {
+                           topLevel(j).push_back(
+                               json{{"name", "ShowButton"},
+                                    {"button", json::array({json{{"target", "#savemanage"},
+                                                                 {"op", "SetActive"},
+                                                                 {"arg", 1}}})}});
+                       });
+                   },
+                   "scenes/sample/systems.json: /Systems/ShowButton: button[0].arg: operation "
+                   "'SetActive': expected a boolean argument, got a number"},
         BrokenCase{"sound clip named in a role field",
                    [](ContentCopy& c) {
                        c.editJson(kSystems, [](json& j) {
