@@ -14,7 +14,7 @@ for g in gen_view_content gen_sound_content gen_story_content gen_navigation_con
   python3 "tools/$g.py" > /dev/null
 done
 status=0
-for f in scenes/sample/views.json scenes/sample/navigation.json scenes/sample/story.json scenes/End.json sounds.json; do
+for f in scenes/sample/views.json assets/ViewNames.json scenes/sample/navigation.json scenes/sample/story.json scenes/End.json sounds.json; do
   if ! cmp -s "$repo/content/$f" "$work/content/$f"; then
     echo "content/$f differs from what its generator writes:" >&2
     diff "$repo/content/$f" "$work/content/$f" | head -20 >&2 || true

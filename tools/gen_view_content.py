@@ -56,4 +56,19 @@ for name in PANELS:
 GENERATED = "written by tools/gen_view_content.py from content/MAP.md: edit that and run it again"
 json.dump({"generated": GENERATED, "objects": views}, open("content/scenes/sample/views.json", "w"), ensure_ascii=False, indent=1)
 
+# Each view's name for a screen reader: its room's name and its 名前, from the plan's table of views.
+PLAN = open("content/MAP.md", encoding="utf-8").read()
+ROOM_NAMES = dict(re.findall(r"(room \d|kitchen) = (\S+?)[,;]", PLAN.split("The rooms'\nnames:")[1].split("\n\n")[0]))
+assert set(ROOM_NAMES) == {"room 1", "room 2", "kitchen"}, ROOM_NAMES
+rows = dict((v, (room, label)) for v, room, label in re.findall(r"^\| `(\w+)` \| ([a-z0-9 —]+) \| ([^|]+?) \|", PLAN, re.M))
+missing = [p for p in PANELS if p not in rows]
+assert not missing, "views without a row in the plan: " + ", ".join(missing)
+names = {}
+for name in PANELS:
+    room, label = rows[name]
+    if room == "—":
+        continue  # a view nothing shows
+    names[name] = label if room == "story" else ROOM_NAMES[room] + "、" + label
+json.dump({"generated": GENERATED, "views": names}, open("content/assets/ViewNames.json", "w"), ensure_ascii=False, indent=1)
+
 print("wrote the views")

@@ -198,15 +198,15 @@ std::string WebApp::objectRect(const std::string& object) {
 
 namespace bm::web {
 
-std::string viewPlace(const std::string& panel) {
-    auto starts = [&](const char* p) { return panel.rfind(p, 0) == 0; };
-    if (starts("next7") || starts("next72") || starts("next73")) return "店の外";
-    if (starts("next")) return "2つ目の客席";
-    if (starts("last")) return "厨房";
-    if (panel == "Panel6" || panel == "Panel7" || panel == "Panel71") return "店の前の通り";
-    if (panel == "PanelDEMO") return "出口のガラスの向こう";
-    if (starts("Panel")) return "1つ目の客席";
-    return "";
+std::string WebApp::viewName(const std::string& view) const {
+    // Read once, when a view is first named; a missing or broken file leaves the views unnamed.
+    if (!viewNames_) {
+        auto doc = engine_ ? engine_->content().asset("ViewNames") : Expected<json>(Error{});
+        viewNames_ = doc && doc->contains("views") && (*doc)["views"].is_object() ? (*doc)["views"]
+                                                                                  : json::object();
+    }
+    auto it = viewNames_->find(view);
+    return it != viewNames_->end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 std::string WebApp::screenName() const {
@@ -229,8 +229,8 @@ std::string WebApp::screenName() const {
         return m->Text1->text->text;
     if (auto* nav = engine_->instance<game::aPanelChanger>()) {
         std::string panel = game::panelEnum().nameOf(static_cast<int>(nav->currentPanel));
-        std::string place = viewPlace(panel);
-        return place.empty() ? panel : place + " (" + panel + ")";
+        std::string name = viewName(panel);
+        return name.empty() ? panel : name;
     }
     if (s->name() == game::scenes::Title) return "タイトル画面";
     if (s->name() == game::scenes::End) return "エンディング";

@@ -15,9 +15,6 @@
 
 namespace bm::web {
 
-// Where a view of the rooms is, in the player's words (the plan of the rooms): "" if unknown.
-std::string viewPlace(const std::string& panel);
-
 class WebApp {
 public:
     WebContent& content() { return source_; }
@@ -57,6 +54,8 @@ public:
     // What the screen shows, in words for the canvas's accessible name: the dialogue line or
     // message being shown, else the view (its place in the rooms and its name), else the scene.
     std::string screenName() const;
+    // A view's name in the player's words (the plan of the rooms): "" if it has none.
+    std::string viewName(const std::string& view) const;
     // Where an object named as the driver names it is drawn, as JSON (null when it is not).
     std::string objectRect(const std::string& object);
     // Retries a scene load that failed because its files were still downloading; send: the
@@ -85,6 +84,7 @@ private:
     std::optional<std::string> awaitedScene_;
     std::uint64_t seen_ = ~std::uint64_t{0};
     std::string named_;
+    mutable std::optional<json> viewNames_;
     bool driverUsed_ = false;
 };
 

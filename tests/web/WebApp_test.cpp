@@ -233,29 +233,28 @@ TEST_F(WebAppTest, TheCanvasIsNamedByWhatTheScreenShows) {
     answer(app, "advance 3");
     answer(app, "goto Panel0");
     app.frame(1.0 / 60);
-    EXPECT_EQ(app.screenName(), "1つ目の客席 (Panel0)");
+    EXPECT_EQ(app.screenName(), "1つ目の客席、客席");
     EXPECT_EQ(test::pageCalls().screenNames.back(), app.screenName());
     answer(app, "goto last0");
     app.frame(1.0 / 60);
-    EXPECT_EQ(test::pageCalls().screenNames.back(), "厨房 (last0)");
+    EXPECT_EQ(test::pageCalls().screenNames.back(), "厨房、コンロ側");
 }
 
-TEST(WebViewPlace, EachRoomOfThePlanHasItsName) {
+TEST_F(WebAppTest, EachViewIsNamedByItsRoomAndItsNameInThePlan) {
+    add(app, packs.first);
+    add(app, packs.rest);
+    app.content().setComplete();
+    ASSERT_TRUE(app.start("Title"));
     const std::pair<const char*, const char*> table[] = {
-        {"Panel0", "1つ目の客席"},
-        {"Panel011", "1つ目の客席"},
-        {"Panel6", "店の前の通り"},
-        {"Panel71", "店の前の通り"},
-        {"PanelDEMO", "出口のガラスの向こう"},
-        {"last3", "厨房"},
-        {"next0", "2つ目の客席"},
-        {"next3", "2つ目の客席"},
+        {"Panel04", "1つ目の客席、麻雀の机"},
+        {"last15", "厨房、厨房の木箱"},
+        {"next0", "2つ目の客席、入口側"},
+        {"Panel6", "店の前"}, // a story view: its name alone
         {"next7goal", "店の外"},
-        {"next73goal", "店の外"},
-        {"", ""},
+        {"next6", ""}, // shown by nothing, named by nothing
         {"Elsewhere", ""},
     };
-    for (auto& [panel, place] : table) EXPECT_EQ(web::viewPlace(panel), place) << panel;
+    for (auto& [view, name] : table) EXPECT_EQ(app.viewName(view), name) << view;
 }
 
 TEST_F(WebAppTest, NoClockOfTheWaitingSceneRunsBeforeItsFilesAreIn) {
