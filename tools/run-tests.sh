@@ -33,10 +33,12 @@ disk start
 step configure-release cmake --preset release
 step build-release cmake --build --preset release -j "$jobs"
 step test-release ctest --preset release -j "$jobs"
-# With BM_PRUNE_BUILDS=1 (CI), a build tree that has passed its tests is removed before the next
-# build, so that the run needs the disk of one build at a time, not of all three (ctest's logs
-# in Testing/ are kept).
-if [ "${BM_PRUNE_BUILDS:-}" = 1 ]; then
+# Where the disk is short (under 4 GB free), or with BM_PRUNE_BUILDS=1, the release and fuzz
+# trees are removed once their tests have passed (ctest's logs in Testing/ are kept), so that
+# the run needs the disk of one build at a time: the sanitizer build takes about 2 GB.
+free_mb=$(df -Pm . | awk 'NR == 2 { print $4 }')
+if [ "${BM_PRUNE_BUILDS:-}" = 1 ] || [ "${free_mb:-0}" -lt 4096 ]; then
+  echo "[disk] removing the release and fuzz build trees (${free_mb} MB free)"
   find build/release -mindepth 1 -maxdepth 1 ! -name Testing -exec rm -rf {} +
   rm -rf build/fuzz
 fi
