@@ -9,8 +9,8 @@ namespace bm::game {
 
 namespace {
 // The four panels in their order of checking.
-constexpr std::array<ItemType, 4> kItems{ItemType::sen_panel, ItemType::kyaku_panel,
-                                         ItemType::ban_panel, ItemType::rai_panel};
+constexpr std::array<ItemType, 4> kPanels{ItemType::sen_panel, ItemType::kyaku_panel,
+                                          ItemType::ban_panel, ItemType::rai_panel};
 } // namespace
 
 void senkyakubanrai_set::showResults(std::size_t panel) {
@@ -30,12 +30,12 @@ void senkyakubanrai_set::start() {
         hide(o);
     std::array<bool, 4> in{};
     bool all = true;
-    for (std::size_t i = 0; i < kItems.size(); ++i) {
-        in[i] = used(kItems[i]);
+    for (std::size_t i = 0; i < kPanels.size(); ++i) {
+        in[i] = used(kPanels[i]);
         all = all && in[i];
     }
     if (all) saveopen();
-    for (std::size_t i = 0; i < kItems.size(); ++i)
+    for (std::size_t i = 0; i < kPanels.size(); ++i)
         if (in[i]) showResults(i);
 }
 
@@ -47,22 +47,22 @@ void senkyakubanrai_set::saveopen() {
 
 void senkyakubanrai_set::OnThis() {
     std::array<bool, 4> in{};
-    for (std::size_t i = 0; i < kItems.size(); ++i) in[i] = used(kItems[i]);
-    for (std::size_t i = 0; i < kItems.size(); ++i) {
+    for (std::size_t i = 0; i < kPanels.size(); ++i) in[i] = used(kPanels[i]);
+    for (std::size_t i = 0; i < kPanels.size(); ++i) {
         bool othersIn = true;
-        for (std::size_t j = 0; j < kItems.size(); ++j)
+        for (std::size_t j = 0; j < kPanels.size(); ++j)
             if (j != i && !in[j]) othersIn = false;
-        if (!selected(kItems[i]) || !othersIn) continue;
-        placeSelected(kItems[i], 3);
+        if (!selected(kPanels[i]) || !othersIn) continue;
+        placeSelected(kPanels[i], 3);
         showResults(i);
         beginSequence();
         invoke("DelayMethod1", 1.0);
         show(buttongard);
         return;
     }
-    for (std::size_t i = 0; i < kItems.size(); ++i) {
-        if (!selected(kItems[i])) continue;
-        placeSelected(kItems[i], 3);
+    for (std::size_t i = 0; i < kPanels.size(); ++i) {
+        if (!selected(kPanels[i])) continue;
+        placeSelected(kPanels[i], 3);
         showResults(i);
         return;
     }
