@@ -164,6 +164,9 @@ extern "C" int snprintf(char* out, std::size_t size, const char* format, ...) {
     va_start(args, format);
     int n = bm::web::formatText(out, size, format, args);
     va_end(args);
+    // A conversion it does not make (a floating point one, say) stops the page loudly: a caller
+    // such as std::to_string(double) would otherwise retry with ever larger buffers.
+    if (n < 0) __builtin_trap();
     return n;
 }
 

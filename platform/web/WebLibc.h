@@ -10,7 +10,7 @@ namespace bm::web {
 
 // vsnprintf for the conversions d i u x X o c s and %, with the flags - 0 + space #, a width and
 // a precision (numbers or *), and the length modifiers hh h l ll j z t. Any other conversion
-// (floating point, %n, %p) makes it return -1.
+// (floating point, %n, %p) makes it return -1, and the page's snprintf stop.
 int formatText(char* out, std::size_t size, const char* format, va_list args);
 
 } // namespace bm::web
