@@ -5,6 +5,9 @@
 
 namespace bm {
 
+EnumDef::EnumDef(std::string enumName, std::initializer_list<const char*> names)
+    : name(std::move(enumName)), members(names.begin(), names.end()) {}
+
 std::optional<int> EnumDef::find(const std::string& member) const {
     for (std::size_t i = 0; i < members.size(); ++i)
         if (members[i] == member) return static_cast<int>(i);

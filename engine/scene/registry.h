@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ class LoadContext;
 
 // An enumeration known by its member names (Item.Type, savemanage.Flag, ...).
 struct EnumDef {
+    // The member names come as one constant array, copied by one loop (not a string each).
+    EnumDef(std::string enumName, std::initializer_list<const char*> names);
     std::string name;
     std::vector<std::string> members;
     std::optional<int> find(const std::string& member) const;

@@ -14,6 +14,8 @@
 
 namespace bm {
 
+class SimulatedAdNetwork;
+
 enum class AdFormat { Banner, Interstitial, Rewarded, AppOpen };
 
 // "banner", "interstitial", "rewarded", "appopen".
@@ -56,6 +58,8 @@ public:
     // placement: the name the advertisement is reported under (the class holding it).
     virtual std::unique_ptr<Ad> create(AdFormat format, const std::string& unitId,
                                        const std::string& placement) = 0;
+    // The simulated network, for the driver's commands that steer it; null for a real SDK.
+    virtual SimulatedAdNetwork* simulated() { return nullptr; }
 
     // App state: listeners hear every change, on the main loop.
     using AppStateListener = std::function<void(bool foreground)>;

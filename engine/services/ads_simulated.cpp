@@ -1,5 +1,7 @@
 #include "engine/services/ads_simulated.h"
 
+#include "engine/core/number_read.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -52,7 +54,7 @@ bool plainDecimal(const std::string& v) {
 Status readNumber(const Settings& s, const std::string& key, double lo, double hi, double& out) {
     if (!s.has(key)) return {};
     const std::string v = s.get(key);
-    double d = plainDecimal(v) ? std::strtod(v.c_str(), nullptr) : std::nan("");
+    double d = plainDecimal(v) ? readDouble(v.c_str(), nullptr) : std::nan("");
     bool ok = std::isfinite(d) && d >= lo && d <= hi;
     if (!ok) {
         std::string file = s.sourceOf(key);

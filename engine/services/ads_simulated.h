@@ -34,6 +34,7 @@ public:
     void initialize(std::function<void()> done) override;
     std::unique_ptr<Ad> create(AdFormat format, const std::string& unitId,
                                const std::string& placement) override;
+    SimulatedAdNetwork* simulated() override { return this; }
     std::uint64_t subscribeAppState(AppStateListener listener) override;
     void unsubscribeAppState(std::uint64_t id) override;
     void setForeground(bool foreground) override;

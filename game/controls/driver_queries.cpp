@@ -1,4 +1,5 @@
 #include "game/driver_queries.h"
+#include "engine/core/number_read.h"
 #include "game/controls/KeyControls.h"
 
 #include <cstdlib>
@@ -10,7 +11,7 @@ namespace {
 std::optional<double> number(const std::string& s) {
     if (s.empty()) return std::nullopt;
     char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
+    double v = readDouble(s.c_str(), &end);
     if (end != s.c_str() + s.size()) return std::nullopt;
     return v;
 }

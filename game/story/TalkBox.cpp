@@ -101,6 +101,14 @@ template <class T> void bindTalkBox(ClassBuilder<T>& b) {
         .template field<&T::i>();
 }
 
+TalkBox* asTalkBox(Behaviour* b) {
+    if (!b) return nullptr;
+    const std::string& name = b->classInfo().name;
+    bool box = name == TAlkMANAGER::kClass || name == TALKMANAGER0::kClass ||
+               name == TALKMANAGER2::kClass;
+    return box ? static_cast<TalkBox*>(b) : nullptr;
+}
+
 template void bindTalkBox<TAlkMANAGER>(ClassBuilder<TAlkMANAGER>&);
 template void bindTalkBox<TALKMANAGER0>(ClassBuilder<TALKMANAGER0>&);
 template void bindTalkBox<TALKMANAGER2>(ClassBuilder<TALKMANAGER2>&);

@@ -49,4 +49,7 @@ private:
 // Binds the box's operations and fields for one of the three box classes.
 template <class T> void bindTalkBox(ClassBuilder<T>& b);
 
+// The behaviour as a dialogue box (one of the three box classes), or null.
+TalkBox* asTalkBox(Behaviour* b);
+
 } // namespace bm::game

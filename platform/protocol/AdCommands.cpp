@@ -34,7 +34,7 @@ void deliver(Engine& engine) {
 } // namespace
 
 Expected<json> adsCommand(Engine& engine, const std::string& args) {
-    auto* net = dynamic_cast<SimulatedAdNetwork*>(&engine.ads());
+    auto* net = engine.ads().simulated();
     if (!net) return Error{"ads: the advertising service is not the simulated network"};
     auto sp = args.find(' ');
     std::string first = args.substr(0, sp),

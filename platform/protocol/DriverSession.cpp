@@ -1,5 +1,6 @@
 #include "platform/protocol/DriverSession.h"
 
+#include "engine/core/number_read.h"
 #include "engine/render/reachable.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/op_arg.h"
@@ -46,7 +47,7 @@ std::pair<std::string, std::string> split(const std::string& s) {
 std::optional<double> parseNumber(const std::string& s) {
     if (s.empty()) return std::nullopt;
     char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
+    double v = readDouble(s.c_str(), &end);
     if (!end || *end != '\0' || !std::isfinite(v)) return std::nullopt;
     return v;
 }

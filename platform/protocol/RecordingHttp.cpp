@@ -65,7 +65,7 @@ void RecordingHttp::pump() {
 }
 
 void recordAdEvents(AdService& ads, EventLog& log) {
-    auto* net = dynamic_cast<SimulatedAdNetwork*>(&ads);
+    auto* net = ads.simulated();
     if (!net) return;
     net->observer = [&log](const std::optional<AdFormat>& f, const std::string& event) {
         json e = json::object();

@@ -214,7 +214,7 @@ std::string WebApp::screenName() const {
     if (!s) return "";
     // A line of dialogue being typed is named whole, as it will stand.
     for (Behaviour* b : s->behaviours()) {
-        auto* talk = dynamic_cast<game::TalkBox*>(b);
+        auto* talk = game::asTalkBox(b);
         if (!talk || !talk->novelText || !talk->novelText->visible()) continue;
         if (talk->i >= 0 && static_cast<std::size_t>(talk->i) < talk->sentences.size()) {
             // Its line breaks are the box's layout, not pauses: read as one line.

@@ -142,12 +142,13 @@ function titleLook(contentDir, manifest) {
   return look;
 }
 
-// The shell's scripts minified with terser where it is installed (npm ci), else as written.
+// The shell's scripts and the compiler's loader minified with terser where it is installed
+// (npm ci), else as written. The loader is a classic script: its top-level names stay.
 let terser = null;
 try { terser = await import('terser'); } catch (e) { /* unminified */ }
-async function minified(text) {
+async function minified(text, module = true) {
   if (!terser) return text;
-  const r = await terser.minify(text, { module: true, ecma: 2020, compress: { passes: 2 }, mangle: true, format: { comments: false } });
+  const r = await terser.minify(text, { module, ecma: 2020, compress: { passes: 2 }, mangle: true, format: { comments: false } });
   return r.code;
 }
 
@@ -176,7 +177,7 @@ async function main() {
     const slug = p.scene.toLowerCase().replace(/[^a-z0-9]+/g, '-');
     return { scene: p.scene, url: putHashed(`content-${slug}.pack`, data), bytes: data.length };
   });
-  const js = putHashed('brackenmoor.js', fs.readFileSync(path.join(o.code, 'brackenmoor.js')));
+  const js = putHashed('brackenmoor.js', await minified(fs.readFileSync(path.join(o.code, 'brackenmoor.js'), 'utf8'), false));
   const wasmData = fs.readFileSync(path.join(o.code, 'brackenmoor.wasm'));
   const wasm = putHashed('brackenmoor.wasm', wasmData);
   const modules = {};

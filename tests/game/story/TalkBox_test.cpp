@@ -1,6 +1,9 @@
 // The typewriter boxes TAlkMANAGER, TALKMANAGER0 and TALKMANAGER2 on small fixture scenes.
 #include "tests/game/story/StoryGame.h"
 
+#include "engine/runtime/engine.h"
+#include "engine/scene/scene.h"
+#include "game/story/TalkBox.h"
 #include "game/story/TextUnits.h"
 
 #include <gtest/gtest.h>
@@ -200,4 +203,22 @@ TEST(TalkBox, StartIndexOutsideTheSentencesIsReportedAndTypesNothing) {
     EXPECT_TRUE(logged);
     g.ok(std::string("call ") + "TAlkMANAGER" + " OnClickNext");
     EXPECT_EQ(g.ok(std::string("get ") + "TAlkMANAGER" + " i")["value"], 3);
+}
+
+// The boxes are found by class, without type information (the page is built without it): each
+// of the three box classes is a box, and no other behaviour of the scene is.
+TEST(TalkBox, AsTalkBoxFindsTheBoxesAndNothingElse) {
+    for (const char* cls : {"TAlkMANAGER", "TALKMANAGER0", "TALKMANAGER2"}) {
+        StoryGame g(boxScene(cls, json::array({"a"})));
+        g.ok("scene Box");
+        int boxes = 0;
+        const auto& all = g.engine().scene()->behaviours();
+        ASSERT_GT(all.size(), 1u) << cls;
+        for (Behaviour* b : all) {
+            EXPECT_EQ(game::asTalkBox(b), dynamic_cast<game::TalkBox*>(b)) << b->classInfo().name;
+            boxes += game::asTalkBox(b) != nullptr;
+        }
+        EXPECT_EQ(boxes, 1) << cls;
+    }
+    EXPECT_EQ(game::asTalkBox(nullptr), nullptr);
 }
