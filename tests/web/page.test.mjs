@@ -22,6 +22,10 @@ async function leaveOpening(page) {
   } else {
     assert.equal((await driver(page, 'goto Panel0')).ok, true);
   }
+  // Play has started once the item bar shows: the skip's last steps (the first view, at 4 s, and
+  // the fade lifted, at 5 s) are behind it, and no step of the opening moves the view any more.
+  await page.waitForFunction(() => JSON.parse(window.brackenmoor.driver('shown /Inventory')).visible === true,
+    null, { polling: 100, timeout: 20000 });
   await settle(page);
 }
 if (why) console.log(`# skipped: ${why}`);

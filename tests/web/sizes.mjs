@@ -6,9 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-export const LIMITS = { code: 250 * 1024, title: 300 * 1024, whole: 400 * 1024 };
-// Where the bundle is to get to (reported, not checked until the engine's own work is in).
-export const TARGETS = { title: 180 * 1024, whole: 300 * 1024 };
+// What a first visit on a phone's network may take: the code, the title and the whole game.
+export const LIMITS = { code: 150 * 1024, title: 180 * 1024, whole: 300 * 1024 };
 
 export function gzipSize(buf) { return zlib.gzipSync(buf, { level: 9 }).length; }
 export function brotliSize(buf) {

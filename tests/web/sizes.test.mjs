@@ -3,7 +3,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { measure, check, LIMITS, TARGETS } from './sizes.mjs';
+import { measure, check, LIMITS } from './sizes.mjs';
 
 const bundle = process.env.BM_WEB_BUNDLE;
 
@@ -35,8 +35,8 @@ test('the built bundle is within its size limits', { skip: !bundle && 'BM_WEB_BU
   const files = measure(bundle);
   for (const f of files) console.log(`${f.name}\t${f.bytes}\t${f.gzip} gzip\t${f.brotli} Brotli`);
   const r = check(files, LIMITS);
-  console.log(`code ${r.code} bytes Brotli (limit ${LIMITS.code}); the title ${r.title} (limit ${LIMITS.title}, ` +
-    `target ${TARGETS.title}); the whole game ${r.whole} (limit ${LIMITS.whole}, target ${TARGETS.whole})`);
+  console.log(`code ${r.code} bytes Brotli (limit ${LIMITS.code}); the title ${r.title} (limit ${LIMITS.title}); ` +
+    `the whole game ${r.whole} (limit ${LIMITS.whole})`);
   assert.ok(files.some((f) => /^brackenmoor\..*\.wasm$/.test(f.name)), 'the bundle has no wasm');
   for (const f of files) if (!/\.png$/.test(f.name)) assert.ok(fs.existsSync(`${bundle}/${f.name}.br`), `${f.name} has its Brotli copy`);
   assert.deepEqual(r.problems, []);
