@@ -48,12 +48,14 @@ struct Engine::AheadBuild {
 
 Engine::~Engine() {
     ahead_.reset();
+    retired_.reset();
     kept_.clear();
     if (scene_) scene_->scheduler().clear();
     scene_.reset();
 }
 
 Status Engine::loadScene(const std::string& name) {
+    retired_.reset(); // at most one scene waits to be freed
     auto nodes = content_.sceneNodes(name);
     if (!nodes) return nodes.error();
     // The scene's pictures are read before it is built, so its first frame draws them all.
@@ -67,11 +69,13 @@ Status Engine::loadScene(const std::string& name) {
         if (auto st = b.buildDeferred(); !st) return st;
         if (auto st = b.resolve(); !st) return st;
     }
-    // The scene left: its sounds stop and its steps end with it.
+    // The scene left: its sounds stop and its steps end with it; its objects are freed once
+    // the new scene's first frame is out.
     if (scene_) {
         audio().stopAll();
-        scene_->scheduler().clear();
-        scene_.reset();
+        retired_ = std::move(scene_);
+        retired_->endBehaviours();
+        retiredFrames_ = 1;
     }
     pending_.reset();
     // The old list points at the old scene's objects.
@@ -132,6 +136,13 @@ Expected<bool> Engine::buildAheadSlice(const std::string& name) {
         if (!r) st = r.error();
         else
             done = *r;
+    }
+    if (done) {
+        // The load's own walks of the new tree (its lists of animated and sounding objects,
+        // the scene order) run here too, on the dropped scene alone: the page's first load
+        // then finds their code compiled. No object's step runs.
+        a.scene.registerTree(a.scene.root());
+        a.scene.rebuildOrder();
     }
     if (!st || done) ahead_.reset();
     if (!st) return st.error();
@@ -208,6 +219,11 @@ void Engine::frame(double dt) {
     services_.http->pump();
     settle();
     if (scene_) scene_->freeDestroyed();
+    freeRetired();
+}
+
+void Engine::freeRetired() {
+    if (retired_ && retiredFrames_-- <= 0) retired_.reset();
 }
 
 Engine::TapResult Engine::tap(double x, double y) {

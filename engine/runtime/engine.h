@@ -50,7 +50,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // Loads a scene now: all objects, creation steps, start steps. On error the current
-    // scene stays as it was.
+    // scene stays as it was. The scene it replaces ends at once (its steps and behaviours); its
+    // objects are freed after the next frame but one.
     Status loadScene(const std::string& name);
     // Builds the scene's objects once and drops them, running no step of theirs: a later load
     // then finds the data assets its fields read already read, and, in the web page, its code
@@ -82,6 +83,8 @@ public:
 
     Scene* scene() { return scene_.get(); }
     const Scene* scene() const { return scene_.get(); }
+    // True while the objects of the scene a load replaced wait to be freed.
+    bool replacedSceneHeld() const { return retired_ != nullptr; }
     double time() const { return time_; }
     double sceneTime() const { return scene_ ? scene_->time() : 0; }
 
@@ -168,6 +171,11 @@ private:
     void addSavingNotice();
     bool savingNoticeShown() const;
     std::unique_ptr<Scene> scene_;
+    // The scene a load replaced, freed once the new one's first frame has been drawn (the
+    // freeing is a tenth of a load), or by the next load.
+    std::unique_ptr<Scene> retired_;
+    int retiredFrames_ = 0;
+    void freeRetired();
     std::optional<SceneRequest> pending_;
     int pendingFrames_ = 0;
     double time_ = 0;

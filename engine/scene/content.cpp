@@ -412,13 +412,13 @@ const Content::Template* Content::findTemplate(const std::string& name) const {
     return it == templates_.end() ? nullptr : &it->second;
 }
 
-Expected<json> Content::asset(const std::string& name) const {
-    if (auto c = assetCache_.find(name); c != assetCache_.end()) return c->second;
+Expected<const json*> Content::asset(const std::string& name) const {
+    if (auto c = assetCache_.find(name); c != assetCache_.end()) return &c->second;
     auto it = assets_.find(name);
     if (it == assets_.end()) return Error{"no asset named '" + name + "' in manifest.json"};
     auto doc = readFile(it->second);
-    if (!doc) return doc;
-    return assetCache_[name] = std::move(*doc);
+    if (!doc) return doc.error();
+    return &(assetCache_[name] = std::move(*doc));
 }
 
 std::string Content::assetFile(const std::string& name) const {

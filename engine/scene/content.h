@@ -36,8 +36,11 @@ public:
     const Template* findTemplate(const std::string& name) const;
     const std::map<std::string, Template>& templates() const { return templates_; }
 
-    Expected<json> asset(const std::string& name) const;
+    // A data asset, read once and kept for the process (the value stays where it is).
+    Expected<const json*> asset(const std::string& name) const;
     std::string assetFile(const std::string& name) const; // "" for an unknown asset
+    // The place of an asset's decoded form (LoadContext::decodedAsset), empty until made.
+    std::shared_ptr<void>& decodedSlot(const std::string& key) const { return decoded_[key]; }
     // A clip's samples are made the first time it is asked for, then kept.
     const AudioClip* clip(const std::string& name) const;
     bool hasClip(const std::string& name) const { return recipes_.count(name) != 0; }
@@ -99,6 +102,7 @@ private:
     // Scenes and assets as read the first time (reading them again would give the same).
     mutable std::map<std::string, json> sceneCache_;
     mutable std::map<std::string, json> assetCache_;
+    mutable std::map<std::string, std::shared_ptr<void>> decoded_;
     // Files parsed ahead (by parseSceneFilesSlice or before load), and the files each scene
     // file parsed ahead includes.
     mutable std::map<std::string, json> parsedAhead_;

@@ -138,11 +138,30 @@ class LoadContext {
 public:
     virtual ~LoadContext() = default;
     virtual Expected<SceneObject*> resolve(const std::string& ref) = 0;
-    virtual Expected<json> asset(const std::string& name) = 0;
+    virtual Expected<const json*> asset(const std::string& name) = 0;
     // The content file a data asset is read from, for error messages.
     virtual std::string assetFile(const std::string& name) const { return name; }
     virtual bool hasTemplate(const std::string& name) const = 0;
     virtual bool hasClip(const std::string& name) const = 0;
+    // A data asset made into a game type once (`read(const json&)` gives an Expected<T>) and
+    // shared by every later load of the same content; `kind` names the type. Only a good read
+    // is kept, so an error comes again on every load.
+    template <class T, class Read> Expected<std::shared_ptr<const T>>
+    decodedAsset(const char* kind, const std::string& name, Read read) {
+        std::shared_ptr<void>* slot = decodedSlot(std::string(kind) + ":" + name);
+        if (slot && *slot) return std::static_pointer_cast<const T>(*slot);
+        auto asset = this->asset(name);
+        if (!asset) return asset.error();
+        Expected<T> made = read(**asset);
+        if (!made) return made.error();
+        auto shared = std::make_shared<T>(std::move(*made));
+        if (slot) *slot = shared;
+        return std::shared_ptr<const T>(std::move(shared));
+    }
+
+protected:
+    // Where the content keeps decoded assets by kind and name (null: kept nowhere).
+    virtual std::shared_ptr<void>* decodedSlot(const std::string&) { return nullptr; }
 };
 
 Status checkNeed(SceneObject* o, Need need, const std::string& ref);

@@ -6,6 +6,7 @@
 #include "engine/scene/registry.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace bm {
 
@@ -192,6 +193,41 @@ void Scene::destroy(SceneObject& o) {
 }
 
 void Scene::freeDestroyed() { graveyard_.clear(); }
+
+namespace {
+// An object's behaviours, then its children's subtrees: the order of ~SceneObject, whose
+// behaviours are its last member. The children are walked by the destructors of a vector of
+// these, so that they go in the order the library's own vector frees them.
+struct BehaviourRelease {
+    SceneObject* o = nullptr;
+    explicit BehaviourRelease(SceneObject* x) : o(x) {}
+    BehaviourRelease(BehaviourRelease&& b) noexcept : o(std::exchange(b.o, nullptr)) {}
+    BehaviourRelease(const BehaviourRelease&) = delete;
+    ~BehaviourRelease();
+};
+} // namespace
+
+void releaseBehaviours(SceneObject& o) {
+    o.behaviours_.clear();
+    std::vector<BehaviourRelease> children;
+    children.reserve(o.children_.size());
+    for (auto& c : o.children_) children.emplace_back(c.get());
+}
+
+BehaviourRelease::~BehaviourRelease() {
+    if (o) releaseBehaviours(*o);
+}
+
+void Scene::endBehaviours() {
+    // As ~Scene: its steps and instances first, then the objects taken out during the last
+    // step (freed whole, as they would be), then the tree.
+    scheduler_.clear();
+    instances_.clear();
+    graveyard_.clear();
+    order_.clear();
+    updaters_.clear();
+    releaseBehaviours(*root_);
+}
 
 void Scene::runPendingStarts() {
     if (pendingStarts_ <= 0) return;

@@ -58,6 +58,10 @@ public:
 
     // Runs start steps of behaviours that are visible and have not started, in scene order.
     void runPendingStarts();
+    // Ends the scene's steps and frees its behaviours now, in the order the scene's destruction
+    // would (their destructors may tell the services); the objects are left for a later free,
+    // which then runs no code of the game.
+    void endBehaviours();
 
     std::vector<SceneObject*> animated; // objects with an animator
     std::vector<SceneObject*> sounds;   // objects with a sound source

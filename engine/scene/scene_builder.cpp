@@ -129,6 +129,11 @@ constexpr std::pair<std::string_view, AnimProp> kAnimProps[] = {
     {"opacity", AnimProp::Opacity}, {"x", AnimProp::X},         {"y", AnimProp::Y},
     {"picture", AnimProp::Picture}, {"shown", AnimProp::Shown}, {"alpha", AnimProp::Alpha}};
 
+// The text of a JSON string in place (no copy), or null for another type.
+const std::string* stringOf(const json& v) {
+    return v.is_string() ? &v.get_ref<const std::string&>() : nullptr;
+}
+
 // Length and first letter before the whole text: most keys then meet one candidate at most.
 bool sameKey(std::string_view a, std::string_view b) {
     return a.size() == b.size() && !a.empty() && a[0] == b[0] && a == b;
@@ -559,16 +564,11 @@ Expected<SceneObject*> SceneBuilder::buildNode(const json& node, SceneObject& pa
         }
     } mergeGuard{inMergedTemplate_, src == &merged};
     const json& n = *src;
-    std::string name;
-    if (n.contains("name")) {
-        auto s = asString(n["name"]);
-        if (!s || s->empty() || s->find('/') != std::string::npos)
-            return Error{at(file, parent, "name") + ": expected a non-empty name without '/'"};
-        name = *s;
-    } else {
-        return Error{at(file, parent, "") + ": an object without a name"};
-    }
-    auto owned = std::make_unique<SceneObject>(&scene_, name);
+    if (!n.contains("name")) return Error{at(file, parent, "") + ": an object without a name"};
+    const std::string* name = stringOf(n["name"]);
+    if (!name || name->empty() || name->find('/') != std::string::npos)
+        return Error{at(file, parent, "name") + ": expected a non-empty name without '/'"};
+    auto owned = std::make_unique<SceneObject>(&scene_, *name);
     SceneObject* o = owned.get();
     o->parent_ = &parent;
     parent.children_.push_back(std::move(owned));
@@ -793,7 +793,9 @@ Expected<bool> SceneBuilder::resolveSlice(std::size_t count) {
         Expected<SceneObject*> resolve(const std::string& ref) override {
             return resolveIndexed(b->scene_, b->scope_, *base, ref, scopeIndex, rootIndex);
         }
-        Expected<json> asset(const std::string& name) override { return b->content_.asset(name); }
+        Expected<const json*> asset(const std::string& name) override {
+            return b->content_.asset(name);
+        }
         std::string assetFile(const std::string& name) const override {
             return b->content_.assetFile(name);
         }
@@ -801,6 +803,9 @@ Expected<bool> SceneBuilder::resolveSlice(std::size_t count) {
             return b->content_.findTemplate(name) != nullptr;
         }
         bool hasClip(const std::string& name) const override { return b->content_.hasClip(name); }
+        std::shared_ptr<void>* decodedSlot(const std::string& key) override {
+            return &b->content_.decodedSlot(key);
+        }
         NameIndex scopeNames;
         const NameIndex* scopeIndex = nullptr;
         const NameIndex* rootIndex = nullptr;

@@ -81,6 +81,7 @@ public:
 private:
     friend class Scene;
     friend class SceneBuilder;
+    friend void releaseBehaviours(SceneObject& o);
     // Clears the kept box of this object and of every ancestor up to one already cleared.
     void boundsChanged();
 

@@ -19,7 +19,7 @@ void Messagepanel::start() {
 }
 
 const HintStep* Messagepanel::currentStep() const {
-    return steps_.current(HintFlags::read(engine().instance<savemanage>()));
+    return steps_ ? steps_->current(HintFlags::read(engine().instance<savemanage>())) : nullptr;
 }
 
 std::array<SceneObject*, kAnswerPictures.size()> Messagepanel::pictures() const {
@@ -110,9 +110,9 @@ void Messagepanel::bind(ClassBuilder<Messagepanel>& c) {
 Status Messagepanel::readStepsField(const json& v, LoadContext& ctx) {
     auto name = asString(v);
     if (!name) return Error{"expected the name of a data asset"};
-    auto asset = ctx.asset(*name);
-    if (!asset) return asset.error();
-    auto table = readHintSteps(*asset, ctx.assetFile(*name));
+    const std::string file = ctx.assetFile(*name);
+    auto table = ctx.decodedAsset<HintSteps>("HintSteps", *name,
+                                             [&](const json& a) { return readHintSteps(a, file); });
     if (!table) return table.error();
     steps_ = std::move(*table);
     stepsName_ = *name;

@@ -57,7 +57,8 @@ private:
     SceneObject* messageText2 = nullptr;
     SceneObject* messageText3 = nullptr;
     SceneObject* messageText4 = nullptr;
-    HintSteps steps_; // the scene field HintSteps: the hint path asset
+    // The scene field HintSteps: the hint path asset, read once per content and shared.
+    std::shared_ptr<const HintSteps> steps_;
     std::string stepsName_;
 };
 

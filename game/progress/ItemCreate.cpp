@@ -30,7 +30,7 @@ Status ItemCreate::readDataBase(const json& v, LoadContext& ctx) {
     if (!name) return Error{"expected the name of a data asset"};
     auto asset = ctx.asset(*name);
     if (!asset) return asset.error();
-    auto db = readItemDataBase(*asset, *name,
+    auto db = readItemDataBase(**asset, *name,
                                [&](const std::string& t) { return ctx.hasTemplate(t); });
     if (!db) return db.error();
     database = std::move(*db);

@@ -60,7 +60,7 @@ struct PlainContext : LoadContext {
     Expected<SceneObject*> resolve(const std::string&) override {
         return Error{"not a reference field"};
     }
-    Expected<json> asset(const std::string& name) override { return content->asset(name); }
+    Expected<const json*> asset(const std::string& name) override { return content->asset(name); }
     std::string assetFile(const std::string& name) const override {
         return content->assetFile(name);
     }

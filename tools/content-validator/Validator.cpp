@@ -24,9 +24,11 @@ const char* kScenes[] = {"Title", "SampleScene", "End"};
 
 // The slot pictures of the item catalog are shown by name too.
 void catalogPictures(const Content& content, std::vector<PictureUse>& uses) {
-    auto db = content.asset("ItemDataBase");
-    if (!db || !db->is_object() || !db->contains("items") || !(*db)["items"].is_array()) return;
-    const json& items = (*db)["items"];
+    auto found = content.asset("ItemDataBase");
+    if (!found) return;
+    const json& db = **found;
+    if (!db.is_object() || !db.contains("items") || !db["items"].is_array()) return;
+    const json& items = db["items"];
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].is_object())
             if (auto s = asString(items[i].value("sprite", json())))

@@ -132,7 +132,9 @@ public:
         if (it == objects.end()) return Error{"no object '" + ref + "'"};
         return it->second.get();
     }
-    Expected<json> asset(const std::string& name) override { return Error{"no asset " + name}; }
+    Expected<const json*> asset(const std::string& name) override {
+        return Error{"no asset " + name};
+    }
     bool hasTemplate(const std::string&) const override { return false; }
     bool hasClip(const std::string&) const override { return false; }
     std::map<std::string, std::unique_ptr<SceneObject>> objects;

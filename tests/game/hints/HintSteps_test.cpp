@@ -18,7 +18,7 @@ HintSteps gameTable() {
     auto asset = g.engine().content().asset("HintSteps");
     EXPECT_TRUE(asset.ok()) << (asset ? "" : asset.error().message);
     if (!asset) return {};
-    auto t = readHintSteps(*asset, "assets/HintSteps.json");
+    auto t = readHintSteps(**asset, "assets/HintSteps.json");
     EXPECT_TRUE(t.ok()) << (t ? "" : t.error().message);
     return t ? *t : HintSteps{};
 }
