@@ -201,9 +201,12 @@ namespace bm::web {
 std::string WebApp::viewName(const std::string& view) const {
     // Read once, when a view is first named; a missing or broken file leaves the views unnamed.
     if (!viewNames_) {
-        auto doc = engine_ ? engine_->content().asset("ViewNames") : Expected<json>(Error{});
-        viewNames_ = doc && doc->contains("views") && (*doc)["views"].is_object() ? (*doc)["views"]
-                                                                                  : json::object();
+        static const json none = json::object();
+        viewNames_ = &none;
+        if (auto doc = engine_ ? engine_->content().asset("ViewNames")
+                               : Expected<const json*>(Error{}))
+            if (auto v = (*doc)->find("views"); v != (*doc)->end() && v->is_object())
+                viewNames_ = &*v;
     }
     auto it = viewNames_->find(view);
     return it != viewNames_->end() && it->is_string() ? it->get<std::string>() : std::string();

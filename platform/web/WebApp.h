@@ -84,7 +84,7 @@ private:
     std::optional<std::string> awaitedScene_;
     std::uint64_t seen_ = ~std::uint64_t{0};
     std::string named_;
-    mutable std::optional<json> viewNames_;
+    mutable const json* viewNames_ = nullptr; // the content's, read when first needed
     bool driverUsed_ = false;
 };
 
