@@ -50,12 +50,24 @@ json answer(web::WebApp& app, const std::string& line) {
 class WebAppTest : public ::testing::Test {
 protected:
     void SetUp() override { test::pageCalls().clear(); }
-    // Every pack in, the title up, a new game begun: the main scene is loaded.
-    void startMainScene() {
+    // Every pack in, then the title up.
+    void startTitle() {
         add(app, packs.first);
         add(app, packs.rest);
         app.content().setComplete();
         ASSERT_TRUE(app.start("Title"));
+    }
+    // The title up on its own pack, then the rest of the content arrives.
+    void startTitleThenTheRest() {
+        add(app, packs.first);
+        ASSERT_TRUE(app.start("Title"));
+        add(app, packs.rest);
+        app.content().setComplete();
+        app.contentArrived();
+    }
+    // Every pack in, the title up, a new game begun: the main scene is loaded.
+    void startMainScene() {
+        ASSERT_NO_FATAL_FAILURE(startTitle());
         answer(app, "call hazimekaratuzukikara OnStartButton2");
         ASSERT_EQ(app.sceneName(), "SampleScene");
     }
@@ -123,10 +135,7 @@ TEST_F(WebAppTest, ANewGameIsCommittedAndThePageSleepsWhenIdle) {
 }
 
 TEST_F(WebAppTest, TapsOnThePageReachTheGame) {
-    add(app, packs.first);
-    add(app, packs.rest);
-    app.content().setComplete();
-    ASSERT_TRUE(app.start("Title"));
+    ASSERT_NO_FATAL_FAILURE(startTitle());
     answer(app, "call hazimekaratuzukikara OnStartButton2");
     // Past the opening into the rooms.
     EXPECT_EQ(answer(app, "press op_manager Skip_oppeninig")["ok"], true);
@@ -222,10 +231,7 @@ TEST_F(WebAppTest, TheSecondTabTakesOverFromTheStoredRecordAsAContinue) {
 }
 
 TEST_F(WebAppTest, TheCanvasIsNamedByWhatTheScreenShows) {
-    add(app, packs.first);
-    add(app, packs.rest);
-    app.content().setComplete();
-    ASSERT_TRUE(app.start("Title"));
+    ASSERT_NO_FATAL_FAILURE(startTitle());
     ASSERT_FALSE(test::pageCalls().screenNames.empty());
     EXPECT_EQ(test::pageCalls().screenNames.back(), "タイトル画面");
     answer(app, "call hazimekaratuzukikara OnStartButton2");
@@ -241,10 +247,7 @@ TEST_F(WebAppTest, TheCanvasIsNamedByWhatTheScreenShows) {
 }
 
 TEST_F(WebAppTest, EachViewIsNamedByItsRoomAndItsNameInThePlan) {
-    add(app, packs.first);
-    add(app, packs.rest);
-    app.content().setComplete();
-    ASSERT_TRUE(app.start("Title"));
+    ASSERT_NO_FATAL_FAILURE(startTitle());
     const std::pair<const char*, const char*> table[] = {
         {"Panel04", "1つ目の客席、麻雀の机"},
         {"last15", "厨房、厨房の木箱"},
@@ -344,11 +347,7 @@ TEST_F(WebAppTest, TheTwoStepStartBuildsTheTitleAndTheNextFrameDrawsIt) {
 // The main scene read ahead a slice at a time (as the page does in idle moments): each part
 // takes several slices, and the tap into the scene then finds it all read.
 TEST_F(WebAppTest, TheMainSceneIsReadAheadInSlices) {
-    add(app, packs.first);
-    ASSERT_TRUE(app.start("Title"));
-    add(app, packs.rest);
-    app.content().setComplete();
-    app.contentArrived();
+    ASSERT_NO_FATAL_FAILURE(startTitleThenTheRest());
     const std::size_t before = app.engine()->content().pictures().size();
     for (int part = 0; part < 3; ++part) {
         int slices = 0;
@@ -379,11 +378,7 @@ TEST_F(WebAppTest, TheMainSceneIsReadAheadInSlices) {
 // The build ahead (part 3) in slices: nothing is loaded, and a build that ends starts anew when
 // asked again.
 TEST_F(WebAppTest, TheMainSceneIsBuiltAheadInSlicesAndDropped) {
-    add(app, packs.first);
-    ASSERT_TRUE(app.start("Title"));
-    add(app, packs.rest);
-    app.content().setComplete();
-    app.contentArrived();
+    ASSERT_NO_FATAL_FAILURE(startTitleThenTheRest());
     auto nodes = app.engine()->content().sceneNodes("SampleScene");
     ASSERT_TRUE(nodes);
     // Its top-level nodes one a slice, then its 231 placed nodes and its values in shares.
