@@ -17,15 +17,18 @@ const why = await missing();
 // not in the build yet, the driver's shortcut opens the first room view instead.
 async function leaveOpening(page) {
   if ((await driver(page, 'shown op_manager')).ok) {
+    await driver(page, 'events'); // from here on: what the skip does
     await page.waitForFunction(() => JSON.parse(window.brackenmoor.driver('press op_manager Skip_oppeninig')).ok,
       null, { polling: 250, timeout: 20000 });
+    // Play has started once the room's music does: the skip's last step, after the one that
+    // shows the first view (which would undo an earlier arrow tap).
+    await page.waitForFunction(() => {
+      const seen = (window.__bmEvents = (window.__bmEvents || []).concat(JSON.parse(window.brackenmoor.driver('events')).events));
+      return seen.some((e) => e.type === 'music' && e.source === 'bgm1' && e.op === 'play');
+    }, null, { polling: 100, timeout: 20000 });
   } else {
     assert.equal((await driver(page, 'goto Panel0')).ok, true);
   }
-  // Play has started once the item bar shows: the skip's last steps (the first view, at 4 s, and
-  // the fade lifted, at 5 s) are behind it, and no step of the opening moves the view any more.
-  await page.waitForFunction(() => JSON.parse(window.brackenmoor.driver('shown /Inventory')).visible === true,
-    null, { polling: 100, timeout: 20000 });
   await settle(page);
 }
 if (why) console.log(`# skipped: ${why}`);
