@@ -434,6 +434,8 @@ describe('Lighthouse in its default mobile mode', { skip: why || noLighthouse ||
       assert.equal(r.scores.bestPractices, 1, `best practices: ${r.failing.bestPractices}`);
       assert.ok(r.scores.seo >= 0.9, `SEO ${r.scores.seo}: ${r.failing.seo}`);
       assert.equal(r.textCompression, 1, 'the audit finds no text to compress');
+      // The screen's box is placed by the page's style before the script sizes it.
+      assert.ok(r.timings.cls < 0.01, `layout shift ${r.timings.cls}`);
       assert.deepEqual(uncompressed(served), [], 'every text and wasm response is compressed');
       // The audit navigates twice (its back-forward cache check), and the browser then asks
       // whether the worker changed: a 304 without the file, so only bodies are counted here.

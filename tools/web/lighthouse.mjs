@@ -37,7 +37,7 @@ export function summarise(lhr) {
       bestPractices: score('best-practices'), seo: score('seo') },
     failing: { accessibility: failed('accessibility'), bestPractices: failed('best-practices'), seo: failed('seo') },
     timings: { fcp: num('first-contentful-paint'), lcp: num('largest-contentful-paint'),
-      tbt: num('total-blocking-time'), mainThread: num('mainthread-work-breakdown'), speedIndex: num('speed-index') },
+      tbt: num('total-blocking-time'), cls: num('cumulative-layout-shift'), mainThread: num('mainthread-work-breakdown'), speedIndex: num('speed-index') },
     longTasks,
     requests: requests.map((r) => ({ url: r.url, status: r.statusCode, type: r.resourceType, mime: r.mimeType,
       transfer: r.transferSize, size: r.resourceSize, fromSw: !!r.fromServiceWorker })),
