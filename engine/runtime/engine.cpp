@@ -35,12 +35,15 @@ Engine::Engine(const Registry& registry, const Content& content, EngineServices 
 }
 
 // A scene being built ahead, kept between slices: its objects, the builder's pending values,
-// the next top-level node (past the last: placing, then resolving).
+// the next top-level node (past the last: placing, then resolving). Once built, its scene is
+// kept for the scene's next load, which then only starts it.
 struct Engine::AheadBuild {
-    AheadBuild(Engine& e, const std::string& n)
-        : name(n), scene(e, n), builder(e, scene, e.content_, e.registry_) {}
+    AheadBuild(Engine& e, const std::string& n, const json* from)
+        : name(n), nodes(from), scene(std::make_unique<Scene>(e, n)),
+          builder(e, *scene, e.content_, e.registry_) {}
     std::string name;
-    Scene scene;
+    const json* nodes; // the content's nodes it is built from
+    std::unique_ptr<Scene> scene;
     SceneBuilder builder;
     std::size_t next = 0;
     bool placed = false;
@@ -48,6 +51,7 @@ struct Engine::AheadBuild {
 
 Engine::~Engine() {
     ahead_.reset();
+    builtAhead_.clear();
     retired_.reset();
     kept_.clear();
     if (scene_) scene_->scheduler().clear();
@@ -60,14 +64,21 @@ Status Engine::loadScene(const std::string& name) {
     if (!nodes) return nodes.error();
     // The scene's pictures are read before it is built, so its first frame draws them all.
     if (auto st = content_.preparePictures(name); !st) return st;
-    auto fresh = std::make_unique<Scene>(*this, name);
-    if (scene_) fresh->continueVersionsAfter(scene_->version());
-    {
+    // A build ahead of this scene is finished and taken as it is: the build runs no step and
+    // reads nothing but the content, so it is the tree this load would build. A build ahead
+    // that fails is dropped, and the build below reports the error.
+    std::unique_ptr<Scene> fresh = takeBuiltAhead(name, *nodes);
+    const bool builtAhead = fresh != nullptr;
+    if (!fresh) {
+        fresh = std::make_unique<Scene>(*this, name);
+        if (scene_) fresh->continueVersionsAfter(scene_->version());
         SceneBuilder b(*this, *fresh, content_, registry_);
         if (auto st = b.buildChildren(**nodes, fresh->root(), content_.sceneFile(name)); !st)
             return st;
         if (auto st = b.buildDeferred(); !st) return st;
         if (auto st = b.resolve(); !st) return st;
+    } else if (scene_) {
+        fresh->continueVersionsAfter(scene_->version());
     }
     // The scene left: its sounds stop and its steps end with it; its objects are freed once
     // the new scene's first frame is out.
@@ -83,8 +94,10 @@ Status Engine::loadScene(const std::string& name) {
     drawList_.version = 0;
     scene_ = std::move(fresh);
     Scene& s = *scene_;
-    s.registerTree(s.root());
-    s.rebuildOrder();
+    if (!builtAhead) { // a build ahead has walked its tree already
+        s.registerTree(s.root());
+        s.rebuildOrder();
+    }
     std::vector<Behaviour*> order = s.order_;
     for (Behaviour* b : order)
         if (!b->object().destroyed()) s.awaken(*b);
@@ -104,6 +117,7 @@ Status Engine::loadScene(const std::string& name) {
 
 Status Engine::buildAhead(const std::string& name) {
     ahead_.reset();
+    builtAhead_.erase(name);
     for (;;) {
         auto done = buildAheadSlice(name);
         if (!done) return done.error();
@@ -115,8 +129,12 @@ Expected<bool> Engine::buildAheadSlice(const std::string& name) {
     auto nodes = content_.sceneNodes(name);
     if (!nodes) return nodes.error();
     if (auto st = content_.preparePictures(name); !st) return st.error();
-    if (ahead_ && ahead_->name != name) ahead_.reset();
-    if (!ahead_) ahead_ = std::make_unique<AheadBuild>(*this, name);
+    if (auto it = builtAhead_.find(name); it != builtAhead_.end()) {
+        if (it->second.nodes == *nodes) return true;
+        builtAhead_.erase(it);
+    }
+    if (ahead_ && (ahead_->name != name || ahead_->nodes != *nodes)) ahead_.reset();
+    if (!ahead_) ahead_ = std::make_unique<AheadBuild>(*this, name, *nodes);
     AheadBuild& a = *ahead_;
     // About a millisecond of the build each in this machine's page: placed nodes are large
     // subtrees, values are small.
@@ -124,7 +142,7 @@ Expected<bool> Engine::buildAheadSlice(const std::string& name) {
     Status st;
     bool done = false;
     if (a.next < (*nodes)->size()) {
-        st = a.builder.buildChildren(**nodes, a.scene.root(), content_.sceneFile(name), a.next, 1);
+        st = a.builder.buildChildren(**nodes, a.scene->root(), content_.sceneFile(name), a.next, 1);
         ++a.next;
     } else if (!a.placed) {
         auto r = a.builder.buildDeferredSlice(kPlacedASlice);
@@ -139,14 +157,29 @@ Expected<bool> Engine::buildAheadSlice(const std::string& name) {
     }
     if (done) {
         // The load's own walks of the new tree (its lists of animated and sounding objects,
-        // the scene order) run here too, on the dropped scene alone: the page's first load
-        // then finds their code compiled. No object's step runs.
-        a.scene.registerTree(a.scene.root());
-        a.scene.rebuildOrder();
+        // the scene order), which the load then skips. No object's step runs.
+        a.scene->registerTree(a.scene->root());
+        a.scene->rebuildOrder();
+        builtAhead_[name] = BuiltAhead{a.nodes, std::move(a.scene)};
     }
     if (!st || done) ahead_.reset();
     if (!st) return st.error();
     return done;
+}
+
+std::unique_ptr<Scene> Engine::takeBuiltAhead(const std::string& name, const json* nodes) {
+    if (ahead_ && ahead_->name == name && ahead_->nodes == nodes) {
+        for (;;) {
+            auto done = buildAheadSlice(name);
+            if (!done) return nullptr; // dropped by the failed slice
+            if (*done) break;
+        }
+    }
+    auto it = builtAhead_.find(name);
+    if (it == builtAhead_.end()) return nullptr;
+    std::unique_ptr<Scene> built = it->second.nodes == nodes ? std::move(it->second.scene) : nullptr;
+    builtAhead_.erase(it);
+    return built;
 }
 
 void Engine::requestScene(const std::string& name, bool async) {

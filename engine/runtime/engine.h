@@ -53,14 +53,15 @@ public:
     // scene stays as it was. The scene it replaces ends at once (its steps and behaviours); its
     // objects are freed after the next frame but one.
     Status loadScene(const std::string& name);
-    // Builds the scene's objects once and drops them, running no step of theirs: a later load
-    // then finds the data assets its fields read already read, and, in the web page, its code
-    // already compiled and warm (the page's code runs its first calls much slower).
+    // Builds the scene's objects ahead of its load, running no step of theirs, and keeps them:
+    // the scene's next load takes them and only starts them (in the web page that load also
+    // finds its code compiled and warm). The current scene stays as it was.
     Status buildAhead(const std::string& name);
     // The same build a slice at a time, so that no slice holds the page's thread long: one of
     // the scene's top-level nodes a call, then the nodes placed under named parents and the
-    // references a share a call; true once it is built and dropped. A slice of another scene
-    // starts anew.
+    // references a share a call; true once it is built (and on every call after). A slice of
+    // another scene drops the build under way (not the scenes already built) and starts anew;
+    // a load of the scene finishes a build of it under way.
     Expected<bool> buildAheadSlice(const std::string& name);
     // A load asked for by the game: done at the end of the current step (immediate) or
     // after the next frame (in the background).
@@ -189,6 +190,14 @@ private:
     std::map<std::string, std::shared_ptr<void>> kept_;
     struct AheadBuild;
     std::unique_ptr<AheadBuild> ahead_; // a build ahead under way, between its slices
+    struct BuiltAhead {
+        const json* nodes; // the content's nodes it was built from
+        std::unique_ptr<Scene> scene;
+    };
+    std::map<std::string, BuiltAhead> builtAhead_; // by scene: built, for its next load
+    // The scene built ahead for this load, finished first if under way; null when there is
+    // none for these nodes or its build fails.
+    std::unique_ptr<Scene> takeBuiltAhead(const std::string& name, const json* nodes);
 };
 
 } // namespace bm

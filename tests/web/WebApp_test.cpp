@@ -377,13 +377,13 @@ TEST_F(WebAppTest, TheMainSceneIsReadAheadInSlices) {
 
 // The build ahead (part 3) in slices: nothing is loaded, and a build that ends starts anew when
 // asked again.
-TEST_F(WebAppTest, TheMainSceneIsBuiltAheadInSlicesAndDropped) {
+TEST_F(WebAppTest, TheMainSceneIsBuiltAheadInSlicesAndKeptForItsLoad) {
     ASSERT_NO_FATAL_FAILURE(startTitleThenTheRest());
     auto nodes = app.engine()->content().sceneNodes("SampleScene");
     ASSERT_TRUE(nodes);
     // Its top-level nodes one a slice, then its 231 placed nodes and its values in shares.
     const int atLeast = static_cast<int>((*nodes)->size()) + 2 + 231 / 16;
-    for (int round = 0; round < 2; ++round) {
+    auto slicesToBuild = [&] {
         int slices = 0;
         web::WebApp::Prepared r = web::WebApp::kMore;
         while (r == web::WebApp::kMore && slices < 1000) {
@@ -391,12 +391,14 @@ TEST_F(WebAppTest, TheMainSceneIsBuiltAheadInSlicesAndDropped) {
             ++slices;
         }
         EXPECT_EQ(r, web::WebApp::kDone);
-        EXPECT_GE(slices, atLeast) << "a top-level node a slice, then placing, then resolving";
-        EXPECT_LT(slices, 1000);
-    }
+        return slices;
+    };
+    EXPECT_GE(slicesToBuild(), atLeast) << "a top-level node a slice, then placing, then resolving";
+    EXPECT_EQ(slicesToBuild(), 1) << "built already: kept for the load";
     EXPECT_EQ(app.sceneName(), "Title") << "building ahead loads nothing";
     answer(app, "call hazimekaratuzukikara OnStartButton2");
     EXPECT_EQ(app.sceneName(), "SampleScene");
+    EXPECT_GE(slicesToBuild(), atLeast) << "the load took the scene built ahead";
 }
 
 // The first pack's files parsed ahead, one call each, then read: the same title as a read of

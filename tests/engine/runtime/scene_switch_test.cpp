@@ -16,11 +16,13 @@ namespace {
 
 // Counts the instances freed; `table` reads the data asset it names once per content.
 struct Counted : Behaviour {
+    static int made;
     static int freed;
     static int reads;
     static std::vector<std::string>* log;
     std::string tag;
     std::shared_ptr<const std::string> table;
+    Counted() { ++made; }
     ~Counted() override {
         ++freed;
         if (log) log->push_back(tag);
@@ -41,6 +43,7 @@ struct Counted : Behaviour {
     }
     json tableName() const { return json(); }
 };
+int Counted::made = 0;
 int Counted::freed = 0;
 int Counted::reads = 0;
 std::vector<std::string>* Counted::log = nullptr;
@@ -68,6 +71,7 @@ protected:
     std::unique_ptr<Engine> engine;
 
     void SetUp() override {
+        Counted::made = 0;
         Counted::freed = 0;
         Counted::reads = 0;
         files.files["manifest.json"] =
@@ -194,3 +198,41 @@ TEST(ContentAssets, AnAssetIsReadOnceAndHandedOutInPlace) {
 }
 
 } // namespace
+
+TEST_F(SceneSwitch, ALoadTakesTheSceneBuiltAheadOfItAndBuildsItOnlyOnce) {
+    start();
+    ASSERT_TRUE(engine->loadScene("B").ok());
+    ASSERT_TRUE(engine->buildAhead("A").ok());
+    EXPECT_EQ(Counted::made, 1 + 2);
+    EXPECT_EQ(engine->scene()->name(), "B");
+    ASSERT_TRUE(engine->loadScene("A").ok());
+    EXPECT_EQ(Counted::made, 3) << "the load built nothing";
+    EXPECT_NE(engine->scene()->findPath("/x"), nullptr);
+    EXPECT_EQ(Counted::freed, 1) << "B's behaviour ended with the load";
+    ASSERT_TRUE(engine->loadScene("A").ok());
+    EXPECT_EQ(Counted::made, 5) << "the build ahead served one load";
+}
+
+TEST_F(SceneSwitch, ALoadFinishesABuildAheadUnderWay) {
+    start();
+    ASSERT_TRUE(engine->loadScene("B").ok());
+    auto slice = engine->buildAheadSlice("A"); // x built, y not yet
+    ASSERT_TRUE(slice.ok() && !*slice);
+    EXPECT_EQ(Counted::made, 2);
+    ASSERT_TRUE(engine->loadScene("A").ok());
+    EXPECT_EQ(Counted::made, 3);
+    EXPECT_NE(engine->scene()->findPath("/x"), nullptr);
+    EXPECT_NE(engine->scene()->findPath("/y"), nullptr);
+}
+
+TEST_F(SceneSwitch, ScenesBuiltAheadAreKeptEachForItsOwnLoad) {
+    start();
+    ASSERT_TRUE(engine->buildAhead("A").ok());
+    Expected<bool> done = false;
+    while (done && !*done) done = engine->buildAheadSlice("B");
+    ASSERT_TRUE(done.ok());
+    EXPECT_EQ(Counted::made, 2 + 1);
+    ASSERT_TRUE(engine->loadScene("B").ok());
+    ASSERT_TRUE(engine->loadScene("A").ok());
+    EXPECT_EQ(Counted::made, 3) << "each load took its own scene";
+}

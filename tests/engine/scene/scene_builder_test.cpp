@@ -184,6 +184,17 @@ TEST_F(Loading, PlacingAndResolvingInSlicesOfOneBuildTheSameTree) {
     EXPECT_EQ(dry.findPath("/g/c"), nullptr);
 }
 
+TEST_F(Loading, ALoadThatFinishesABrokenBuildAheadReportsItAndKeepsTheScene) {
+    ASSERT_TRUE(load(R"([{"name": "keep"}])"));
+    files.files["t.json"] = R"({"objects": [{"name": "a"}, {"name": "b", "roles": {"Nope": {}}}]})";
+    auto first = engine->buildAheadSlice("T");
+    ASSERT_TRUE(first.ok() && !*first);
+    auto st = engine->loadScene("T");
+    ASSERT_FALSE(st.ok());
+    EXPECT_EQ(st.error().message, "t.json: /b: roles: unknown class 'Nope'");
+    EXPECT_NE(obj("/keep"), nullptr);
+}
+
 TEST_F(Loading, ABuildAheadOfBrokenContentSaysWhatIsWrong) {
     ASSERT_TRUE(load(R"([{"name": "keep"}])"));
     files.files["t.json"] = R"({"objects": [{"name": "a", "roles": {"Nope": {}}}]})";
