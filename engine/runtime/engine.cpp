@@ -69,16 +69,14 @@ Status Engine::loadScene(const std::string& name) {
     // that fails is dropped, and the build below reports the error.
     std::unique_ptr<Scene> fresh = takeBuiltAhead(name, *nodes);
     const bool builtAhead = fresh != nullptr;
-    if (!fresh) {
-        fresh = std::make_unique<Scene>(*this, name);
-        if (scene_) fresh->continueVersionsAfter(scene_->version());
+    if (!fresh) fresh = std::make_unique<Scene>(*this, name);
+    if (scene_) fresh->continueVersionsAfter(scene_->version());
+    if (!builtAhead) {
         SceneBuilder b(*this, *fresh, content_, registry_);
         if (auto st = b.buildChildren(**nodes, fresh->root(), content_.sceneFile(name)); !st)
             return st;
         if (auto st = b.buildDeferred(); !st) return st;
         if (auto st = b.resolve(); !st) return st;
-    } else if (scene_) {
-        fresh->continueVersionsAfter(scene_->version());
     }
     // The scene left: its sounds stop and its steps end with it; its objects are freed once
     // the new scene's first frame is out.

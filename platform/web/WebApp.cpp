@@ -200,11 +200,11 @@ namespace bm::web {
 
 std::string WebApp::viewName(const std::string& view) const {
     // Read once, when a view is first named; a missing or broken file leaves the views unnamed.
+    if (!engine_) return {};
     if (!viewNames_) {
         static const json none = json::object();
         viewNames_ = &none;
-        if (auto doc = engine_ ? engine_->content().asset("ViewNames")
-                               : Expected<const json*>(Error{}))
+        if (auto doc = engine_->content().asset("ViewNames"))
             if (auto v = (*doc)->find("views"); v != (*doc)->end() && v->is_object())
                 viewNames_ = &*v;
     }
